@@ -1,0 +1,76 @@
+# Project-wide helpers: warnings, sanitizers, libraries, tests.
+include_guard(GLOBAL)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+set(GROTTO_WARNINGS -Wall -Wextra)
+if(GROTTO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# grotto_library(NAME DIR <dir> [DEPS ...] [PKG ...])
+# One static library from every .cpp directly inside DIR (not sub-folders, which are their own
+# libraries). New files are picked up at the next build without editing a list.
+function(grotto_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PKG" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${GROTTO_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  foreach(pkg IN LISTS ARG_PKG)
+    target_link_libraries(${name} PUBLIC PkgConfig::${pkg})
+  endforeach()
+endfunction()
+
+# grotto_pkg(NAME module...) imports a pkg-config module once as PkgConfig::NAME.
+function(grotto_pkg name)
+  if(NOT TARGET PkgConfig::${name})
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+  endif()
+endfunction()
+
+# Environment every test runs under: headless video, no audio device, software GL.
+set(GROTTO_TEST_ENV
+  SDL_VIDEODRIVER=offscreen
+  SDL_AUDIODRIVER=dummy
+  ALSOFT_DRIVERS=null
+  LIBGL_ALWAYS_SOFTWARE=1
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  GROTTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+)
+
+# grotto_test(NAME DIR <dir> [DEPS ...])
+# One GoogleTest executable from every .cpp directly inside DIR; one CTest entry per test case.
+function(grotto_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${GROTTO_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${GROTTO_TEST_ENV}")
+endfunction()
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt, in name order.
+function(grotto_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
