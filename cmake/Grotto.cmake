@@ -11,7 +11,8 @@ endif()
 
 # grotto_library(NAME DIR <dir> [DEPS ...] [PKG ...])
 # One static library from every .cpp directly inside DIR (not sub-folders, which are their own
-# libraries). New files are picked up at the next build without editing a list.
+# libraries). New files are picked up at the next build without editing a list. A PKG name not
+# yet imported with grotto_pkg is imported as the pkg-config module of that name.
 function(grotto_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PKG" ${ARGN})
   if(NOT ARG_DIR)
@@ -23,6 +24,7 @@ function(grotto_library name)
   target_compile_options(${name} PRIVATE ${GROTTO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   foreach(pkg IN LISTS ARG_PKG)
+    grotto_pkg(${pkg} ${pkg})
     target_link_libraries(${name} PUBLIC PkgConfig::${pkg})
   endforeach()
 endfunction()

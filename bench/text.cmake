@@ -1,0 +1,1 @@
+target_link_libraries(bench_text PRIVATE grotto_platform_text)
