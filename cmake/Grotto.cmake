@@ -60,10 +60,12 @@ function(grotto_test name)
   target_compile_options(${name} PRIVATE ${GROTTO_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The environment is set by running each test through env(1): gtest_discover_tests splits an
+  # ENVIRONMENT list so that only its first entry would reach the test.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR env ${GROTTO_TEST_ENV})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${GROTTO_TEST_ENV}")
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # Adds every immediate sub-folder of the current folder that has a CMakeLists.txt, in name order.

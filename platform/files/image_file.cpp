@@ -1,0 +1,100 @@
+#include "platform/files/image_file.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <string>
+
+namespace grotto::platform {
+
+namespace {
+
+constexpr std::uint8_t png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t big_endian(std::span<const std::uint8_t> b, std::size_t at, int size) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < size; ++i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+  return v;
+}
+
+struct Header {
+  const char* type;
+  std::uint32_t width;
+  std::uint32_t height;
+};
+
+Header png_header(std::span<const std::uint8_t> b) {
+  if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) {
+    throw ImageError("PNG picture without a header");
+  }
+  return {"PNG", big_endian(b, 16, 4), big_endian(b, 20, 4)};
+}
+
+// Walks the JPEG markers up to the first frame header (SOF0 to SOF15 but DHT, JPG and DAC).
+Header jpeg_header(std::span<const std::uint8_t> b) {
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (b[at] != 0xFF) break;
+    std::uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    std::uint32_t length = big_endian(b, at + 2, 2);
+    if (length < 2) break;
+    bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (at + 9 > b.size()) break;
+      return {"JPG", big_endian(b, at + 7, 2), big_endian(b, at + 5, 2)};
+    }
+    at += 2 + length;
+  }
+  throw ImageError("JPEG picture without a frame header");
+}
+
+}  // namespace
+
+Image decode_image(std::span<const std::uint8_t> bytes, int max_side) {
+  Header header{};
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_signature, 8) == 0) {
+    header = png_header(bytes);
+  } else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+    header = jpeg_header(bytes);
+  } else {
+    throw ImageError("not a PNG or JPEG picture");
+  }
+  auto side = static_cast<std::uint32_t>(max_side);
+  if (header.width == 0 || header.height == 0 || header.width > side || header.height > side) {
+    throw ImageError(std::string(header.type) + " picture of " + std::to_string(header.width) +
+                     "x" + std::to_string(header.height) + " is outside 1.." +
+                     std::to_string(max_side) + " pixels a side");
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, header.type) : nullptr;
+  if (!loaded) throw ImageError(std::string("cannot decode picture: ") + IMG_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) throw ImageError(std::string("cannot convert picture: ") + SDL_GetError());
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  if (static_cast<std::uint32_t>(image.width) != header.width ||
+      static_cast<std::uint32_t>(image.height) != header.height) {
+    SDL_FreeSurface(rgba);
+    throw ImageError("picture size differs from its header");
+  }
+  std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  image.rgba.resize(row * static_cast<std::size_t>(image.height));
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace grotto::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+// Checked decoding of pictures that come from outside the bundles (the user's data folder):
+// PNG and JPEG only, recognised by their signature, with the size in the header capped before
+// anything is decoded, then decoded by SDL2_image.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace grotto::platform {
+
+class ImageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Decoded pixels: RGBA, 8 bits a channel, straight alpha, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+inline constexpr int max_image_side = 4096;
+
+// Throws ImageError for anything but a whole PNG or JPEG picture of at most max_side by max_side
+// pixels.
+Image decode_image(std::span<const std::uint8_t> bytes, int max_side = max_image_side);
+
+}  // namespace grotto::platform
