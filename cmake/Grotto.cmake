@@ -29,6 +29,21 @@ function(grotto_library name)
   endforeach()
 endfunction()
 
+# grotto_tool(NAME [DEPS ...] [PKG ...])
+# One executable from every .cpp directly in the current folder (a build or maintenance tool).
+function(grotto_tool name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PKG" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${GROTTO_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  foreach(pkg IN LISTS ARG_PKG)
+    grotto_pkg(${pkg} ${pkg})
+    target_link_libraries(${name} PRIVATE PkgConfig::${pkg})
+  endforeach()
+endfunction()
+
 # grotto_pkg(NAME module...) imports a pkg-config module once as PkgConfig::NAME.
 function(grotto_pkg name)
   if(NOT TARGET PkgConfig::${name})

@@ -248,6 +248,16 @@ void pack_bundle(const std::string& path, std::vector<std::pair<std::string, Byt
                  std::string_view password, std::string_view name) {
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (entries.empty()) {
+    // libzip writes nothing for an archive without entries; an end-of-central-directory record
+    // alone is the empty zip file.
+    Bytes out = {'P', 'K', 5, 6};
+    out.resize(22, 0);
+    Aes128Ecb cipher(bundle_key(password, name));
+    apply_bundle_keystream(cipher, 0, out);
+    write_file_atomic(path, out);
+    return;
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);

@@ -1,5 +1,7 @@
 #include "platform/files/settings_file.hpp"
 
+#include <algorithm>
+
 #include "platform/files/file_system.hpp"
 
 namespace grotto::platform {
@@ -56,6 +58,30 @@ std::optional<std::string> SettingsFile::get(std::string_view key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::string SettingsFile::require(std::string_view key, Rule rule) const {
+  std::string where = "setting " + std::string(key) + " in " + path_;
+  auto value = get(key);
+  if (!value) throw SettingsError(where + " is missing");
+  bool ok = false;
+  const char* expect = "";
+  switch (rule) {
+    case Rule::letters_or_digits_16:
+      expect = " must be 16 ASCII letters or digits";
+      ok = value->size() == 16 && std::all_of(value->begin(), value->end(), [](char c) {
+             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+      break;
+    case Rule::password_19:
+      expect = " must be 19 characters of a-z and _";
+      ok = value->size() == 19 && std::all_of(value->begin(), value->end(), [](char c) {
+             return (c >= 'a' && c <= 'z') || c == '_';
+           });
+      break;
+  }
+  if (!ok) throw SettingsError(where + expect);
+  return *value;
 }
 
 }  // namespace grotto::platform

@@ -28,6 +28,14 @@ class SettingsFile {
   const std::string& path() const { return path_; }
   std::optional<std::string> get(std::string_view key) const;
 
+  // The value of key, which must be there and follow rule; else SettingsError naming the key
+  // and the rule.
+  enum class Rule {
+    letters_or_digits_16,  // exactly 16 ASCII letters or digits (a cipher key or IV)
+    password_19,           // exactly 19 characters of [a-z_] (the bundle password)
+  };
+  std::string require(std::string_view key, Rule rule) const;
+
  private:
   std::string path_;
   std::map<std::string, std::string, std::less<>> values_;

@@ -38,3 +38,41 @@ TEST(SettingsFile, ErrorsNameLineAndKeyButNoValue) {
 
 }  // namespace
 }  // namespace grotto::platform
+
+namespace grotto::platform {
+namespace {
+
+TEST(SettingsFile, RequiredSettingsFollowTheirRules) {
+  using Rule = SettingsFile::Rule;
+  auto file = SettingsFile::parse(
+      "key = Ab3456789012345Z\nshort = Ab34\nsign = Ab345678901234-Z\n"
+      "password = abc_defghijklmnopqr\nupper = Abc_defghijklmnopqr\nlong = abc_defghijklmnopqrs\n",
+      "g.ini");
+  EXPECT_EQ(file.require("key", Rule::letters_or_digits_16), "Ab3456789012345Z");
+  EXPECT_EQ(file.require("password", Rule::password_19), "abc_defghijklmnopqr");
+  struct Case {
+    const char* key;
+    Rule rule;
+    std::string expect;
+  };
+  for (const Case& c : {Case{"missing", Rule::letters_or_digits_16, "missing in g.ini is missing"},
+                        Case{"short", Rule::letters_or_digits_16, "short in g.ini must be 16"},
+                        Case{"sign", Rule::letters_or_digits_16, "sign in g.ini must be 16"},
+                        Case{"upper", Rule::password_19, "upper in g.ini must be 19"},
+                        Case{"long", Rule::password_19, "long in g.ini must be 19"},
+                        Case{"key", Rule::password_19, "key in g.ini must be 19"}}) {
+    try {
+      file.require(c.key, c.rule);
+      ADD_FAILURE() << c.key << ": no exception";
+    } catch (const SettingsError& e) {
+      std::string message = e.what();
+      EXPECT_NE(message.find(c.expect), std::string::npos) << message;
+      for (auto value : {"Ab34", "Abc_def", "abc_def", "Ab3456"}) {
+        EXPECT_EQ(message.find(value), std::string::npos) << message;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace grotto::platform
