@@ -1,0 +1,504 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/renderer.hpp"
+#include "platform/render/text.hpp"
+
+namespace grotto::platform {
+
+namespace {
+
+// 1×1 white texture behind lines, untextured images and missing textures.
+Texture* white_texture() {
+  static TextureRef white = [] {
+    Bitmap image(1, 1);
+    std::fill(image.pixels.begin(), image.pixels.end(), 255);
+    return Texture::from_bitmap(std::move(image), true);
+  }();
+  return white.get();
+}
+
+std::uint8_t unit_byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Clamps a colour and premultiplies it by its alpha.
+void set_color(Vertex& v, Color c) {
+  float a = std::clamp(c.a, 0.0f, 1.0f);
+  v.r = unit_byte(std::clamp(c.r, 0.0f, 1.0f) * a);
+  v.g = unit_byte(std::clamp(c.g, 0.0f, 1.0f) * a);
+  v.b = unit_byte(std::clamp(c.b, 0.0f, 1.0f) * a);
+  v.a = unit_byte(a);
+}
+
+Rect sprite_uv(const Sprite& s) {
+  float tw = static_cast<float>(std::max(s.texture->width(), 1));
+  float th = static_cast<float>(std::max(s.texture->height(), 1));
+  return {s.rect.x / tw, s.rect.y / th, s.rect.w / tw, s.rect.h / th};
+}
+
+float cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+// Keeps the part of a convex polygon on the left of the line through `c` along `d`.
+std::vector<Vec2> clip_left(const std::vector<Vec2>& poly, Vec2 c, Vec2 d) {
+  std::vector<Vec2> out;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    float sp = cross(d, p - c), sq = cross(d, q - c);
+    if (sp >= 0) out.push_back(p);
+    if ((sp >= 0) != (sq >= 0)) out.push_back(p + (q - p) * (sp / (sp - sq)));
+  }
+  return out;
+}
+
+Vec2 direction(float degrees) {
+  float r = degrees * 3.14159265358979f / 180.0f;
+  return {std::cos(r), std::sin(r)};
+}
+
+}  // namespace
+
+// Geometry of a UI graphic in its node's local space, before effects and transform.
+struct DrawList::LocalVertex {
+  float x, y, u, v;
+  Color color;
+};
+struct DrawList::Poly {
+  Texture* texture;
+  int first, count;  // convex polygon, drawn as a fan
+};
+
+bool DrawList::visible(const Scene::Data& d) const {
+  return (view_.culling_mask >> d.layer) & 1u;
+}
+
+int DrawList::draw_command_count() const {
+  return static_cast<int>(
+      std::count_if(commands_.begin(), commands_.end(),
+                    [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::draw; }));
+}
+
+void DrawList::build(const Scene& scene, const View& view) {
+  scene_ = &scene;
+  view_ = view;
+  contexts_.clear();
+  contexts_.emplace_back();
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  sprite_order_.clear();
+  run_masks_.clear();
+  run_context_ = -1;
+  stencil_dirty_ = false;
+  tree_counter_ = 0;
+  Mat4 identity;
+  for (Node root : scene.roots()) collect(root, identity, 0, false);
+  emit_context(0);
+  scene_ = nullptr;
+}
+
+void DrawList::collect(Node node, const Mat4& parent_world, int context, bool in_canvas) {
+  const Scene::Data* d = scene_->data(node);
+  if (!d || !d->active) return;
+  if (world_.size() <= node.slot) world_.resize(node.slot + 1);
+  Mat4 world = parent_world * Mat4::trs(d->position, d->rotation, d->scale);
+  world_[node.slot] = world;
+  std::uint32_t tree = tree_counter_++;
+  float z = world.translation().z;
+  const auto& c = d->components;
+
+  int here = context;
+  if (auto* group = std::get<std::unique_ptr<SortingGroup>>(c).get();
+      group && group->enabled && !in_canvas) {
+    int child = static_cast<int>(contexts_.size());
+    contexts_.emplace_back();
+    contexts_[context].units.push_back(
+        {Unit::Kind::group, node, group->sorting_order, z, tree, child});
+    here = child;
+  }
+  bool canvas_here = in_canvas;
+  if (auto* canvas = std::get<std::unique_ptr<Canvas>>(c).get(); canvas && !in_canvas) {
+    contexts_[here].units.push_back({Unit::Kind::canvas, node, canvas->sorting_order, z, tree});
+    canvas_here = true;
+  }
+  if (auto* r = std::get<std::unique_ptr<SpriteRenderer>>(c).get();
+      r && r->enabled && r->sprite.valid() && visible(*d))
+    contexts_[here].units.push_back({Unit::Kind::sprite, node, r->sorting_order, z, tree});
+  if (auto* l = std::get<std::unique_ptr<LineRenderer>>(c).get(); l && l->enabled && visible(*d))
+    contexts_[here].units.push_back({Unit::Kind::line, node, l->sorting_order, z, tree});
+  if (auto* m = std::get<std::unique_ptr<SpriteMask>>(c).get();
+      m && m->enabled && m->sprite.valid() && visible(*d))
+    contexts_[here].masks.push_back({node, tree});
+
+  for (Node child : d->children) collect(child, world, here, canvas_here);
+}
+
+void DrawList::emit_context(int context) {
+  auto& units = contexts_[context].units;
+  std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.tree < b.tree;
+  });
+  // Copy: emitting a group sorts another context, and the vector must not move under us.
+  std::vector<Unit> sorted = units;
+  for (const Unit& u : sorted) {
+    switch (u.kind) {
+      case Unit::Kind::sprite:
+        emit_sprite(u, contexts_[context]);
+        break;
+      case Unit::Kind::line:
+        emit_line(u);
+        break;
+      case Unit::Kind::canvas:
+        if (stencil_dirty_) clear_stencil();
+        emit_canvas_node(u.node, 0);
+        break;
+      case Unit::Kind::group:
+        emit_context(u.child_context);
+        break;
+    }
+  }
+}
+
+void DrawList::clear_stencil() {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::clear_stencil;
+  commands_.push_back(c);
+  stencil_dirty_ = false;
+  run_context_ = -1;
+  run_masks_.clear();
+}
+
+void DrawList::push_poly(const DrawState& state, Texture* texture, const Vertex* v, int n) {
+  if (n < 3) return;
+  if (!texture) texture = white_texture();
+  DrawCommand* cmd = nullptr;
+  int slot = -1;
+  if (!commands_.empty() && commands_.back().kind == DrawCommand::Kind::draw &&
+      commands_.back().state == state) {
+    DrawCommand& last = commands_.back();
+    for (int i = 0; i < last.texture_count; ++i)
+      if (last.textures[i] == texture) slot = i;
+    if (slot < 0 && last.texture_count < max_batch_textures) {
+      slot = last.texture_count++;
+      last.textures[slot] = texture;
+    }
+    if (slot >= 0) cmd = &last;
+  }
+  if (!cmd) {
+    DrawCommand c;
+    c.state = state;
+    c.first_index = static_cast<std::uint32_t>(indices_.size());
+    c.textures[0] = texture;
+    c.texture_count = 1;
+    commands_.push_back(c);
+    cmd = &commands_.back();
+    slot = 0;
+  }
+  auto base = static_cast<std::uint32_t>(vertices_.size());
+  for (int i = 0; i < n; ++i) {
+    vertices_.push_back(v[i]);
+    vertices_.back().slot = static_cast<float>(slot);
+  }
+  for (int i = 1; i + 1 < n; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + i);
+    indices_.push_back(base + i + 1);
+  }
+  cmd->index_count += static_cast<std::uint32_t>(3 * (n - 2));
+}
+
+namespace {
+
+// Corners and texture coordinates of a 9-sliced rectangle; borders shrink in proportion when the
+// drawn size is below their sum. Calls quad(x0, y0, x1, y1, u0, v0, u1, v1) per non-empty cell.
+template <class F>
+void nine_slice(float x0, float y0, float w, float h, Rect uv, const Sprite& s, F quad) {
+  float l = s.border_left, r = s.border_right, b = s.border_bottom, t = s.border_top;
+  if (l + r > w && l + r > 0) {
+    float k = w / (l + r);
+    l *= k, r *= k;
+  }
+  if (b + t > h && b + t > 0) {
+    float k = h / (b + t);
+    b *= k, t *= k;
+  }
+  float tw = static_cast<float>(std::max(s.texture->width(), 1));
+  float th = static_cast<float>(std::max(s.texture->height(), 1));
+  float xs[4] = {x0, x0 + l, x0 + w - r, x0 + w};
+  float ys[4] = {y0, y0 + b, y0 + h - t, y0 + h};
+  float us[4] = {uv.x, uv.x + s.border_left / tw, uv.x + uv.w - s.border_right / tw, uv.x + uv.w};
+  float vs[4] = {uv.y, uv.y + s.border_bottom / th, uv.y + uv.h - s.border_top / th, uv.y + uv.h};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+        quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+}
+
+}  // namespace
+
+void DrawList::emit_sprite(const Unit& unit, const Context& context) {
+  const auto* r = scene_->get<SpriteRenderer>(unit.node);
+  const Sprite& s = r->sprite;
+  const Mat4& world = world_[unit.node.slot];
+  DrawState state;
+
+  if (r->mask_interaction != MaskInteraction::none) {
+    std::vector<std::uint32_t> set;
+    for (std::uint32_t i = 0; i < context.masks.size(); ++i) {
+      const auto* m = scene_->get<SpriteMask>(context.masks[i].node);
+      if (!m->custom_range ||
+          (m->back_order < r->sorting_order && r->sorting_order <= m->front_order))
+        set.push_back(i);
+    }
+    bool inside = r->mask_interaction == MaskInteraction::visible_inside;
+    if (set.empty() && inside) return;  // no mask covers it
+    if (!set.empty()) {
+      int ctx_index = static_cast<int>(&context - contexts_.data());
+      if (ctx_index != run_context_ || set != run_masks_) {
+        clear_stencil();
+        for (std::uint32_t i : set) {
+          Node mn = context.masks[i].node;
+          const auto* m = scene_->get<SpriteMask>(mn);
+          const Mat4& mw = world_[mn.slot];
+          Rect uv = sprite_uv(m->sprite);
+          float w = m->sprite.rect.w, h = m->sprite.rect.h;
+          float x0 = -m->sprite.pivot.x * w, y0 = -m->sprite.pivot.y * h;
+          Vertex v[4];
+          Vec3 p[4] = {mw.point({x0, y0, 0}), mw.point({x0 + w, y0, 0}),
+                       mw.point({x0 + w, y0 + h, 0}), mw.point({x0, y0 + h, 0})};
+          float us[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
+          float vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+          for (int k = 0; k < 4; ++k) {
+            v[k] = {p[k].x, p[k].y, us[k], vs[k], 255, 255, 255, 255, 0};
+          }
+          DrawState ms{true, m->alpha_cutoff, false, StencilMode::replace, 1};
+          push_poly(ms, m->sprite.texture.get(), v, 4);
+        }
+        run_context_ = ctx_index;
+        run_masks_ = set;
+        stencil_dirty_ = true;
+      }
+      state.stencil = StencilMode::equal;
+      state.ref = inside ? 1 : 0;
+    }
+  }
+
+  sprite_order_.push_back(unit.node);
+  Rect uv = sprite_uv(s);
+  auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    Vertex v[4];
+    Vec3 p[4] = {world.point({x0, y0, 0}), world.point({x1, y0, 0}), world.point({x1, y1, 0}),
+                 world.point({x0, y1, 0})};
+    float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int k = 0; k < 4; ++k) {
+      v[k] = {p[k].x, p[k].y, us[k], vs[k], 0, 0, 0, 0, 0};
+      set_color(v[k], r->color);
+    }
+    push_poly(state, s.texture.get(), v, 4);
+  };
+  if (r->draw_mode == SpriteDrawMode::sliced) {
+    float w = r->size.x, h = r->size.y;
+    nine_slice(-s.pivot.x * w, -s.pivot.y * h, w, h, uv, s, quad);
+  } else {
+    float w = s.rect.w, h = s.rect.h;
+    float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
+    quad(x0, y0, x0 + w, y0 + h, uv.x, uv.y, uv.x + uv.w, uv.y + uv.h);
+  }
+}
+
+void DrawList::emit_line(const Unit& unit) {
+  const auto* l = scene_->get<LineRenderer>(unit.node);
+  const Mat4& world = world_[unit.node.slot];
+  Vec3 a = world.point(l->start), b = world.point(l->end);
+  float dx = b.x - a.x, dy = b.y - a.y;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0) return;
+  float nx = -dy / len, ny = dx / len;
+  float ha = l->start_width / 2, hb = l->end_width / 2;
+  Vertex v[4] = {{a.x - nx * ha, a.y - ny * ha, 0.5f, 0.5f, 0, 0, 0, 0, 0},
+                 {b.x - nx * hb, b.y - ny * hb, 0.5f, 0.5f, 0, 0, 0, 0, 0},
+                 {b.x + nx * hb, b.y + ny * hb, 0.5f, 0.5f, 0, 0, 0, 0, 0},
+                 {a.x + nx * ha, a.y + ny * ha, 0.5f, 0.5f, 0, 0, 0, 0, 0}};
+  set_color(v[0], l->start_color);
+  set_color(v[3], l->start_color);
+  set_color(v[1], l->end_color);
+  set_color(v[2], l->end_color);
+  push_poly(DrawState{}, white_texture(), v, 4);
+}
+
+void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vector<Poly>& polys,
+                            bool with_effects) const {
+  const Scene::Data* d = scene_->data(node);
+  float w = d->rect_size.x, h = d->rect_size.y;
+  float x0 = -d->pivot.x * w, y0 = -d->pivot.y * h;
+  auto add_quad = [&](Texture* tex, float ax, float ay, float bx, float by, float u0, float v0,
+                      float u1, float v1, Color color) {
+    polys.push_back({tex, static_cast<int>(verts.size()), 4});
+    verts.push_back({ax, ay, u0, v0, color});
+    verts.push_back({bx, ay, u1, v0, color});
+    verts.push_back({bx, by, u1, v1, color});
+    verts.push_back({ax, by, u0, v1, color});
+  };
+
+  if (const auto* img = scene_->get<UiImage>(node); img && img->enabled) {
+    Texture* tex = img->sprite.valid() ? img->sprite.texture.get() : white_texture();
+    Rect uv = img->sprite.valid() ? sprite_uv(img->sprite) : Rect{0, 0, 1, 1};
+    Color col = img->color;
+    if (img->type == UiImageType::sliced && img->sprite.valid() && img->sprite.has_border()) {
+      nine_slice(x0, y0, w, h, uv, img->sprite,
+                 [&](float ax, float ay, float bx, float by, float u0, float v0, float u1,
+                     float v1) { add_quad(tex, ax, ay, bx, by, u0, v0, u1, v1, col); });
+    } else if (img->type == UiImageType::filled) {
+      float amount = std::clamp(img->fill_amount, 0.0f, 1.0f);
+      // Polygons in the unit square of the rect, mapped to position and texture afterwards.
+      std::vector<std::vector<Vec2>> pieces;
+      std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      int origin = img->fill_origin;
+      if (amount <= 0) {
+      } else if (img->fill_method == FillMethod::vertical) {
+        float lo = origin == 1 ? 1 - amount : 0, hi = origin == 1 ? 1 : amount;
+        pieces.push_back({{0, lo}, {1, lo}, {1, hi}, {0, hi}});
+      } else if (img->fill_method == FillMethod::horizontal) {
+        float lo = origin == 1 ? 1 - amount : 0, hi = origin == 1 ? 1 : amount;
+        pieces.push_back({{lo, 0}, {hi, 0}, {hi, 1}, {lo, 1}});
+      } else {
+        Vec2 center;
+        float start = 0, span = 0;  // start: the angle a clockwise fill begins at
+        int o = ((origin % 4) + 4) % 4;
+        if (img->fill_method == FillMethod::radial90) {
+          const Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+          const float starts[4] = {90, 0, -90, 180};
+          center = corners[o], start = starts[o], span = 90;
+        } else if (img->fill_method == FillMethod::radial180) {
+          const Vec2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+          const float starts[4] = {180, 90, 0, -90};
+          center = edges[o], start = starts[o], span = 180;
+        } else {
+          const float starts[4] = {-90, 0, 90, 180};
+          center = {0.5f, 0.5f}, start = starts[o], span = 360;
+        }
+        float sweep = amount * span;
+        float lo = img->fill_clockwise ? start - sweep : start;
+        float hi = img->fill_clockwise ? start : start + sweep;
+        for (float a = lo; a < hi - 1e-4f; a += 90) {
+          float b = std::min(a + 90, hi);
+          auto piece = clip_left(square, center, direction(a));
+          Vec2 db = direction(b);
+          piece = clip_left(piece, center, {-db.x, -db.y});
+          if (piece.size() >= 3) pieces.push_back(piece);
+        }
+      }
+      for (const auto& piece : pieces) {
+        polys.push_back({tex, static_cast<int>(verts.size()), static_cast<int>(piece.size())});
+        for (Vec2 p : piece)
+          verts.push_back({x0 + p.x * w, y0 + p.y * h, uv.x + p.x * uv.w, uv.y + p.y * uv.h, col});
+      }
+    } else {
+      add_quad(tex, x0, y0, x0 + w, y0 + h, uv.x, uv.y, uv.x + uv.w, uv.y + uv.h, col);
+    }
+  } else if (const auto* raw = scene_->get<UiRawImage>(node); raw && raw->enabled) {
+    Texture* tex = raw->texture ? raw->texture.get() : white_texture();
+    add_quad(tex, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, raw->color);
+  } else if (const auto* text = scene_->get<UiText>(node); text && text->enabled) {
+    TextLayout layout = layout_text(*text, d->rect_size, d->pivot);
+    for (const GlyphQuad& g : layout.glyphs)
+      add_quad(g.texture, g.position.x, g.position.y, g.position.x + g.position.w,
+               g.position.y + g.position.h, g.uv.x, g.uv.y, g.uv.x + g.uv.w, g.uv.y + g.uv.h,
+               g.color);
+  }
+
+  const auto* effects = scene_->get<UiEffects>(node);
+  if (!with_effects || !effects) return;
+  for (const UiEffect& e : effects->list) {
+    std::vector<Vec2> offsets;
+    if (e.kind == UiEffect::Kind::shadow) {
+      offsets = {e.distance};
+    } else {
+      float dx = e.distance.x, dy = e.distance.y;
+      offsets = {{dx, dy}, {dx, -dy}, {-dx, dy}, {-dx, -dy}};
+    }
+    std::vector<LocalVertex> out_verts;
+    std::vector<Poly> out_polys;
+    for (Vec2 off : offsets) {
+      for (const Poly& p : polys) {
+        out_polys.push_back({p.texture, static_cast<int>(out_verts.size()), p.count});
+        for (int k = 0; k < p.count; ++k) {
+          LocalVertex v = verts[p.first + k];
+          v.x += off.x, v.y += off.y;
+          float a = std::clamp(e.color.a, 0.0f, 1.0f) * std::clamp(v.color.a, 0.0f, 1.0f);
+          v.color = {e.color.r, e.color.g, e.color.b, a};
+          out_verts.push_back(v);
+        }
+      }
+    }
+    for (const Poly& p : polys) {
+      out_polys.push_back({p.texture, static_cast<int>(out_verts.size()), p.count});
+      for (int k = 0; k < p.count; ++k) out_verts.push_back(verts[p.first + k]);
+    }
+    verts.swap(out_verts);
+    polys.swap(out_polys);
+  }
+}
+
+void DrawList::push_local(const DrawState& state, const Mat4& world,
+                          const std::vector<LocalVertex>& verts, const std::vector<Poly>& polys) {
+  std::vector<Vertex> v;
+  for (const Poly& p : polys) {
+    v.resize(p.count);
+    for (int k = 0; k < p.count; ++k) {
+      const LocalVertex& lv = verts[p.first + k];
+      Vec3 wp = world.point({lv.x, lv.y, 0});
+      v[k] = {wp.x, wp.y, lv.u, lv.v, 0, 0, 0, 0, 0};
+      if (state.alpha_test && !state.color_write)
+        v[k].r = v[k].g = v[k].b = v[k].a = 255;
+      else
+        set_color(v[k], lv.color);
+    }
+    push_poly(state, p.texture, v.data(), p.count);
+  }
+}
+
+void DrawList::emit_canvas_node(Node node, int depth) {
+  const Scene::Data* d = scene_->data(node);
+  if (!d || !d->active) return;
+  const Mat4& world = world_[node.slot];
+  const auto* mask = scene_->get<UiMask>(node);
+  std::vector<LocalVertex> verts;
+  std::vector<Poly> polys;
+  if (mask && mask->enabled && depth < 255) {
+    graphic_mesh(node, verts, polys, false);
+    if (polys.empty() || !scene_->get<UiImage>(node)) {
+      // Without an image the mask is the whole rect.
+      verts.clear(), polys.clear();
+      float w = d->rect_size.x, h = d->rect_size.y;
+      float x0 = -d->pivot.x * w, y0 = -d->pivot.y * h;
+      polys.push_back({white_texture(), 0, 4});
+      verts = {{x0, y0, 0, 0, {}},
+               {x0 + w, y0, 1, 0, {}},
+               {x0 + w, y0 + h, 1, 1, {}},
+               {x0, y0 + h, 0, 1, {}}};
+    }
+    bool show = mask->show_graphic && visible(*d) && scene_->get<UiImage>(node);
+    run_context_ = -1;
+    stencil_dirty_ = true;
+    auto d8 = static_cast<std::uint8_t>(depth);
+    push_local({true, 0.01f, show, StencilMode::incr, d8}, world, verts, polys);
+    for (Node child : d->children) emit_canvas_node(child, depth + 1);
+    push_local({true, 0.01f, false, StencilMode::decr, static_cast<std::uint8_t>(depth + 1)}, world,
+               verts, polys);
+    return;
+  }
+  if (visible(*d)) {
+    graphic_mesh(node, verts, polys, true);
+    DrawState state;
+    if (depth > 0) state.stencil = StencilMode::equal, state.ref = static_cast<std::uint8_t>(depth);
+    push_local(state, world, verts, polys);
+  }
+  for (Node child : d->children) emit_canvas_node(child, depth);
+}
+
+}  // namespace grotto::platform

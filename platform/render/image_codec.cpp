@@ -1,0 +1,82 @@
+// PNG encoding over SDL2_image and decoding through the checked decoder of platform/files.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/render/scene.hpp"
+#include "platform/render/texture.hpp"
+
+namespace grotto::platform {
+
+Bitmap Bitmap::from_decoded(const Image& image) {
+  return from_straight_top_down(image.width, image.height, image.rgba);
+}
+
+std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes, std::string* error) {
+  try {
+    return Bitmap::from_decoded(decode_image(bytes));
+  } catch (const ImageError& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+namespace {
+
+// SDL_RWops that appends everything written to a byte vector.
+size_t vector_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), p, p + size * count);
+  return count;
+}
+Sint64 vector_size(SDL_RWops* rw) {
+  return static_cast<Sint64>(
+      static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 vector_seek(SDL_RWops* rw, Sint64, int) {
+  return vector_size(rw);
+}
+int vector_close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_png(const Bitmap& image) {
+  std::vector<std::uint8_t> out;
+  if (image.empty()) return out;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return out;
+  for (int y = 0; y < image.height; ++y) {
+    auto* dst = static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    const std::uint8_t* src = image.at(0, image.height - 1 - y);
+    for (int x = 0; x < image.width; ++x, src += 4, dst += 4) {
+      unsigned a = src[3];
+      for (int c = 0; c < 3; ++c)
+        dst[c] = a ? static_cast<std::uint8_t>(std::min(255u, (src[c] * 255u + a / 2) / a)) : 0;
+      dst[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw) {
+    rw->size = vector_size;
+    rw->seek = vector_seek;
+    rw->read = nullptr;
+    rw->write = vector_write;
+    rw->close = vector_close;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) {
+      render_log(std::string("PNG encode failed: ") + IMG_GetError());
+      out.clear();
+    }
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
+}  // namespace grotto::platform

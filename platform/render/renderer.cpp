@@ -1,0 +1,296 @@
+#include "platform/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace grotto::platform {
+
+namespace {
+
+Renderer* current_renderer = nullptr;
+
+const char* vertex_source = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_slot;
+uniform vec2 u_scale;
+uniform vec2 u_offset;
+out vec2 v_uv;
+out vec4 v_color;
+flat out int v_slot;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_slot = int(a_slot + 0.5);
+  gl_Position = vec4(a_pos * u_scale + u_offset, 0.0, 1.0);
+}
+)";
+
+// GLSL ES 3.00 indexes sampler arrays only with constant expressions, hence the branches.
+const char* fragment_source = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_tex[8];
+uniform bool u_alpha_test;
+uniform float u_cutoff;
+in vec2 v_uv;
+in vec4 v_color;
+flat in int v_slot;
+out vec4 o_color;
+vec4 sample_slot() {
+  if (v_slot == 0) return texture(u_tex[0], v_uv);
+  if (v_slot == 1) return texture(u_tex[1], v_uv);
+  if (v_slot == 2) return texture(u_tex[2], v_uv);
+  if (v_slot == 3) return texture(u_tex[3], v_uv);
+  if (v_slot == 4) return texture(u_tex[4], v_uv);
+  if (v_slot == 5) return texture(u_tex[5], v_uv);
+  if (v_slot == 6) return texture(u_tex[6], v_uv);
+  return texture(u_tex[7], v_uv);
+}
+void main() {
+  vec4 t = sample_slot();
+  if (u_alpha_test && t.a < u_cutoff) discard;
+  o_color = t * v_color;
+}
+)";
+
+unsigned compile(GLenum type, const char* source) {
+  unsigned s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("sprite shader does not compile: ") + log);
+  }
+  return s;
+}
+
+}  // namespace
+
+Renderer* Renderer::current() {
+  return current_renderer;
+}
+
+Renderer::Renderer() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version)
+    throw std::runtime_error(
+        "no current OpenGL ES 3.0 context: the renderer needs the window's GL context first");
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  render_log(std::string("GL_RENDERER ") + (name ? name : "?") + ", " + version);
+
+  unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
+  unsigned fs = compile(GL_FRAGMENT_SHADER, fragment_source);
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) throw std::runtime_error("sprite shader does not link");
+  glUseProgram(program_);
+  for (int i = 0; i < max_batch_textures; ++i) {
+    std::string uniform = "u_tex[" + std::to_string(i) + "]";
+    glUniform1i(glGetUniformLocation(program_, uniform.c_str()), i);
+  }
+  u_scale_ = glGetUniformLocation(program_, "u_scale");
+  u_offset_ = glGetUniformLocation(program_, "u_offset");
+  u_alpha_test_ = glGetUniformLocation(program_, "u_alpha_test");
+  u_cutoff_ = glGetUniformLocation(program_, "u_cutoff");
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, slot)));
+  glBindVertexArray(0);
+  current_renderer = this;
+}
+
+Renderer::~Renderer() {
+  if (current_renderer == this) current_renderer = nullptr;
+  frame_target_.reset();
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+void Renderer::execute(const DrawList& list, const View& view) {
+  if (list.commands().empty()) return;
+  glUseProgram(program_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+  glUniform2f(u_scale_, 1.0f / view.half_width, 1.0f / view.half_height);
+  glUniform2f(u_offset_, -view.center_x / view.half_width, -view.center_y / view.half_height);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glStencilMask(0xff);
+  for (const DrawCommand& c : list.commands()) {
+    if (c.kind == DrawCommand::Kind::clear_stencil) {
+      glStencilMask(0xff);
+      glClearStencil(0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      continue;
+    }
+    const DrawState& s = c.state;
+    glUniform1i(u_alpha_test_, s.alpha_test ? 1 : 0);
+    glUniform1f(u_cutoff_, s.cutoff);
+    GLboolean cw = s.color_write ? GL_TRUE : GL_FALSE;
+    glColorMask(cw, cw, cw, cw);
+    if (s.stencil == StencilMode::off) {
+      glDisable(GL_STENCIL_TEST);
+    } else {
+      glEnable(GL_STENCIL_TEST);
+      switch (s.stencil) {
+        case StencilMode::replace:
+          glStencilFunc(GL_ALWAYS, s.ref, 0xff);
+          glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+          break;
+        case StencilMode::equal:
+          glStencilFunc(GL_EQUAL, s.ref, 0xff);
+          glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+          break;
+        case StencilMode::incr:
+          glStencilFunc(GL_EQUAL, s.ref, 0xff);
+          glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+          break;
+        case StencilMode::decr:
+          glStencilFunc(GL_EQUAL, s.ref, 0xff);
+          glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+          break;
+        case StencilMode::off:
+          break;
+      }
+    }
+    for (int i = 0; i < c.texture_count; ++i) {
+      glActiveTexture(GL_TEXTURE0 + i);
+      glBindTexture(GL_TEXTURE_2D, c.textures[i]->gl_texture());
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first_index) * 4));
+    ++stats_.draw_calls;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_STENCIL_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+}
+
+void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
+  const Camera* camera = scene.get<Camera>(node);
+  if (!camera) return;
+  // Texture uploads in the build may bind textures; bind the target afterwards.
+  View view;
+  Vec3 p = scene.world_position(node);
+  view.center_x = p.x;
+  view.center_y = p.y;
+  view.half_height = std::max(camera->orthographic_size, 1e-6f);
+  view.half_width = view.half_height * target.width() / std::max(target.height(), 1);
+  view.culling_mask = camera->culling_mask;
+  list_.build(scene, view);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
+  glViewport(0, 0, target.width(), target.height());
+  glStencilMask(0xff);
+  glClearStencil(0);
+  GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+  if (camera->clear == CameraClear::color) {
+    Color c = camera->background;
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    glClearColor(std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a,
+                 std::clamp(c.b, 0.0f, 1.0f) * a, a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(bits);
+  execute(list_, view);
+  ++stats_.cameras;
+}
+
+void Renderer::render_now(Scene& scene, Node node) {
+  const Camera* camera = scene.get<Camera>(node);
+  if (!camera) return;
+  if (camera->target) {
+    render_camera(scene, node, *camera->target);
+    return;
+  }
+  if (!frame_target_) frame_target_ = Texture::render_target(1280, 720);
+  render_camera(scene, node, *frame_target_);
+}
+
+namespace {
+
+void cameras_in_tree_order(const Scene& scene, Node node, std::vector<Node>& out) {
+  if (!scene.active_self(node)) return;
+  if (const Camera* c = scene.get<Camera>(node); c && c->enabled) out.push_back(node);
+  for (Node child : scene.children(node)) cameras_in_tree_order(scene, child, out);
+}
+
+}  // namespace
+
+void Renderer::draw_frame(Scene& scene, int drawable_width, int drawable_height) {
+  drawable_width = std::max(drawable_width, 1);
+  drawable_height = std::max(drawable_height, 1);
+  std::vector<Node> cameras;
+  for (Node root : scene.roots()) cameras_in_tree_order(scene, root, cameras);
+  std::stable_sort(cameras.begin(), cameras.end(), [&](Node a, Node b) {
+    return scene.get<Camera>(a)->depth < scene.get<Camera>(b)->depth;
+  });
+  for (Node c : cameras)
+    if (scene.get<Camera>(c)->target) render_camera(scene, c, *scene.get<Camera>(c)->target);
+
+  // The frame target is made at the drawable's own size, never capped.
+  if (!frame_target_ || frame_target_->width() != drawable_width ||
+      frame_target_->height() != drawable_height) {
+    int cap = max_render_texture_edge;
+    max_render_texture_edge = std::max({cap, drawable_width, drawable_height});
+    frame_target_ = Texture::render_target(drawable_width, drawable_height);
+    max_render_texture_edge = cap;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_target_->gl_framebuffer());
+  glViewport(0, 0, drawable_width, drawable_height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (Node c : cameras)
+    if (!scene.get<Camera>(c)->target) render_camera(scene, c, *frame_target_);
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_target_->gl_framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, drawable_width, drawable_height, 0, 0, drawable_width, drawable_height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace grotto::platform

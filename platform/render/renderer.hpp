@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/scene.hpp"
+
+namespace grotto::platform {
+
+// Vertex of the one sprite shader: world x, y; texture u, v; premultiplied colour; texture slot.
+struct Vertex {
+  float x, y, u, v;
+  std::uint8_t r, g, b, a;
+  float slot;
+};
+
+enum class StencilMode : std::uint8_t {
+  off,      // no test
+  replace,  // write `ref` where drawn (sprite-mask shapes)
+  equal,    // draw where the stencil equals `ref`
+  incr,     // where it equals `ref`, add one (UI mask push)
+  decr,     // where it equals `ref`, take one (UI mask pop)
+};
+
+// Everything besides textures that must match for quads to share a draw call.
+struct DrawState {
+  bool alpha_test = false;  // discard texels whose alpha is below `cutoff`
+  float cutoff = 0;
+  bool color_write = true;
+  StencilMode stencil = StencilMode::off;
+  std::uint8_t ref = 0;
+  friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+inline constexpr int max_batch_textures = 8;
+
+struct DrawCommand {
+  enum class Kind { draw, clear_stencil } kind = Kind::draw;
+  DrawState state;
+  std::uint32_t first_index = 0, index_count = 0;
+  std::array<Texture*, max_batch_textures> textures{};
+  int texture_count = 0;
+};
+
+// What one camera sees, in world units.
+struct View {
+  float center_x = 0, center_y = 0;
+  float half_width = 1, half_height = 1;
+  std::uint32_t culling_mask = 0xffffffffu;
+};
+
+// Builds the sorted, batched geometry of a scene for one view, without touching GL.
+//
+// Draw order: a sorting context holds units — sprite renderers, lines, canvases (all their UI in
+// tree order) and sorting groups (whose subtree is sorted as its own context and drawn in the
+// group's place). Units sort by sorting order ascending, then by the unit node's world z
+// descending (nearer, more negative, later), then by tree order.
+class DrawList {
+ public:
+  void build(const Scene& scene, const View& view);
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  int draw_command_count() const;
+
+  // The sprite renderers drawn, in draw order (for inspection and tests).
+  const std::vector<Node>& sprite_order() const { return sprite_order_; }
+
+ private:
+  struct Unit {
+    enum class Kind { sprite, line, canvas, group } kind;
+    Node node;
+    int order = 0;
+    float z = 0;
+    std::uint32_t tree = 0;
+    int child_context = -1;
+  };
+  struct MaskRef {
+    Node node;
+    std::uint32_t tree = 0;
+  };
+  struct Context {
+    std::vector<Unit> units;
+    std::vector<MaskRef> masks;
+  };
+  struct LocalVertex;
+  struct Poly;
+
+  void collect(Node node, const Mat4& parent_world, int context, bool in_canvas);
+  void emit_context(int context);
+  void emit_sprite(const Unit& unit, const Context& context);
+  void emit_line(const Unit& unit);
+  void emit_canvas_node(Node node, int depth);
+  void graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vector<Poly>& polys,
+                    bool with_effects) const;
+  void push_poly(const DrawState& state, Texture* texture, const Vertex* v, int n);
+  void push_local(const DrawState& state, const Mat4& world, const std::vector<LocalVertex>& verts,
+                  const std::vector<Poly>& polys);
+  void clear_stencil();
+  bool visible(const Scene::Data& d) const;
+
+  const Scene* scene_ = nullptr;
+  View view_;
+  std::vector<Mat4> world_;  // by slot, valid for collected nodes
+  std::vector<Context> contexts_;
+  std::uint32_t tree_counter_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<DrawCommand> commands_;
+  std::vector<Node> sprite_order_;
+  std::vector<std::uint32_t> run_masks_;  // mask set of the current sprite-mask run
+  int run_context_ = -1;
+  bool stencil_dirty_ = false;
+};
+
+struct RenderStats {
+  int draw_calls = 0;  // since the last reset_stats
+  int cameras = 0;
+};
+
+// Executes draw lists with GL ES 3.0 and renders cameras and whole frames. Needs a current
+// GL ES 3.0 context for its whole life; the constructor fails with a clear message without one.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer of the running program (the last one made), or nullptr.
+  static Renderer* current();
+
+  // Renders one camera now into its target texture (the frame target when it has none).
+  void render_now(Scene& scene, Node camera);
+  // One frame: cameras with a target texture by depth, then the screen cameras (the
+  // "Main Camera" among them) by depth into the frame target of the drawable's size, then the
+  // frame target onto the window's framebuffer.
+  void draw_frame(Scene& scene, int drawable_width, int drawable_height);
+  // Texture the screen cameras draw into; valid after the first draw_frame.
+  Texture* frame_target() { return frame_target_.get(); }
+
+  const RenderStats& stats() const { return stats_; }
+  void reset_stats() { stats_ = {}; }
+
+ private:
+  void render_camera(const Scene& scene, Node camera, Texture& target);
+  void execute(const DrawList& list, const View& view);
+
+  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  int u_scale_ = -1, u_offset_ = -1, u_alpha_test_ = -1, u_cutoff_ = -1;
+  TextureRef white_;
+  TextureRef frame_target_;
+  DrawList list_;
+  RenderStats stats_;
+};
+
+}  // namespace grotto::platform

@@ -1,0 +1,198 @@
+#include "platform/render/texture.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "platform/render/scene.hpp"
+
+namespace grotto::platform {
+
+Bitmap::Bitmap(int w, int h)
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
+      pixels(static_cast<size_t>(width) * height * 4, 0) {}
+
+Bitmap Bitmap::from_straight_top_down(int w, int h, std::span<const std::uint8_t> rgba) {
+  Bitmap out(w, h);
+  if (rgba.size() < out.pixels.size()) return Bitmap{};
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* src = &rgba[(static_cast<size_t>(h - 1 - y) * w) * 4];
+    std::uint8_t* dst = out.at(0, y);
+    for (int x = 0; x < w; ++x, src += 4, dst += 4) {
+      unsigned a = src[3];
+      for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
+      dst[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<Texture> Texture::from_bitmap(Bitmap image, bool keep_cpu_copy) {
+  auto t = std::make_shared<Texture>();
+  t->width_ = image.width;
+  t->height_ = image.height;
+  t->keep_cpu_ = keep_cpu_copy;
+  t->cpu_ = std::move(image);
+  t->dirty_ = true;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::render_target(int width, int height) {
+  auto t = std::make_shared<Texture>();
+  int w = std::clamp(width, 1, std::max(max_render_texture_edge, 1));
+  int h = std::clamp(height, 1, std::max(max_render_texture_edge, 1));
+  if (w != width || h != height)
+    render_log("render texture " + std::to_string(width) + "x" + std::to_string(height) +
+               " capped to " + std::to_string(w) + "x" + std::to_string(h));
+  t->width_ = w;
+  t->height_ = h;
+  t->render_target_ = true;
+  return t;
+}
+
+Texture::~Texture() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_stencil_) glDeleteRenderbuffers(1, &depth_stencil_);
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void Texture::update(const Bitmap& image) {
+  if (render_target_ || image.width != width_ || image.height != height_) return;
+  cpu_ = image;
+  dirty_ = true;
+}
+
+void Texture::release() {
+  if (!render_target_) return;
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_stencil_) glDeleteRenderbuffers(1, &depth_stencil_);
+  if (texture_) glDeleteTextures(1, &texture_);
+  framebuffer_ = depth_stencil_ = texture_ = 0;
+}
+
+unsigned Texture::gl_texture() {
+  if (width_ <= 0 || height_ <= 0) return 0;
+  if (!texture_) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    dirty_ = !render_target_;
+  }
+  if (dirty_) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    cpu_.pixels.data());
+    dirty_ = false;
+    if (!keep_cpu_) cpu_ = Bitmap{};
+  }
+  return texture_;
+}
+
+unsigned Texture::gl_framebuffer() {
+  if (!render_target_) return 0;
+  if (!framebuffer_) {
+    unsigned tex = gl_texture();
+    glGenRenderbuffers(1, &depth_stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depth_stencil_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      render_log("render texture framebuffer incomplete");
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  return framebuffer_;
+}
+
+Sprite Sprite::whole(TextureRef texture) {
+  Sprite s;
+  if (texture)
+    s.rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  s.texture = std::move(texture);
+  return s;
+}
+
+namespace {
+
+// Binds a framebuffer that reads the texture: its own for render textures, else a temporary one
+// (returned so the caller deletes it).
+unsigned bind_read_framebuffer(Texture& source, GLenum target) {
+  if (source.is_render_target()) {
+    glBindFramebuffer(target, source.gl_framebuffer());
+    return 0;
+  }
+  unsigned tex = source.gl_texture();
+  unsigned fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(target, fbo);
+  glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  return fbo;
+}
+
+IntRect clip(IntRect r, int w, int h) {
+  int x0 = std::clamp(r.x, 0, w), y0 = std::clamp(r.y, 0, h);
+  int x1 = std::clamp(r.x + r.w, 0, w), y1 = std::clamp(r.y + r.h, 0, h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+Bitmap read_pixels(Texture& source, IntRect region) {
+  IntRect r = clip(region, source.width(), source.height());
+  Bitmap out(r.w, r.h);
+  if (out.empty()) return out;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  unsigned temp = bind_read_framebuffer(source, GL_FRAMEBUFFER);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+  if (temp) glDeleteFramebuffers(1, &temp);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  return out;
+}
+
+TextureRef read_into_texture(Texture& source, IntRect region, bool keep_cpu_copy) {
+  return Texture::from_bitmap(read_pixels(source, region), keep_cpu_copy);
+}
+
+void copy_region(Texture& source, IntRect region, Texture& destination, int x, int y) {
+  IntRect r = clip(region, source.width(), source.height());
+  r.w = std::min(r.w, destination.width() - x);
+  r.h = std::min(r.h, destination.height() - y);
+  if (r.w <= 0 || r.h <= 0 || x < 0 || y < 0) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  unsigned dst = destination.gl_texture();
+  unsigned temp = bind_read_framebuffer(source, GL_FRAMEBUFFER);
+  glBindTexture(GL_TEXTURE_2D, dst);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, r.x, r.y, r.w, r.h);
+  if (temp) glDeleteFramebuffers(1, &temp);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void blit(Texture& source, Texture& destination) {
+  if (!destination.is_render_target()) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  unsigned draw = destination.gl_framebuffer();  // made first: making it rebinds framebuffers
+  unsigned temp = bind_read_framebuffer(source, GL_READ_FRAMEBUFFER);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+  glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, destination.width(),
+                    destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  if (temp) glDeleteFramebuffers(1, &temp);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+}  // namespace grotto::platform

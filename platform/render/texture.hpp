@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/files/image_file.hpp"
+#include "platform/render/math.hpp"
+
+namespace grotto::platform {
+
+// A CPU picture of the renderer: RGBA8, premultiplied alpha, rows from the bottom (row 0 is the
+// lowest), the order of GL textures and framebuffers. (Decoded files are `Image`s: straight
+// alpha, top row first; `Bitmap::from_decoded` converts.)
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4
+
+  Bitmap() = default;
+  Bitmap(int w, int h);
+  bool empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* at(int x, int y) const {
+    return &pixels[(static_cast<size_t>(y) * width + x) * 4];
+  }
+  // Builds a bitmap from straight-alpha RGBA rows given top row first (the order of files).
+  static Bitmap from_straight_top_down(int w, int h, std::span<const std::uint8_t> rgba);
+  static Bitmap from_decoded(const Image& image);
+};
+
+// Decodes PNG or JPEG bytes through the checked decoder of platform/files (signature checked,
+// size capped before decoding); nullopt with the reason in `error` for anything else.
+std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes,
+                                    std::string* error = nullptr);
+
+// PNG bytes of an image: alpha un-premultiplied, top row first. Empty on failure.
+std::vector<std::uint8_t> encode_png(const Bitmap& image);
+
+// Edge cap of render textures; a larger request is made at the cap while cameras keep their view.
+inline int max_render_texture_edge = 2048;
+
+// A GL ES texture: RGBA8 premultiplied, bilinear, clamped to the edge. Plain textures are made
+// from an Bitmap and uploaded when first drawn (so they can be made without a GL context); render
+// textures add a depth 24 / stencil 8 buffer and are made on first use, and again after release.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> from_bitmap(Bitmap image, bool keep_cpu_copy = false);
+  static std::shared_ptr<Texture> render_target(int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool is_render_target() const { return render_target_; }
+  // Kept CPU copy (only when asked for at creation), else nullptr.
+  const Bitmap* cpu_copy() const { return keep_cpu_ ? &cpu_ : nullptr; }
+  // Replaces the pixels of a plain texture (same size); uploaded again before the next draw.
+  void update(const Bitmap& image);
+  // In-place access to the kept CPU copy of a plain texture; uploaded again before the next draw.
+  Bitmap& edit() {
+    dirty_ = true;
+    return cpu_;
+  }
+  // Frees the GL objects of a render texture; the next use makes them again (contents lost).
+  void release();
+
+  // GL side, valid only with a current context.
+  unsigned gl_texture();
+  unsigned gl_framebuffer();  // render textures only; 0 otherwise
+
+  Texture() = default;
+
+ private:
+  int width_ = 0, height_ = 0;
+  bool render_target_ = false;
+  bool keep_cpu_ = false;
+  bool dirty_ = false;
+  Bitmap cpu_;
+  unsigned texture_ = 0, framebuffer_ = 0, depth_stencil_ = 0;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+// A part of a texture shown as a picture: the rectangle in pixels from the bottom-left, the pivot
+// (0–1 of the rectangle, default the centre) and 9-slice borders in pixels. One pixel is one
+// scene unit.
+struct Sprite {
+  TextureRef texture;
+  Rect rect;
+  Vec2 pivot{0.5f, 0.5f};
+  float border_left = 0, border_bottom = 0, border_right = 0, border_top = 0;
+
+  bool valid() const { return texture != nullptr; }
+  Vec2 size() const { return {rect.w, rect.h}; }
+  bool has_border() const {
+    return border_left > 0 || border_bottom > 0 || border_right > 0 || border_top > 0;
+  }
+  // A sprite over the whole texture with its pivot at the centre.
+  static Sprite whole(TextureRef texture);
+};
+
+// GL helpers over textures (need a current context).
+// Reads a region of a texture into a CPU image (rows from the bottom).
+Bitmap read_pixels(Texture& source, IntRect region);
+// Reads a region of a texture into a new plain texture of the region's size.
+TextureRef read_into_texture(Texture& source, IntRect region, bool keep_cpu_copy = false);
+// Copies a region of one texture into another at (x, y); the destination keeps its size.
+void copy_region(Texture& source, IntRect region, Texture& destination, int x, int y);
+// Draws the whole source scaled to the whole destination render texture (bilinear).
+void blit(Texture& source, Texture& destination);
+
+}  // namespace grotto::platform
