@@ -2,6 +2,8 @@
 
 namespace grotto::platform {
 
-std::string_view program_name() { return "Grotto"; }
+std::string_view program_name() {
+  return "Grotto";
+}
 
 }  // namespace grotto::platform

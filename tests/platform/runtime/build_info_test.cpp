@@ -2,4 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(BuildInfo, ProgramNameIsGrotto) { EXPECT_EQ(grotto::platform::program_name(), "Grotto"); }
+TEST(BuildInfo, ProgramNameIsGrotto) {
+  EXPECT_EQ(grotto::platform::program_name(), "Grotto");
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// Build flags of the whole system and the debug log.
+
+#include <cstdint>
+#include <map>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/routine.hpp"
+#include "platform/runtime/task.hpp"
+
+namespace grotto::d {
+
+// Flags. Everything of the debug log is silent unless debag_flag is 1.
+inline int debag_flag = 0;
+inline int andoro_flag = 0;  // desktop build: 0
+inline int deb_cmd_flag = 1;
+inline int main_debagu_flag = 0;
+inline int asseting_flag = 0;
+inline int log_window_print_flag = 0;
+inline int iee_flag = 0;
+inline int fps_print_flag = 1;
+inline int deb_brauza_flag = 1;
+
+// Debug folders, inside the local data folder.
+inline std::string file_path = "0dbug/";
+inline std::string file_db_path = "0dbug/DB/";
+inline std::string kidou_time;
+inline std::string aaaaa;
+// Encoding of every text file: UTF-8, with a byte-order mark on files a writer creates.
+inline const std::string file_encode = "utf-8";
+inline float rooping = 0;
+
+struct d_data {
+  std::string msg;
+  int err_flag = 0;
+};
+inline std::vector<d_data> d_data_list;
+inline std::string print_db_log;
+inline std::string print_db_log_add;
+inline std::map<int, std::vector<std::string>> print_db_log_list;
+inline std::map<std::string, std::string> yomi_data;
+
+// One debug log line. `back_no` 0 or below adds the caller's full function text. The caller is
+// the place of the call (std::source_location).
+void b(std::string_view msg, int err_flag = 0, int back_no = 1,
+       std::source_location where = std::source_location::current());
+// A string literal must reach the text form, not the bool one.
+inline void b(const char* msg, int err_flag = 0, int back_no = 1,
+              std::source_location where = std::source_location::current()) {
+  b(std::string_view(msg), err_flag, back_no, where);
+}
+void b(int msg, int back_no = 2, std::source_location where = std::source_location::current());
+void b(float msg, int back_no = 2, std::source_location where = std::source_location::current());
+void b(double msg, int back_no = 2, std::source_location where = std::source_location::current());
+void b(const std::vector<std::uint8_t>& msg, int back_no = 2,
+       std::source_location where = std::source_location::current());
+void b(bool msg, int back_no = 3, std::source_location where = std::source_location::current());
+
+// " 名：<class> ＜<color=green>行：<line></color>＞", with " FULL： <function>" when full_flag
+// is 1.
+std::string yobidasi_moto(int back_count = 1, int full_flag = 0,
+                          std::source_location where = std::source_location::current());
+std::string yobidasi_moto_nini(std::source_location where = std::source_location::current());
+// The class part of a function's name as a C# full name ("cls_temp+move_data").
+std::string declaring_class(std::string_view function_name);
+
+std::string debug_time();
+double debug_play_time();
+double debug_time_marumekomi(double t);
+void debug_print_zikkoutime(double start_time, double end_time, std::string_view msg = "",
+                            std::source_location where = std::source_location::current());
+
+void win_print_add(std::string_view msg);
+void b_print(std::string_view msg);
+std::string deug_file();
+bool fire_open_check(const std::string& file_name);
+platform::Task<void> stariting_msg();
+platform::Routine deb_printi_iee();
+platform::Task<void> win_print_start();
+platform::Task<void> b_print_ie(std::string msg);
+void b_print2();
+
+}  // namespace grotto::d

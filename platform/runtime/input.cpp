@@ -1,0 +1,193 @@
+#include "platform/runtime/input.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace grotto::platform {
+namespace {
+
+std::vector<std::string> make_key_names() {
+  std::vector<std::string> n;
+  for (char c = 'A'; c <= 'Z'; ++c) n.emplace_back(1, c);
+  for (char c = '0'; c <= '9'; ++c) n.push_back(std::string("Alpha") + c);
+  for (int i = 1; i <= 15; ++i) n.push_back("F" + std::to_string(i));
+  for (char c = '0'; c <= '9'; ++c) n.push_back(std::string("Keypad") + c);
+  for (const char* s :
+       {"Return",     "Escape",      "Backspace",      "Tab",          "Space",
+        "Delete",     "Insert",      "Home",           "End",          "PageUp",
+        "PageDown",   "UpArrow",     "DownArrow",      "LeftArrow",    "RightArrow",
+        "LeftShift",  "RightShift",  "LeftControl",    "RightControl", "LeftAlt",
+        "RightAlt",   "CapsLock",    "Print",          "Pause",        "KeypadEnter",
+        "KeypadPlus", "KeypadMinus", "KeypadMultiply", "KeypadDivide", "KeypadPeriod",
+        "Minus",      "Equals",      "LeftBracket",    "RightBracket", "Semicolon",
+        "Quote",      "Comma",       "Period",         "Slash",        "Backslash",
+        "BackQuote",  "Mouse0",      "Mouse1",         "Mouse2"})
+    n.emplace_back(s);
+  return n;
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool read_frame(std::string_view w, std::uint64_t& frame) {
+  auto r = std::from_chars(w.data(), w.data() + w.size(), frame);
+  return r.ec == std::errc() && r.ptr == w.data() + w.size() && frame >= 1;
+}
+
+bool read_number(std::string_view w, float& v) {
+  auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+}  // namespace
+
+const std::vector<std::string>& key_names() {
+  static const std::vector<std::string> names = make_key_names();
+  return names;
+}
+
+bool is_key_name(std::string_view name) {
+  const auto& n = key_names();
+  return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+bool InputState::contains(const std::vector<std::string>& v, std::string_view name) {
+  return std::find(v.begin(), v.end(), name) != v.end();
+}
+
+void InputState::begin_frame() {
+  down_.clear();
+  up_.clear();
+  wheel_ = 0;
+}
+
+void InputState::press(std::string_view name) {
+  if (contains(held_, name)) return;  // key repeat is not a new press
+  held_.emplace_back(name);
+  if (!contains(down_, name)) down_.emplace_back(name);
+}
+
+void InputState::release(std::string_view name) {
+  auto it = std::find(held_.begin(), held_.end(), name);
+  if (it == held_.end()) return;
+  held_.erase(it);
+  if (!contains(up_, name)) up_.emplace_back(name);
+}
+
+void InputState::release_all() {
+  auto held = held_;
+  for (const auto& k : held) release(k);
+}
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string_view source_name,
+                                              std::string* error) {
+  InputScript script;
+  std::size_t line_no = 0, pos = 0;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = std::string(source_name) + ":" + std::to_string(line_no) + ": " + what;
+    return std::nullopt;
+  };
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line_no;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    auto w = split_words(line);
+    if (w.empty()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    std::uint64_t frame = 0;
+    if (!read_frame(w[0], frame))
+      return fail("the frame must be a whole number from 1, not \"" + std::string(w[0]) + "\"");
+    if (w.size() < 2) return fail("expected \"key\" or \"click\" after the frame");
+    if (w[1] == "key") {
+      if (w.size() != 4) return fail("expected: FRAME key NAME down|up");
+      if (!is_key_name(w[2])) return fail("unknown key name \"" + std::string(w[2]) + "\"");
+      Event e;
+      e.name = std::string(w[2]);
+      if (w[3] == "down") {
+        e.kind = Event::Kind::press;
+      } else if (w[3] == "up") {
+        e.kind = Event::Kind::release;
+      } else {
+        return fail("expected \"down\" or \"up\", not \"" + std::string(w[3]) + "\"");
+      }
+      script.frames_[frame].push_back(e);
+    } else if (w[1] == "click") {
+      if (w.size() != 4 && w.size() != 5) return fail("expected: FRAME click X Y [left|right]");
+      float x = 0, y = 0;
+      if (!read_number(w[2], x) || !read_number(w[3], y))
+        return fail("the click position must be two numbers");
+      std::string button = "Mouse0";
+      if (w.size() == 5) {
+        if (w[4] == "right") {
+          button = "Mouse1";
+        } else if (w[4] != "left") {
+          return fail("expected \"left\" or \"right\", not \"" + std::string(w[4]) + "\"");
+        }
+      }
+      Event move;
+      move.kind = Event::Kind::move;
+      move.x = x;
+      move.y = y;
+      script.frames_[frame].push_back(move);
+      script.frames_[frame].push_back(Event{Event::Kind::press, button});
+      script.frames_[frame + 1].push_back(Event{Event::Kind::release, button});
+    } else {
+      return fail("unknown event \"" + std::string(w[1]) + "\" (expected key or click)");
+    }
+    if (end == text.size()) break;
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot open the input file";
+    return std::nullopt;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  return parse(s.str(), path, error);
+}
+
+const std::vector<InputScript::Event>& InputScript::events_at(std::uint64_t frame) const {
+  static const std::vector<Event> none;
+  auto it = frames_.find(frame);
+  return it == frames_.end() ? none : it->second;
+}
+
+void InputScript::apply(std::uint64_t frame, InputState& input) const {
+  for (const auto& e : events_at(frame)) {
+    switch (e.kind) {
+      case Event::Kind::press:
+        input.press(e.name);
+        break;
+      case Event::Kind::release:
+        input.release(e.name);
+        break;
+      case Event::Kind::move:
+        input.set_pointer(e.x * static_cast<float>(input.screen_width()) / logical_width,
+                          e.y * static_cast<float>(input.screen_height()) / logical_height);
+        break;
+    }
+  }
+}
+
+}  // namespace grotto::platform

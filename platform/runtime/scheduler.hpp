@@ -1,0 +1,83 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/routine.hpp"
+
+namespace grotto::platform {
+
+class FrameScheduler;
+
+// Awaitable that resumes the awaiting flow in the next frame. When the scheduler shuts down,
+// the flow resumes at once with OperationCancelled, so every flow unwinds and frees itself.
+struct NextFrame {
+  FrameScheduler* scheduler;
+  bool await_ready() const noexcept;
+  void await_suspend(std::coroutine_handle<> h);
+  void await_resume() const;
+};
+
+// One frame, in this order:
+//   1. the frame's input is fixed (by the caller, before run_frame), then the routines started in
+//      the input phase step;
+//   2. frame handlers run (the reset watch);
+//   3. flows waiting for this frame resume, in the order they began waiting (a flow that waits
+//      again while resuming waits for the next frame);
+//   4. every other host routine steps once, in start order;
+//   5. draw hooks run, then audio hooks.
+// Pacing (sleep and frame time) belongs to the frame loop driver that calls run_frame.
+class FrameScheduler {
+ public:
+  using Hook = std::function<void()>;
+  using HookId = std::uint64_t;
+
+  FrameScheduler() = default;
+  FrameScheduler(const FrameScheduler&) = delete;
+  FrameScheduler& operator=(const FrameScheduler&) = delete;
+  ~FrameScheduler();
+
+  // Number of the frame being run (or last run); 0 before the first frame.
+  std::uint64_t frame() const { return frame_; }
+  RoutineHost& host() { return host_; }
+
+  NextFrame next_frame() { return NextFrame{this}; }
+  std::size_t waiting_count() const { return waiting_.size() - head_; }
+
+  HookId add_frame_handler(Hook hook) { return add(frame_handlers_, std::move(hook)); }
+  HookId add_draw_hook(Hook hook) { return add(draw_hooks_, std::move(hook)); }
+  HookId add_audio_hook(Hook hook) { return add(audio_hooks_, std::move(hook)); }
+  void remove_hook(HookId id);
+
+  void run_frame();
+
+  // Ends every waiting flow: each resumes with OperationCancelled, and any wait it starts while
+  // unwinding fails at once. Frame routines are stopped too. Used at quit and between tests.
+  void shutdown();
+  bool shutting_down() const { return shutting_down_; }
+
+ private:
+  friend struct NextFrame;
+  struct Waiter {
+    std::coroutine_handle<> h;
+    std::uint64_t frame;  // the frame in which it resumes
+  };
+  struct HookEntry {
+    HookId id;
+    Hook hook;
+  };
+  HookId add(std::vector<HookEntry>& list, Hook hook);
+  static void run_hooks(const std::vector<HookEntry>& list);
+
+  RoutineHost host_;
+  std::vector<Waiter> waiting_;
+  std::size_t head_ = 0;
+  std::vector<HookEntry> frame_handlers_, draw_hooks_, audio_hooks_;
+  HookId next_hook_ = 1;
+  std::uint64_t frame_ = 0;
+  bool shutting_down_ = false;
+};
+
+}  // namespace grotto::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+// A fresh headless runtime and reset globals of d, g, sub, wait and start_sc for each test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/d.hpp"
+#include "core/g.hpp"
+#include "core/sound_master.hpp"
+#include "core/start_sc.hpp"
+#include "core/sub.hpp"
+#include "core/wait.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace grotto::testing {
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  CoreFixture() {
+    d::debag_flag = 0;
+    d::iee_flag = 0;
+    d::rooping = 0;
+    d::andoro_flag = 0;
+    d::main_debagu_flag = 0;
+    d::asseting_flag = 0;
+    d::kidou_time.clear();
+    d::file_path = "0dbug/";
+    d::d_data_list.clear();
+    g::tsk_con = platform::CancellationSource();
+    g::start_con_list.clear();
+    g::sub_con_dic.clear();
+    g::reset_flag = 0;
+    g::stop_watch.reset();
+    g::now_datetime_str.clear();
+    g::now_datetime_str_roop = 0;
+    g::flame_time = 1.0f / 30;
+    g::flame_time_ID = 0;
+    g::kasoku_keisu_dic.clear();
+    g::main_mono = &rt.host();
+    sub::kasoku = 1;
+    sub::skip_flag = 0;
+    wait::check_time.clear();
+    wait::time_count_list.clear();
+    start_sc::hooks = {};
+    sound::master_BGM = sound::master_SE = sound::master_VOICE = 1;
+    sound::master_feed_id_dic.clear();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::path(::testing::TempDir()) / "grotto_core" /
+             (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    rt.data_folder = folder.string();
+  }
+
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  std::filesystem::path folder;
+};
+
+}  // namespace grotto::testing

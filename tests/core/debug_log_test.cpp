@@ -1,0 +1,168 @@
+// The debug log line d::b: silence without the flag, the line's form, overloads, the counter,
+// the caller text and the log file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core_fixture.hpp"
+
+namespace grotto {
+namespace {
+
+class DebugLog : public testing::CoreFixture {
+ protected:
+  platform::LogCapture log;
+};
+
+TEST_F(DebugLog, WithoutTheFlagNothingChanges) {
+  d::b("nothing");
+  d::b(5);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_FLOAT_EQ(d::rooping, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "0dbug"));
+}
+
+TEST_F(DebugLog, LineHasCounterTimeMessageAndCaller) {
+  d::debag_flag = 1;
+  int line = __LINE__ + 1;
+  d::b("hello");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, platform::LogLevel::info);
+  const std::string& text = log.lines()[0].text;
+  EXPECT_EQ(text.rfind("   1( <color=red>0.000</color> ) hello:<<<  名：<color=red><B>", 0), 0u)
+      << text;
+  std::string tail = " ＜<color=green>行：" + std::to_string(line) + "</color>＞";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  d::b("bad", 1);
+  EXPECT_EQ(log.lines()[1].level, platform::LogLevel::error);
+}
+
+TEST_F(DebugLog, ValuesTakeTheirTextForms) {
+  d::debag_flag = 1;
+  struct Row {
+    std::function<void()> call;
+    const char* text;
+  };
+  const Row rows[] = {
+      {[] { d::b("a literal"); }, ") a literal:<<<"},
+      {[] { d::b(std::string("a string")); }, ") a string:<<<"},
+      {[] { d::b(true); }, ") TRUE　〇:<<<"},
+      {[] { d::b(false); }, ") FALSE ×:<<<"},
+      {[] { d::b(42); }, ") 42:<<<"},
+      {[] { d::b(0.35f); }, ") 0.35:<<<"},
+      {[] {
+         d::b(std::vector<std::uint8_t>{1, 20, 255});
+       },
+       ") 1 20 255 :<<<"},
+  };
+  for (const auto& r : rows) {
+    log.clear();
+    r.call();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(r.text), std::string::npos) << log.lines()[0].text;
+  }
+}
+
+TEST_F(DebugLog, CounterWrapsAfter60000Lines) {
+  d::debag_flag = 1;
+  d::rooping = 60000;
+  d::b("x");
+  d::b("y");
+  EXPECT_EQ(log.lines()[0].text.rfind("   0(", 0), 0u);
+  EXPECT_EQ(log.lines()[1].text.rfind("   1(", 0), 0u);
+}
+
+TEST_F(DebugLog, DepthZeroAddsTheFullFunctionText) {
+  d::debag_flag = 1;
+  d::b("deep", 0, 0);
+  EXPECT_NE(log.lines()[0].text.find("＞ FULL： "), std::string::npos);
+  d::b("shallow", 0, 1);
+  EXPECT_EQ(log.lines()[1].text.find("FULL"), std::string::npos);
+}
+
+TEST_F(DebugLog, CallerClassIsTheFunctionsQualifier) {
+  struct Row {
+    const char* function;
+    const char* cls;
+  };
+  const Row rows[] = {
+      {"void grotto::start_sc::frame_handler()", "start_sc"},
+      {"grotto::platform::Task<void> grotto::d::stariting_msg()", "d"},
+      {"void grotto::cls_temp::move_data::f(int, std::vector<int>)", "cls_temp+move_data"},
+      {"grotto::X::f()::<lambda()>", "X"},
+      {"int main()", ""},
+      {"void grotto::{anonymous}::helper()", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(d::declaring_class(r.function), r.cls) << r.function;
+}
+
+TEST_F(DebugLog, NestedClassNamesCloseTheBoldTagAtEachSeparator) {
+  d::debag_flag = 1;
+  // A nested class: the caller text closes the tags at the "+" instead of at the end.
+  struct outer {
+    struct inner {
+      static std::string caller() { return d::yobidasi_moto(); }
+    };
+  };
+  std::string text = outer::inner::caller();
+  EXPECT_EQ(text.find("<color=red><B>"), text.rfind("<color=red><B>"));
+  EXPECT_NE(text.find("</B></color>"), std::string::npos);
+}
+
+TEST_F(DebugLog, LinesAndBannerGoToTheDayFileWithOneByteOrderMark) {
+  d::debag_flag = 1;
+  d::b("first");
+  auto banner = d::stariting_msg();
+  rt.run_frames(1);
+  ASSERT_TRUE(banner.done());
+  d::b("second");
+  std::string path = d::deug_file();
+  EXPECT_EQ(path, "0dbug/2024_01_02/03_04_2024_01_02.txt");
+  std::ifstream in(folder / path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  EXPECT_EQ(text.rfind("\xEF\xBB\xBF   1(", 0), 0u);
+  EXPECT_EQ(text.find("\xEF\xBB\xBF", 3), std::string::npos);
+  EXPECT_NE(text.find("デバッグスタート"), std::string::npos);
+  EXPECT_LT(text.find("first"), text.find("デバッグスタート"));
+  EXPECT_LT(text.find("デバッグスタート"), text.find("second"));
+}
+
+TEST_F(DebugLog, BootTimeNamesTheFileAndAndroidLevelTwoHasNone) {
+  d::debag_flag = 1;
+  d::kidou_time = "03_04_05_20240102";
+  EXPECT_EQ(d::deug_file(), "0dbug/2024_01_02/03_04_05_20240102.txt");
+  d::andoro_flag = 2;
+  EXPECT_EQ(d::deug_file(), "");
+  d::debag_flag = 0;
+  d::andoro_flag = 0;
+  EXPECT_EQ(d::deug_file(), "");
+}
+
+TEST_F(DebugLog, QueuedLinesAreWrittenByTheFrameRoutine) {
+  d::debag_flag = 1;
+  d::iee_flag = 1;
+  d::b("queued");
+  EXPECT_TRUE(log.lines().empty());
+  rt.host().start(d::deb_printi_iee());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("queued"), std::string::npos);
+  d::b("later", 1);
+  rt.run_frames(1);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1].level, platform::LogLevel::error);
+}
+
+TEST_F(DebugLog, TruncatedTimesAndTheRunTimeLine) {
+  EXPECT_DOUBLE_EQ(d::debug_time_marumekomi(1.239), 1.23);
+  EXPECT_DOUBLE_EQ(d::debug_time_marumekomi(-1.239), -1.23);
+  d::debag_flag = 1;
+  d::debug_print_zikkoutime(1.0, 2.5, "load");
+  EXPECT_NE(log.lines()[0].text.find(" load 実行時間1.5秒 開始時間:1　終了時間:2.5"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace grotto

@@ -1,0 +1,111 @@
+// Scripted input ("--input" files) and the per-frame input state.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/input.hpp"
+#include "platform/runtime/ordered_map.hpp"
+
+namespace grotto::platform {
+namespace {
+
+TEST(InputScript, KeysAndClicksLandOnTheirFrames) {
+  std::string error;
+  auto script = InputScript::parse(
+      "# reset in a debug run\n"
+      "30 key F5 down\n"
+      "31 key F5 up   # released\n"
+      "\n"
+      "40 click 640 360\n"
+      "50 click 1280 0 right\r\n",
+      "reset.txt", &error);
+  ASSERT_TRUE(script) << error;
+  InputState input;
+  input.set_screen_size(2560, 1440);  // twice the logical size
+
+  input.begin_frame();
+  script->apply(30, input);
+  EXPECT_TRUE(input.key_down("F5"));
+  EXPECT_TRUE(input.key("F5"));
+  input.begin_frame();
+  script->apply(31, input);
+  EXPECT_FALSE(input.key("F5"));
+  EXPECT_TRUE(input.key_up("F5"));
+
+  input.begin_frame();
+  script->apply(40, input);
+  EXPECT_TRUE(input.key_down("Mouse0"));
+  EXPECT_FLOAT_EQ(input.pointer().x, 1280);
+  EXPECT_FLOAT_EQ(input.pointer().y, 720);
+  input.begin_frame();
+  script->apply(41, input);
+  EXPECT_TRUE(input.key_up("Mouse0"));
+
+  input.begin_frame();
+  script->apply(50, input);
+  EXPECT_TRUE(input.key_down("Mouse1"));
+  EXPECT_FLOAT_EQ(input.pointer().x, 2560);
+  EXPECT_EQ(script->last_frame(), 51u);
+}
+
+TEST(InputScript, ErrorsNameTheFileAndLine) {
+  struct Row {
+    const char* text;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"0 key Z down", "in.txt:1: the frame must be a whole number from 1"},
+      {"\n2 key Zed down", "in.txt:2: unknown key name \"Zed\""},
+      {"3 key Z sideways", "in.txt:1: expected \"down\" or \"up\""},
+      {"3 key Z", "in.txt:1: expected: FRAME key NAME down|up"},
+      {"4 click 1 two", "in.txt:1: the click position must be two numbers"},
+      {"4 click 1 2 middle", "in.txt:1: expected \"left\" or \"right\""},
+      {"# ok\n5 tap 1 2", "in.txt:2: unknown event \"tap\""},
+      {"x key Z down", "in.txt:1: the frame must be a whole number from 1"},
+  };
+  for (const auto& r : rows) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(r.text, "in.txt", &error)) << r.text;
+    EXPECT_EQ(error.rfind(r.error, 0), 0u) << error;
+  }
+}
+
+TEST(InputState, EdgesLastOneFrameAndRepeatsAreNotPresses) {
+  InputState input;
+  input.press("Z");
+  input.press("Z");
+  EXPECT_EQ(input.keys_down().size(), 1u);
+  input.begin_frame();
+  EXPECT_FALSE(input.key_down("Z"));
+  EXPECT_TRUE(input.key("Z"));
+  input.press("Z");
+  EXPECT_FALSE(input.key_down("Z"));
+  input.release("Z");
+  input.release("Z");
+  EXPECT_TRUE(input.key_up("Z"));
+  EXPECT_EQ(input.keys_up().size(), 1u);
+  input.add_wheel(1);
+  input.add_wheel(2);
+  EXPECT_FLOAT_EQ(input.wheel(), 3);
+  input.begin_frame();
+  EXPECT_FLOAT_EQ(input.wheel(), 0);
+  EXPECT_FALSE(input.key_up("Z"));
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndErase) {
+  OrderedMap<std::string, int> m;
+  m["c"] = 1;
+  m["a"] = 2;
+  m["b"] = 3;
+  m["a"] = 4;
+  EXPECT_EQ(m.keys(), (std::vector<std::string>{"c", "a", "b"}));
+  EXPECT_TRUE(m.erase("c"));
+  EXPECT_FALSE(m.erase("c"));
+  m["c"] = 5;
+  EXPECT_EQ(m.keys(), (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_NE(m.find("b"), nullptr);
+  EXPECT_EQ(*m.find("b"), 3);
+  EXPECT_EQ(*m.find("a"), 4);
+  EXPECT_EQ(m.find("z"), nullptr);
+}
+
+}  // namespace
+}  // namespace grotto::platform
