@@ -7,9 +7,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/stand_ins.hpp"
 #include "core/wait.hpp"
+#include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::d {
@@ -146,11 +148,29 @@ void win_print_add(std::string_view msg) {
   if (log_window_print_flag != 0) print_db_log_add += "％＆" + std::string(msg);
 }
 
+namespace {
+
+// Appends to the log file under the local data folder; a failure goes to the engine log
+// directly (through b it would come back here).
+void append_log_file(const std::string& path, const std::string& text) {
+  try {
+    platform::append_text(file_cont::local_path(path), text);
+  } catch (const std::exception& e) {
+    platform::log().error(e.what());
+  }
+}
+
+}  // namespace
+
 void b_print(std::string_view msg) {
   if (debag_flag != 1) return;
+  static bool finding = false;  // deug_file's folder check may log through b
+  if (finding) return;
+  finding = true;
   std::string path = deug_file();
+  finding = false;
   if (path.empty()) return;
-  stand_in::append_text(path, std::string(msg) + "\n");
+  append_log_file(path, std::string(msg) + "\n");
 }
 
 std::string deug_file() {
@@ -162,13 +182,13 @@ std::string deug_file() {
   std::string path = kidou_time.empty()
                          ? file_path + day + platform::format_time("HH_mm_yyyy_MM_dd", now) + ".txt"
                          : file_path + day + kidou_time + ".txt";
-  stand_in::CHECK_FOLDER(path, 1);
+  file_cont::CHECK_FOLDER(path, 1);
   return path;
 }
 
 bool fire_open_check(const std::string& file_name) {
   if (debag_flag != 1) return false;
-  std::string full = stand_in::data_path(file_name);
+  std::string full = file_cont::local_path(file_name);
   std::error_code ec;
   if (!std::filesystem::exists(full, ec)) return true;
   int fd = ::open(full.c_str(), O_RDWR | O_CLOEXEC);
@@ -192,7 +212,7 @@ platform::Task<void> stariting_msg() {
     told = true;
     co_await wait::f();
   }
-  stand_in::append_text(path, text + "\n");
+  append_log_file(path, text + "\n");
   co_await wait::f();
 }
 

@@ -57,35 +57,4 @@ std::string format_fixed(double v, int decimals) {
   return std::string(buf, r.ptr);
 }
 
-std::string data_path(std::string_view path) {
-  std::filesystem::path p(path);
-  if (p.is_absolute()) return std::string(path);
-  return platform::runtime().data_folder + "/" + std::string(path);
-}
-
-bool CHECK_FOLDER(std::string_view path, int create_flag) {
-  std::string folder(path);
-  if (folder.empty() || folder.back() != '/') {
-    auto slash = folder.rfind('/');
-    if (slash != std::string::npos) folder = folder.substr(0, slash);
-  }
-  std::error_code ec;
-  std::filesystem::path full = data_path(folder);
-  if (std::filesystem::is_directory(full, ec)) return true;
-  if (create_flag != 1) return false;
-  std::filesystem::create_directories(full, ec);
-  return !ec;
-}
-
-bool append_text(std::string_view path, std::string_view text) {
-  std::string full = data_path(path);
-  std::error_code ec;
-  bool fresh = !std::filesystem::exists(full, ec);
-  std::ofstream out(full, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  if (fresh) out << "\xEF\xBB\xBF";
-  out << text;
-  return static_cast<bool>(out);
-}
-
 }  // namespace grotto::stand_in

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sound_master.hpp"
@@ -53,6 +54,7 @@ class CoreFixture : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     rt.data_folder = folder.string();
+    c_temp::loacl_address = folder.string() + "/";
   }
 
   platform::ScopedRuntime scoped;

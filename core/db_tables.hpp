@@ -1,0 +1,19 @@
+#pragma once
+
+// The table form of the database and the map of every table, declared here so that the debug
+// dumps of d can walk it; data/ (db) fills it.
+
+#include <string>
+
+#include "platform/runtime/ordered_map.hpp"
+
+namespace grotto::db {
+
+// Row number -> column name -> cell text, every level in insertion order.
+using db_row = platform::OrderedMap<std::string, std::string>;
+using db_table = platform::OrderedMap<int, db_row>;
+
+// Table name -> table, in load order.
+inline platform::OrderedMap<std::string, db_table> all_db;
+
+}  // namespace grotto::db
