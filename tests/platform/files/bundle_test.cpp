@@ -5,24 +5,17 @@
 #include <numeric>
 
 #include "platform/files/bundle.hpp"
+#include "tests/platform/files/hex.hpp"
 #include "tests/platform/files/temp_folder.hpp"
 
 namespace grotto::platform {
 namespace {
 
+using testing::hex;
+
 using testing::TempFolder;
 
 constexpr std::string_view password = "fixture_password_ab";
-
-std::string hex(std::span<const std::uint8_t> bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (auto b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
 
 Bytes bytes_of(std::string_view s) {
   return Bytes(s.begin(), s.end());

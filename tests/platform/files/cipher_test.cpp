@@ -6,24 +6,17 @@
 #include <string>
 
 #include "platform/files/crypto.hpp"
+#include "tests/platform/files/hex.hpp"
 
 namespace grotto::platform {
 namespace {
+
+using testing::hex;
 
 Block16 block_of(std::string_view s) {
   Block16 b{};
   std::copy(s.begin(), s.end(), b.begin());
   return b;
-}
-
-std::string hex(std::span<const std::uint8_t> bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (auto b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
 }
 
 std::vector<std::uint8_t> bytes_of(std::string_view s) {
@@ -71,8 +64,8 @@ TEST(Sha1, KnownAnswer) {
 
 TEST(Pbkdf1, KnownAnswers) {
   auto salt = bytes_of("pic");
-  EXPECT_EQ(hex(pbkdf1_sha1("demo_bundle_secret_", salt, 100, 16)),
-            "fa0103a8e5c08e35a9c909f6199a5a96");
+  EXPECT_EQ(hex(pbkdf1_sha1("fixture_password_ab", salt, 100, 16)),
+            "90d6f82db1d9a26b1bce988df99f8b46");
   EXPECT_EQ(hex(pbkdf1_sha1("password", bytes_of("db"), 1, 16)),
             "e8256ea73e9cf8face6a55cee87e8c01");
   EXPECT_THROW(pbkdf1_sha1("p", salt, 100, 21), CipherError);
