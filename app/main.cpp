@@ -1,9 +1,103 @@
-#include "platform/runtime/build_info.hpp"
+// grotto: parses the command line, opens the window, wires the layers and runs the frame loop.
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
 
-int main() {
-  std::printf("%.*s\n", static_cast<int>(grotto::platform::program_name().size()),
-              grotto::platform::program_name().data());
-  return 0;
+#include "app/command_line.hpp"
+#include "app/hooks.hpp"
+#include "core/c_temp_base.hpp"
+#include "core/d.hpp"
+#include "core/start_sc.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/window/window.hpp"
+
+namespace {
+
+int run(int argc, char** argv) {
+  using namespace grotto;
+  std::string error;
+  auto cl = app::parse_command_line(argc, argv, &error);
+  if (!cl) {
+    std::fprintf(stderr, "grotto: %s\n(see grotto --help)\n", error.c_str());
+    return 2;
+  }
+  if (cl->help) {
+    std::fputs(app::usage().c_str(), stdout);
+    return 0;
+  }
+  std::optional<platform::InputScript> script;
+  if (!cl->input.empty()) {
+    script = platform::InputScript::load(cl->input, &error);
+    if (!script) {
+      std::fprintf(stderr, "grotto: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (cl->headless) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+
+  platform::Runtime& rt = platform::runtime();
+  rt.debug = cl->debug;
+  rt.data_folder = cl->data_dir;
+  // Every path "under the local data folder" (file_cont) gets this in front.
+  c_temp::loacl_address = cl->data_dir + "/";
+  std::error_code ec;
+  std::filesystem::create_directories(rt.data_folder, ec);
+  if (ec) {
+    std::fprintf(stderr, "grotto: cannot make the data folder %s: %s\n", rt.data_folder.c_str(),
+                 ec.message().c_str());
+    return 2;
+  }
+  if (cl->headless)
+    rt.clock.use_headless(cl->clock);
+  else
+    rt.clock.use_real();
+  if (cl->seed) {
+    rt.random.reseed(*cl->seed);
+  } else {
+    auto now = rt.clock.now();
+    rt.random.reseed(static_cast<std::uint32_t>(platform::to_wall_ms(now)));
+  }
+  d::debag_flag = cl->debug ? 1 : 0;
+
+  platform::WindowOptions wo;
+  wo.headless = cl->headless;
+  platform::Window window(wo);
+  rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
+  if (cl->debug) platform::log().info("GL: " + window.renderer_description());
+
+  app::install_hooks();
+  start_sc::create();
+
+  platform::FrameLoopOptions lo;
+  lo.frames = cl->frames;
+  lo.script = script ? &*script : nullptr;
+  lo.screenshot = cl->screenshot;
+  bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
+
+  start_sc::quit();
+  rt.scheduler.shutdown();
+  if (!shot_ok) {
+    platform::log().error(error);
+    return 1;
+  }
+  return platform::log().flow_failed() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The loop top: nothing may leave main as an exception.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "grotto: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "grotto: stopped by an unknown failure\n");
+  }
+  return 1;
 }

@@ -4,7 +4,7 @@
 
 #include "core/d.hpp"
 #include "core/stand_ins.hpp"
-#include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace grotto::uni_col {
 namespace {
@@ -27,6 +27,8 @@ platform::Task<void> RunTaskHandlingErrorAsync(platform::Task<void> task) {
     failure = std::current_exception();
   }
   if (!failure) co_return;
+  // At quit the scheduler unwinds every waiting flow only to free it: nothing to report.
+  if (platform::runtime().scheduler.shutting_down()) co_return;
   std::string line = "エラー!：" + report(platform::describe_failure(failure));
   d::b(line, 1, 1);
   if (platform::is_cancellation(failure)) co_return;

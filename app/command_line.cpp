@@ -1,0 +1,96 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace grotto::app {
+namespace {
+
+template <class T>
+bool read_whole(std::string_view text, T& out) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string default_data_dir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/grotto";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/grotto";
+}
+
+std::string usage() {
+  return "usage: grotto [options]\n"
+         "  --headless             offscreen video, null audio, fixed frame time, no waiting\n"
+         "  --frames N             run N frames, then quit (exit 0; 1 when a flow failed)\n"
+         "  --data-dir DIR         local data folder (default $XDG_DATA_HOME/grotto,\n"
+         "                         else ~/.local/share/grotto)\n"
+         "  --debug                debug run: loose resources, debug log, F5 soft reset\n"
+         "  --input FILE           scripted input: \"FRAME key NAME down|up\",\n"
+         "                         \"FRAME click X Y [left|right]\" (X, Y in 1280x720 units, y "
+         "up)\n"
+         "  --screenshot FILE      write the last frame as PNG\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS.fff\"  start time of the headless clock\n"
+         "  --seed N               seed of the random generator (default: from the clock)\n"
+         "  --help                 this text\n";
+}
+
+std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
+                                              std::string* error) {
+  CommandLine cl;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return std::nullopt;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--debug") {
+      cl.debug = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return fail("--frames needs a number of frames");
+      if (!read_whole(v, cl.frames) || cl.frames == 0)
+        return fail("--frames needs a whole number above 0, not \"" + std::string(v) + "\"");
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      cl.data_dir = std::string(v);
+    } else if (a == "--input") {
+      if (!value(v) || v.empty()) return fail("--input needs a file");
+      cl.input = std::string(v);
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+      cl.screenshot = std::string(v);
+    } else if (a == "--clock") {
+      if (!value(v)) return fail("--clock needs a time \"YYYY-MM-DD HH:MM:SS.fff\"");
+      cl.clock = platform::parse_date_time(v);
+      if (!cl.clock)
+        return fail("--clock needs a time \"YYYY-MM-DD HH:MM:SS.fff\", not \"" + std::string(v) +
+                    "\"");
+    } else if (a == "--seed") {
+      std::uint32_t seed = 0;
+      if (!value(v)) return fail("--seed needs a number");
+      if (!read_whole(v, seed))
+        return fail("--seed needs a whole number from 0 to 4294967295, not \"" + std::string(v) +
+                    "\"");
+      cl.seed = seed;
+    } else {
+      return fail("unknown option \"" + std::string(a) + "\"");
+    }
+  }
+  if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
+  return cl;
+}
+
+}  // namespace grotto::app

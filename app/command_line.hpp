@@ -1,0 +1,32 @@
+#pragma once
+
+// The command line of grotto.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/clock.hpp"
+
+namespace grotto::app {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::uint64_t frames = 0;  // 0: run until the window closes
+  std::string data_dir;      // the local data folder
+  bool debug = false;
+  std::string input;       // scripted input file
+  std::string screenshot;  // PNG of the last frame
+  std::optional<platform::DateTime> clock;
+  std::optional<std::uint32_t> seed;
+};
+
+// Nothing and `error` set for an unknown option, a missing or bad value.
+std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
+                                              std::string* error);
+std::string usage();
+// $XDG_DATA_HOME/grotto, else ~/.local/share/grotto.
+std::string default_data_dir();
+
+}  // namespace grotto::app

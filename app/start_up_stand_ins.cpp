@@ -1,0 +1,56 @@
+#include "app/start_up_stand_ins.hpp"
+
+#include "core/d.hpp"
+#include "core/g.hpp"
+#include "core/uni_col.hpp"
+#include "core/wait.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace grotto::app {
+namespace {
+
+platform::Task<void> start_setteing_data() {
+  co_await d::stariting_msg();
+  platform::log().info("ゲーム開始");
+}
+
+}  // namespace
+
+platform::Task<void> main_start_stand_in() {
+  const bool debug_build = platform::runtime().debug;
+  try {
+    // 1. Build flags.
+    if (d::main_debagu_flag != 1) {
+      if (debug_build) {
+        d::deb_brauza_flag = 1;
+      } else {
+        d::debag_flag = 0;
+        d::deb_cmd_flag = 0;
+        d::deb_brauza_flag = 0;
+      }
+    }
+    // 2. A release run reads its assets from the bundles.
+    if (!debug_build) d::asseting_flag = 1;
+    // 3. Boot time, which names the log file of a release run.
+    if (d::asseting_flag == 1)
+      d::kidou_time = platform::format_time("HH_mm_ss_yyyyMMdd", platform::runtime().clock.now());
+    // 4. 30 frames per second (the frame loop's pace); the stopwatch.
+    g::stop_watch.start();
+    // The clock and frame-counter routines of the one-time set-up.
+    g::main_mono->start(g::now_daytime_syutoku());
+    g::main_mono->start(g::flame_get());
+    // 14. Banner and settings, without waiting.
+    uni_col::main(start_setteing_data());
+  } catch (const std::exception& e) {
+    d::b("(<color=red>" + std::string(e.what()) + "</color>) ", 1);
+  }
+  // 21. The on-screen log window.
+  uni_col::main(d::win_print_start());
+  co_return;
+}
+
+platform::Task<void> title_stand_in() {
+  for (;;) co_await wait::f();
+}
+
+}  // namespace grotto::app

@@ -1,0 +1,342 @@
+#include "platform/window/window.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace grotto::platform {
+namespace {
+
+Window* g_current = nullptr;
+
+SDL_Window* sdl(void* w) {
+  return static_cast<SDL_Window*>(w);
+}
+
+std::string mouse_name(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return "Mouse0";
+    case SDL_BUTTON_RIGHT:
+      return "Mouse1";
+    case SDL_BUTTON_MIDDLE:
+      return "Mouse2";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string key_name_for_sdl(std::int32_t k) {
+  if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
+  if (k >= SDLK_0 && k <= SDLK_9) return "Alpha" + std::string(1, static_cast<char>(k));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(k - SDLK_F1 + 1);
+  if (k >= SDLK_F13 && k <= SDLK_F15) return "F" + std::to_string(k - SDLK_F13 + 13);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return "Keypad" + std::to_string(k - SDLK_KP_1 + 1);
+  switch (k) {
+    case SDLK_KP_0:
+      return "Keypad0";
+    case SDLK_RETURN:
+      return "Return";
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_TAB:
+      return "Tab";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_DELETE:
+      return "Delete";
+    case SDLK_INSERT:
+      return "Insert";
+    case SDLK_HOME:
+      return "Home";
+    case SDLK_END:
+      return "End";
+    case SDLK_PAGEUP:
+      return "PageUp";
+    case SDLK_PAGEDOWN:
+      return "PageDown";
+    case SDLK_UP:
+      return "UpArrow";
+    case SDLK_DOWN:
+      return "DownArrow";
+    case SDLK_LEFT:
+      return "LeftArrow";
+    case SDLK_RIGHT:
+      return "RightArrow";
+    case SDLK_LSHIFT:
+      return "LeftShift";
+    case SDLK_RSHIFT:
+      return "RightShift";
+    case SDLK_LCTRL:
+      return "LeftControl";
+    case SDLK_RCTRL:
+      return "RightControl";
+    case SDLK_LALT:
+      return "LeftAlt";
+    case SDLK_RALT:
+      return "RightAlt";
+    case SDLK_CAPSLOCK:
+      return "CapsLock";
+    case SDLK_PRINTSCREEN:
+      return "Print";
+    case SDLK_PAUSE:
+      return "Pause";
+    case SDLK_KP_ENTER:
+      return "KeypadEnter";
+    case SDLK_KP_PLUS:
+      return "KeypadPlus";
+    case SDLK_KP_MINUS:
+      return "KeypadMinus";
+    case SDLK_KP_MULTIPLY:
+      return "KeypadMultiply";
+    case SDLK_KP_DIVIDE:
+      return "KeypadDivide";
+    case SDLK_KP_PERIOD:
+      return "KeypadPeriod";
+    case SDLK_MINUS:
+      return "Minus";
+    case SDLK_EQUALS:
+      return "Equals";
+    case SDLK_LEFTBRACKET:
+      return "LeftBracket";
+    case SDLK_RIGHTBRACKET:
+      return "RightBracket";
+    case SDLK_SEMICOLON:
+      return "Semicolon";
+    case SDLK_QUOTE:
+      return "Quote";
+    case SDLK_COMMA:
+      return "Comma";
+    case SDLK_PERIOD:
+      return "Period";
+    case SDLK_SLASH:
+      return "Slash";
+    case SDLK_BACKSLASH:
+      return "Backslash";
+    case SDLK_BACKQUOTE:
+      return "BackQuote";
+    default:
+      return "";
+  }
+}
+
+Window::Window(const WindowOptions& options) : headless_(options.headless) {
+  if (g_current) throw std::runtime_error("a window is already open");
+  if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  // One extra reference, so destroying the window does not unload the GL driver.
+  if (SDL_GL_LoadLibrary(nullptr) != 0)
+    throw std::runtime_error(std::string("cannot load the OpenGL ES library: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open the window: " + why);
+  }
+  context_ = SDL_GL_CreateContext(sdl(window_));
+  if (!context_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(sdl(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot make an OpenGL ES 3.0 context (" + why +
+                             "); is Mesa (libgl1-mesa-dri, libegl-mesa0) installed?");
+  }
+  SDL_GL_MakeCurrent(sdl(window_), context_);
+  SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+  g_current = this;
+}
+
+Window::~Window() {
+  if (g_current == this) g_current = nullptr;
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(sdl(window_));
+  // SDL video and the GL driver stay loaded until the process ends: unloading the driver would
+  // leave its own allocations unnamed for the leak checker, which then cannot suppress them.
+}
+
+Window* Window::current() {
+  return g_current;
+}
+
+int Window::drawable_width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(sdl(window_), &w, &h);
+  return w;
+}
+
+int Window::drawable_height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(sdl(window_), &w, &h);
+  return h;
+}
+
+std::string Window::renderer_description() const {
+  auto text = [](GLenum e) {
+    const GLubyte* s = glGetString(e);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return text(GL_VERSION) + " (" + text(GL_RENDERER) + ")";
+}
+
+bool Window::pump_events(InputState& input) {
+  input.set_screen_size(drawable_width(), drawable_height());
+  int window_h = 0, window_w = 0;
+  SDL_GetWindowSize(sdl(window_), &window_w, &window_h);
+  // Events come in window points; the input state wants drawable pixels with y up.
+  float sx = window_w > 0 ? static_cast<float>(drawable_width()) / window_w : 1;
+  float sy = window_h > 0 ? static_cast<float>(drawable_height()) / window_h : 1;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) {
+          std::string name = key_name_for_sdl(e.key.keysym.sym);
+          if (!name.empty()) input.press(name);
+        }
+        break;
+      case SDL_KEYUP: {
+        std::string name = key_name_for_sdl(e.key.keysym.sym);
+        if (!name.empty()) input.release(name);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        input.set_pointer(e.button.x * sx, (window_h - e.button.y) * sy);
+        std::string name = mouse_name(e.button.button);
+        if (name.empty()) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          input.press(name);
+        else
+          input.release(name);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        input.set_pointer(e.motion.x * sx, (window_h - e.motion.y) * sy);
+        break;
+      case SDL_MOUSEWHEEL:
+        input.add_wheel(e.wheel.preciseY);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release_all();
+        break;
+      default:
+        break;
+    }
+  }
+  return !quit_;
+}
+
+void Window::clear() {
+  SDL_GL_MakeCurrent(sdl(window_), context_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawable_width(), drawable_height());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+FrameImage Window::read_back() const {
+  FrameImage img;
+  img.width = drawable_width();
+  img.height = drawable_height();
+  std::vector<std::uint8_t> bottom_first(static_cast<std::size_t>(img.width) * img.height * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_first.data());
+  // GL rows run bottom-up; files and callers want the top row first.
+  img.rgba.resize(bottom_first.size());
+  const std::size_t row = static_cast<std::size_t>(img.width) * 4;
+  for (int y = 0; y < img.height; ++y)
+    std::copy_n(bottom_first.data() + (img.height - 1 - y) * row, row, img.rgba.data() + y * row);
+  for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  return img;
+}
+
+void Window::swap() {
+  SDL_GL_SwapWindow(sdl(window_));
+}
+
+bool write_png(const std::string& path, const FrameImage& image, std::string* error) {
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    if (error) *error = std::string("cannot make the picture: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok && error) *error = "cannot write " + path + ": " + IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& options,
+                    std::string* error) {
+  using clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration<double>(1.0 / 30);
+  auto deadline = clock::now();
+  auto last_start = clock::now();
+  bool ok = true;
+  for (std::uint64_t n = 1; options.frames == 0 || n <= options.frames; ++n) {
+    auto start = clock::now();
+    float measured = std::chrono::duration<float>(start - last_start).count();
+    last_start = start;
+
+    runtime.input.begin_frame();
+    if (options.script) {
+      // Scripted runs take their input only from the script; events are still pumped so the
+      // window stays responsive and can be closed.
+      InputState ignored;
+      window.pump_events(ignored);
+      runtime.input.set_screen_size(window.drawable_width(), window.drawable_height());
+      options.script->apply(runtime.frame() + 1, runtime.input);
+    } else {
+      window.pump_events(runtime.input);
+    }
+    window.clear();
+    runtime.step(window.headless() ? Clock::headless_frame_time : measured);
+
+    bool last = options.frames != 0 && n == options.frames;
+    bool stop = window.quit_requested() || (options.keep_going && !options.keep_going());
+    if ((last || stop) && !options.screenshot.empty()) {
+      if (!write_png(options.screenshot, window.read_back(), error)) ok = false;
+    }
+    window.swap();
+    if (stop) break;
+    if (!window.headless()) {
+      deadline += std::chrono::duration_cast<clock::duration>(period);
+      auto now = clock::now();
+      if (deadline > now)
+        std::this_thread::sleep_until(deadline);
+      else
+        deadline = now;  // fell behind: start a fresh schedule instead of racing
+    }
+  }
+  return ok;
+}
+
+}  // namespace grotto::platform

@@ -1,0 +1,91 @@
+#pragma once
+
+// SDL start-up, the window and its GL ES 3.0 context (windowed or offscreen), the event pump into
+// the input state, read-back of the frame and PNG files, and the frame loop driver.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/input.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace grotto::platform {
+
+struct WindowOptions {
+  std::string title = "Grotto";
+  int width = 1280;
+  int height = 720;
+  // Offscreen video driver: a real GL ES context with no display (Mesa software GL).
+  bool headless = false;
+};
+
+// RGBA8 pixels, rows top-first.
+struct FrameImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// The window and its current GL ES 3.0 context. The constructor starts SDL video and throws
+// std::runtime_error with a message a person can act on when it cannot (no video driver, no GL
+// ES 3.0 context). One window per process.
+class Window {
+ public:
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The window of the running program, or nullptr.
+  static Window* current();
+
+  bool headless() const { return headless_; }
+  int drawable_width() const;
+  int drawable_height() const;
+  // Description of the GL context ("OpenGL ES 3.0 Mesa ... (llvmpipe ...)").
+  std::string renderer_description() const;
+
+  // Moves this frame's SDL events into `input` (after input.begin_frame()); false once the
+  // window was asked to close.
+  bool pump_events(InputState& input);
+  bool quit_requested() const { return quit_; }
+
+  // Makes the context current and clears the default framebuffer to black.
+  void clear();
+  // Reads the default framebuffer back (call before swap); the screen is opaque, so alpha is 255.
+  FrameImage read_back() const;
+  void swap();
+
+ private:
+  void* window_ = nullptr;   // SDL_Window
+  void* context_ = nullptr;  // SDL_GLContext
+  bool headless_ = false;
+  bool quit_ = false;
+};
+
+// Writes RGBA rows top-first as a PNG file, making its folder; false with `error` set on failure.
+bool write_png(const std::string& path, const FrameImage& image, std::string* error);
+
+// The name of the key-name table for an SDL key code, or "" for keys without a name.
+std::string key_name_for_sdl(std::int32_t sdl_keycode);
+
+struct FrameLoopOptions {
+  // Frames to run, then stop; 0 runs until the window is closed.
+  std::uint64_t frames = 0;
+  const InputScript* script = nullptr;  // replaces SDL input events when set
+  std::string screenshot;               // PNG written from the last frame before its swap
+  // Called once per frame after the frame ran; returning false stops the loop (after that
+  // frame's swap).
+  std::function<bool()> keep_going;
+};
+
+// Drives frames: input (events or script), the runtime's frame (draw hooks included), read-back
+// of the last frame, swap and pacing. Windowed: vsync off, sleep to the next 1/30 s deadline, the
+// measured frame time capped at 1/3 s. Headless: no sleep, the frame time exactly 1/30 s.
+// Returns false with `error` set when the screenshot could not be written.
+bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& options,
+                    std::string* error);
+
+}  // namespace grotto::platform

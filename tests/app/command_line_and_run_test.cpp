@@ -1,0 +1,139 @@
+// The command line of grotto and whole headless runs of the executable.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.hpp"
+
+namespace grotto::app {
+namespace {
+
+std::optional<CommandLine> parse(std::vector<const char*> args, std::string* error) {
+  args.insert(args.begin(), "grotto");
+  return parse_command_line(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  std::string error;
+  auto cl =
+      parse({"--headless", "--frames", "90", "--debug", "--data-dir", "out", "--input", "reset.txt",
+             "--screenshot", "out/s.png", "--clock", "2024-01-02 03:04:05.678", "--seed", "7"},
+            &error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->headless);
+  EXPECT_EQ(cl->frames, 90u);
+  EXPECT_TRUE(cl->debug);
+  EXPECT_EQ(cl->data_dir, "out");
+  EXPECT_EQ(cl->input, "reset.txt");
+  EXPECT_EQ(cl->screenshot, "out/s.png");
+  EXPECT_EQ(cl->clock, (platform::DateTime{2024, 1, 2, 3, 4, 5, 678}));
+  EXPECT_EQ(cl->seed, 7u);
+}
+
+TEST(CommandLine, RejectsBadOptionsWithAMessage) {
+  struct Row {
+    std::vector<const char*> args;
+    const char* error;
+  };
+  const Row rows[] = {
+      {{"--frames"}, "--frames needs a number of frames"},
+      {{"--frames", "0"}, "--frames needs a whole number above 0"},
+      {{"--frames", "ten"}, "--frames needs a whole number above 0"},
+      {{"--clock", "yesterday"}, "--clock needs a time"},
+      {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--fast"}, "unknown option \"--fast\""},
+  };
+  for (const auto& r : rows) {
+    std::string error;
+    EXPECT_FALSE(parse(r.args, &error));
+    EXPECT_EQ(error.rfind(r.error, 0), 0u) << error;
+  }
+}
+
+TEST(CommandLine, DataFolderFollowsXdg) {
+  setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(default_data_dir(), "/tmp/xdg/grotto");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(default_data_dir(), "/home/player/.local/share/grotto");
+}
+
+// Runs the executable; returns its exit status and puts its standard error in `output`.
+int run_grotto(const std::string& args, std::string* output) {
+  std::string log = (std::filesystem::path(::testing::TempDir()) / "grotto_run.log").string();
+  std::string cmd = std::string(GROTTO_EXE) + " " + args + " 2>" + log + " >/dev/null";
+  int status = std::system(cmd.c_str());
+  std::ifstream in(log);
+  std::stringstream s;
+  s << in.rdbuf();
+  *output = s.str();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  HeadlessRun() {
+    dir = std::filesystem::path(::testing::TempDir()) / "grotto_app_run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    auto p = dir / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRun, SoftResetByF5WritesTheDebugLogAndTheScreenshot) {
+  std::string input = write("reset.txt", "# F5 in a debug run\n30 key F5 down\n31 key F5 up\n");
+  std::string out;
+  int rc = run_grotto("--headless --frames 90 --debug --data-dir " + (dir / "out").string() +
+                          " --input " + input + " --screenshot " + (dir / "out/s.png").string() +
+                          " --clock \"2024-01-02 03:04:05.000\"",
+                      &out);
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "out/s.png"));
+  auto log = dir / "out/0dbug/2024_01_02/03_04_2024_01_02.txt";
+  ASSERT_TRUE(std::filesystem::exists(log)) << out;
+  std::ifstream in(log);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  std::size_t banner = text.find("デバッグスタート"), start = text.find("リセット開始"),
+              again = text.find("再起動"), end = text.find("リセット終了");
+  ASSERT_NE(banner, std::string::npos);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(again, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(banner, start);
+  EXPECT_LT(start, again);
+  EXPECT_LT(again, end);
+  EXPECT_NE(text.find("デバッグスタート", end), std::string::npos);  // the chain ran again
+  EXPECT_NE(out.find("ゲーム開始"), std::string::npos);
+  EXPECT_NE(out.find("ゲームが終了しました"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, BadCommandLineAndInputFileExitWithTwo) {
+  std::string out;
+  EXPECT_EQ(run_grotto("--frames", &out), 2);
+  EXPECT_NE(out.find("--frames needs a number of frames"), std::string::npos) << out;
+  std::string input = write("bad.txt", "1 key Z down\n2 key Zed down\n");
+  EXPECT_EQ(run_grotto("--headless --frames 3 --input " + input, &out), 2);
+  EXPECT_NE(out.find("bad.txt:2: unknown key name \"Zed\""), std::string::npos) << out;
+  EXPECT_EQ(run_grotto("--headless --frames 3 --input " + (dir / "missing.txt").string(), &out), 2);
+}
+
+TEST_F(HeadlessRun, ReleaseRunWithoutTheDebugFlagWritesNoDebugLog) {
+  std::string out;
+  EXPECT_EQ(run_grotto("--headless --frames 5 --data-dir " + (dir / "rel").string(), &out), 0)
+      << out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "rel/0dbug"));
+}
+
+}  // namespace
+}  // namespace grotto::app
