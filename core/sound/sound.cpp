@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/d.hpp"
+#include "core/g.hpp"
 #include "core/sound/sound_links.hpp"
+#include "core/uni_col.hpp"
+#include "core/wait.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound {
@@ -88,6 +92,58 @@ void row_missing(const std::string& DBname) {
   d::b("音声再生ＤＢのデータがありません「" + DBname + "」");
 }
 
+// Starts a frame-step routine on the flow host.
+void start(platform::Routine routine) {
+  if (!g::main_mono) {
+    d::b("サウンド: フローホストがありません", 1);
+    return;
+  }
+  g::main_mono->start(std::move(routine));
+}
+
+// A delayed effect starts only if the player is still the instance it was made as.
+platform::Routine delayed_start(std::string name, std::string id, float delay_sec, int roop_flag) {
+  co_await wait::ie_sec(delay_sec, 1);
+  if (!chk(name, id)) co_return;
+  find(name)->audio.play();
+  if (roop_flag != 1) del_one(name);
+}
+
+platform::Routine delayed_del(std::string name, std::string id, std::string ticket,
+                              float delay_time) {
+  co_await wait::ie_sec(delay_time, 0);
+  if (chk(name, id)) del_syori(name, ticket);
+}
+
+// Deletes the player once its source is no longer playing (ended, or paused).
+platform::Routine end_watch(std::string name, std::string id, std::string ticket) {
+  for (;;) {
+    sound_cach* r = find(name);
+    if (!r || r->ID_name != id || r->delete_times != ticket) co_return;
+    if (!r->audio.is_playing()) {
+      del_syori(name, ticket);
+      co_return;
+    }
+    co_await platform::next_step;
+  }
+}
+
+platform::Routine pause_after_fade(std::string name, std::string id, std::string tag,
+                                   float feedout_sec) {
+  co_await wait::ie_sec(feedout_sec, 1);
+  sound_cach* r = find(name);
+  if (r && r->ID_name == id && r->feed_puse_name == tag) {
+    r->stop_flag = 1;
+    r->audio.pause();
+  }
+}
+
+// Destroys the object whenever the flow ends: after its waits, or when they are cancelled.
+struct destroy_at_end {
+  platform::SoundObject obj;
+  ~destroy_at_end() { obj.destroy(); }
+};
+
 }  // namespace
 
 // ---- effects and voices ----
@@ -101,20 +157,11 @@ std::string se_saisei(const std::string& path, const std::string& sound_name, in
     // Unnamed effects sound side by side: at most ten tries for a free name, and the tenth is
     // used even if it is taken. A name the caller gives is a channel: its player is replaced.
     for (int i = 0; sound_name.empty() && i < 10 && chk(name); ++i)
-      name = kSeName + " " + std::to_string(sub::ran(0, 99));
+      name = kSeName + " " + std::to_string(sub_ran::ran(0, 99));
     create_player(name, r, 1, roop_flag, DB_volume_par);
     sound_cach* rec = find(name);
     if (delay_sec > 0) {
-      const std::string id = rec->ID_name;
-      detail::sec_wait w{delay_sec, 1};
-      host::start_routine([name, id, w, roop_flag]() mutable {
-        if (w.step()) return true;
-        if (chk(name, id)) {
-          find(name)->audio.play();
-          if (roop_flag != 1) del_one(name);
-        }
-        return false;
-      });
+      start(delayed_start(name, rec->ID_name, delay_sec, roop_flag));
     } else {
       rec->audio.play();  // counts as playing at once, so del_one keeps it
       if (roop_flag == 0) del_one(name);
@@ -143,7 +190,7 @@ std::string se(const std::string& DBname, const std::string& sound_name, int roo
   if (str::check(random_cell, "＿")) {
     const std::vector<std::string> offsets = str::hairetu(random_cell, "＿");
     pitch += str::str_flo(
-        offsets[static_cast<std::size_t>(sub::ran(0, static_cast<int>(offsets.size()) - 1))]);
+        offsets[static_cast<std::size_t>(sub_ran::ran(0, static_cast<int>(offsets.size()) - 1))]);
   }
   if (pitch != 1.f) pitch_ch(name, pitch, -11111);
   if (itizi_onryo_zero_flag == 1) volume_ch(name, 0, "-1");
@@ -272,13 +319,7 @@ void del(const std::string& sound_name, float delay_time) {
   const std::string ticket = del_timer();
   rec->delete_times = ticket;
   if (delay_time > 0) {
-    const std::string id = rec->ID_name;
-    detail::sec_wait w{delay_time, 0};
-    host::start_routine([sound_name, id, ticket, w]() mutable {
-      if (w.step()) return true;
-      if (chk(sound_name, id)) del_syori(sound_name, ticket);
-      return false;
-    });
+    start(delayed_del(sound_name, rec->ID_name, ticket, delay_time));
   } else {
     del_syori(sound_name, ticket);
   }
@@ -293,14 +334,7 @@ void del_one(const std::string& sound_name) {
   if (!rec) return;
   const std::string ticket = del_timer();
   rec->delete_times = ticket;
-  const std::string id = rec->ID_name;
-  host::start_routine([sound_name, id, ticket]() {
-    sound_cach* r = find(sound_name);
-    if (!r || r->ID_name != id || r->delete_times != ticket) return false;
-    if (r->audio.is_playing()) return true;
-    del_syori(sound_name, ticket);  // ended, or paused
-    return false;
-  });
+  start(end_watch(sound_name, rec->ID_name, ticket));
 }
 
 void del_one(const std::vector<std::string>& sound_names) {
@@ -314,21 +348,15 @@ void del_syori(const std::string& sound_name, const std::string& del_times) {
   volume_ch(sound_name, 0, "-1");
   platform::SoundObject obj = rec->sound_obj;
   sound_cach_list.erase(sound_name);
-  main_del_syori(obj);
+  uni_col::main(main_del_syori(obj));
 }
 
-void main_del_syori(platform::SoundObject sound_obj) {
-  // Two one-frame waits on the global source. A cancelled wait (soft reset) destroys the
-  // object too, so its source is never left behind.
-  int waited = 0;
-  host::start_flow([sound_obj, waited]() mutable {
-    if (waited == 2 || (waited > 0 && g::tsk_con().cancelled)) {
-      sound_obj.destroy();
-      return false;
-    }
-    ++waited;
-    return true;
-  });
+platform::Task<void> main_del_syori(platform::SoundObject sound_obj) {
+  // A soft reset cancels these waits; the object is destroyed then too, so its source is never
+  // left behind.
+  destroy_at_end guard{sound_obj};
+  co_await wait::f();
+  co_await wait::f();
 }
 
 // ---- pausing and positions ----
@@ -354,17 +382,7 @@ void bgm_stop(const std::string& sound_name, float feedout_sec) {
     const std::string tag = picture::get_syori_check("一時停止");
     rec = find(name);
     rec->feed_puse_name = tag;
-    const std::string id = rec->ID_name;
-    detail::sec_wait w{feedout_sec, 1};
-    host::start_routine([name, id, tag, w]() mutable {
-      if (w.step()) return true;
-      sound_cach* r = find(name);
-      if (r && r->ID_name == id && r->feed_puse_name == tag) {
-        r->stop_flag = 1;
-        r->audio.pause();
-      }
-      return false;
-    });
+    start(pause_after_fade(name, rec->ID_name, tag, feedout_sec));
   } else {
     rec->stop_flag = 1;
     rec->audio.pause();
@@ -406,7 +424,7 @@ void loop(const std::string& sound_name, int loop_flag) {
 void pitch_ch(const std::string& sound_name, float pitch, float randum) {
   sound_cach* rec = find(sound_name);
   if (!rec) return;
-  if (randum != -11111) pitch = sub::ran(pitch, randum);
+  if (randum != -11111) pitch = sub_ran::ran(pitch, randum);
   // Music players keep their pitch.
   if (rec->type != 1 && rec->type != 2) return;
   rec->audio.set_pitch(pitch);
@@ -439,7 +457,7 @@ bool chk_bgm_file(const std::string& DB_name, const std::string& sound_obj_name)
 std::string get_sound_name(const std::string& sound_name) {
   std::string name =
       sound_name.empty() ? "sound_" + platform::number_text(picture::key_list_time()) : sound_name;
-  while (chk(name)) name += "_" + std::to_string(sub::ran(0, 199));
+  while (chk(name)) name += "_" + std::to_string(sub_ran::ran(0, 199));
   return name;
 }
 

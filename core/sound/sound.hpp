@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/sound_stand_ins.hpp"
+#include "core/sound_master.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/runtime/ordered_map.hpp"
+#include "platform/runtime/routine.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto::sound {
 
@@ -56,11 +59,8 @@ inline const std::string sound_floder_main_path = "asset/sound/";
 inline const std::string music_floder_path = "music/";
 inline const std::string se_floder_path = "se/";
 inline const std::string voice_floder_path = "voice/";
-inline float master_BGM = 1;
-inline float master_SE = 1;
-inline float master_VOICE = 1;
-inline sound_stand_in::OrderedMap<std::string, std::string> master_feed_id_dic;
-inline sound_stand_in::OrderedMap<std::string, sound_cach> sound_cach_list;
+// master_BGM, master_SE, master_VOICE and master_feed_id_dic: core/sound_master.hpp.
+inline platform::OrderedMap<std::string, sound_cach> sound_cach_list;
 
 // ---- channels ----
 
@@ -87,7 +87,7 @@ void del_one(const std::string& sound_name);
 void del_one(const std::vector<std::string>& sound_names);
 void del_syori(const std::string& sound_name, const std::string& del_times);
 // Destroys the object two frames later (also when the wait is cancelled by a soft reset).
-void main_del_syori(platform::SoundObject sound_obj);
+platform::Task<void> main_del_syori(platform::SoundObject sound_obj);
 std::string del_timer();
 
 void stop(const std::string& sound_name, int saisei_flag);
@@ -112,14 +112,16 @@ void volume_ch_all(float volume, int type);
 void vlome_par_change_kobetu(const std::string& sound_name, int par);
 void master_volume_ch(int type, float volme, const std::string& feed_no);
 void master_feed(int type, float volume, float time);
-void master_feed_ie(int type, float end_volume, float time, const std::string& feed_no);
+// The frame-step routine of a master fade.
+platform::Routine master_feed_ie(int type, float end_volume, float time, std::string feed_no);
 void all_sound_zero();
 void all_sound_zero_kaizyo();
 void feedin(const std::string& sound_name, float time);
 void feedout(const std::string& sound_name, float time, const std::string& feed_NO = "",
              int AND_DEL = 0);
-void feed_volume(const std::string& sound_name, float time, float vol, int feed_type,
-                 const std::string& feed_NO);
+// The frame-step routine of a player fade (`feed_type` 1 out, any other value in).
+platform::Routine feed_volume(std::string sound_name, float time, float vol, int feed_type,
+                              std::string feed_NO);
 bool feed_volume_check(const std::string& sound_name, const std::string& ID_name,
                        const std::string& feed_NO);
 

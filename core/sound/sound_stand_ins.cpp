@@ -3,157 +3,29 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <memory>
-#include <random>
+#include <stdexcept>
 
-#include "platform/audio/audio.hpp"
+#include "core/d.hpp"
+#include "core/g.hpp"
 #include "platform/files/asset_tree.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound_stand_in {
 
-// ---- host ----
-
-namespace host {
-namespace {
-
-struct Entry {
-  Step step;
-  bool ended = false;
-};
-
-struct State {
-  std::vector<std::shared_ptr<Entry>> routines;
-  std::vector<std::shared_ptr<Entry>> flows;
-  std::uint64_t frame = 0;
-};
-
-State& state() {
-  static State s;
-  return s;
-}
-
-// Steps the entries that were there when the pass began; entries started meanwhile first step
-// in the next frame.
-void pass(std::vector<std::shared_ptr<Entry>>& list) {
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-    std::shared_ptr<Entry> e = list[i];
-    if (e->ended) continue;
-    if (!e->step()) e->ended = true;
-  }
-  std::erase_if(list, [](const std::shared_ptr<Entry>& e) { return e->ended; });
-}
-
-}  // namespace
-
-void start_routine(Step step) {
-  auto e = std::make_shared<Entry>(Entry{std::move(step)});
-  if (e->step()) state().routines.push_back(e);
-}
-
-void start_flow(Step step) {
-  auto e = std::make_shared<Entry>(Entry{std::move(step)});
-  if (e->step()) state().flows.push_back(e);
-}
-
-void stop_all() {
-  for (auto& e : state().routines) e->ended = true;
-  state().routines.clear();
-}
-
-void run_frame() {
-  ++state().frame;
-  pass(state().flows);
-  pass(state().routines);
-  platform::audio().step_frame();
-}
-
-std::uint64_t frame() {
-  return state().frame;
-}
-
-std::size_t routine_count() {
-  return state().routines.size();
-}
-
-void reset() {
-  stop_all();
-  for (auto& e : state().flows) e->ended = true;
-  state().flows.clear();
-  state().frame = 0;
-}
-
-}  // namespace host
-
-// ---- d ----
-
-namespace d {
-
-std::vector<line>& lines() {
-  static std::vector<line> l;
-  return l;
-}
-
-void b(const std::string& msg, int err_flag) {
-  auto& l = lines();
-  if (l.size() >= 2000) l.erase(l.begin(), l.begin() + 1000);  // a bounded memory of lines
-  l.push_back({msg, err_flag});
-  if (debag_flag == 1) std::cerr << (err_flag == 1 ? "[error] " : "") << msg << '\n';
-}
-
-}  // namespace d
-
-// ---- g ----
-
-namespace g {
-
-std::string get_NOW_time_ID() {
-  static std::uint64_t last_frame = ~std::uint64_t{0};
-  static int roop = 0;
-  if (host::frame() != last_frame) {
-    last_frame = host::frame();
-    roop = 0;
-  }
-  return "F" + std::to_string(last_frame) + "_" + std::to_string(roop++);
-}
-
-cancellation& tsk_con() {
-  static cancellation c;
-  return c;
-}
-
-void renew_tsk_con() {
-  tsk_con() = cancellation{};
-}
-
-}  // namespace g
-
 // ---- sub ----
 
 namespace sub {
-namespace {
-std::mt19937& engine() {
-  static std::mt19937 e(std::random_device{}());
-  return e;
-}
-}  // namespace
 
 int ran(int min, int max) {
   if (min > max) std::swap(min, max);
-  return std::uniform_int_distribution<int>(min, max)(engine());
+  return platform::runtime().random.range(min, max + 1);
 }
 
 float ran(float min, float max) {
-  if (min > max) std::swap(min, max);
-  if (min == max) return min;
-  return std::uniform_real_distribution<float>(min, max)(engine());
-}
-
-float deltaTime(int kasoku_OK_flag) {
-  return g::flame_time * (kasoku_OK_flag == 1 ? kasoku : 1.f);
+  return platform::runtime().random.range(min, max);
 }
 
 }  // namespace sub
@@ -175,7 +47,7 @@ float str_flo(const std::string& text) {
   if (run.empty() || run == ".") return 0.f;
   try {
     return static_cast<float>(sign * std::stod(run));
-  } catch (...) {
+  } catch (const std::exception&) {
     return 0.f;
   }
 }
@@ -288,10 +160,10 @@ std::string data(const std::string& db_name, const std::string& meigi,
   } else {
     return c->second;
   }
-  d::b("名前「" + db_name + "」位置「" + std::to_string(iti) + "(" + meigi + ")」項目名「" +
-           koumoku_mei + "」",
-       1);
-  d::b("(<color=red>" + why + "</color>) ");
+  grotto::d::b("名前「" + db_name + "」位置「" + std::to_string(iti) + "(" + meigi + ")」項目名「" +
+                   koumoku_mei + "」",
+               1);
+  grotto::d::b("(<color=red>" + why + "</color>) ");
   return "";
 }
 

@@ -1,6 +1,8 @@
 // Levels, master levels, the mute of all sound and fades.
 #include <algorithm>
 
+#include "core/d.hpp"
+#include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/sound/sound_links.hpp"
 #include "platform/text/number_format.hpp"
@@ -31,6 +33,14 @@ bool of_kind(const sound_cach& rec, int kind) {
 
 std::string master_key(int type) {
   return "マスタフェード_" + std::to_string(type);
+}
+
+void start(platform::Routine routine) {
+  if (!g::main_mono) {
+    d::b("サウンド: フローホストがありません", 1);
+    return;
+  }
+  g::main_mono->start(std::move(routine));
 }
 
 }  // namespace
@@ -92,26 +102,26 @@ void master_volume_ch(int type, float volme, const std::string& feed_no) {
 void master_feed(int type, float volume, float time) {
   const std::string tag = picture::get_syori_check("");
   master_feed_id_dic[master_key(type)] = tag;
-  master_feed_ie(type, volume, time, tag);
+  start(master_feed_ie(type, volume, time, tag));
 }
 
-void master_feed_ie(int type, float end_volume, float time, const std::string& feed_no) {
+platform::Routine master_feed_ie(int type, float end_volume, float time, std::string feed_no) {
   const std::string key = master_key(type);
-  if (type < 0 || type > 2) return;
-  const float start = master_of(type);
-  d::b("フェードスタート");
   float t = 0;
-  host::start_routine([key, type, start, end_volume, time, feed_no, t]() mutable {
+  if (type < 0 || type > 2) co_return;
+  const float start_volume = master_of(type);
+  d::b("フェードスタート");
+  for (;;) {
     const std::string* current = master_feed_id_dic.find(key);
-    if (t > time || !current || *current != feed_no) return false;
+    if (t > time || !current || *current != feed_no) co_return;
     t += g::flame_time;
     // A fade of 0 s goes straight to its end (t / 0 would give no number).
     const float p = time <= 0 ? 1.f : std::clamp(t / time, 0.f, 1.f);
-    const float m = start + (end_volume - start) * p;
+    const float m = start_volume + (end_volume - start_volume) * p;
     d::b("ヴォｒｙ－ム" + platform::number_text(m));
     master_volume_ch(type, m < kSilent ? 0.f : m, feed_no);
-    return true;
-  });
+    co_await platform::next_step;
+  }
 }
 
 void all_sound_zero() {
@@ -129,41 +139,41 @@ void all_sound_zero_kaizyo() {
 void feedin(const std::string& sound_name, float time) {
   const sound_cach* rec = find(sound_name);
   if (!rec) return;
-  feed_volume(sound_name, time, get_groval_vol(rec->type), 0, "");
+  start(feed_volume(sound_name, time, get_groval_vol(rec->type), 0, ""));
 }
 
 void feedout(const std::string& sound_name, float time, const std::string& feed_NO, int AND_DEL) {
   const sound_cach* rec = find(sound_name);
   if (!rec) return;
-  feed_volume(sound_name, time, rec->volume, 1, feed_NO);
+  start(feed_volume(sound_name, time, rec->volume, 1, feed_NO));
   if (AND_DEL == 1) {
     d::b("さくじょ！");
     del(sound_name, time + 0.05f);
   }
 }
 
-void feed_volume(const std::string& sound_name, float time, float vol, int feed_type,
-                 const std::string& feed_NO) {
+platform::Routine feed_volume(std::string sound_name, float time, float vol, int feed_type,
+                              std::string feed_NO) {
   sound_cach* rec = find(sound_name);
-  if (!rec) return;
+  if (!rec) co_return;
   const std::string tag = feed_NO.empty() ? picture::get_syori_check("") : feed_NO;
   rec->feed_NO = tag;
   const std::string id = rec->ID_name;
   float t = 0;
-  // Plain frame time: acceleration never shortens a fade.
-  host::start_routine([sound_name, time, vol, feed_type, tag, id, t]() mutable {
+  for (;;) {
     const bool current = feed_volume_check(sound_name, id, tag);
     if (t > time || !current) {
       if (current) volume_ch(sound_name, feed_type == 1 ? 0.f : vol, "");
-      return false;
+      co_return;
     }
+    // Plain frame time: acceleration never shortens a fade. A fade of 0 s ends at once.
     t += g::flame_time;
     const float p = time <= 0 ? 1.f : std::min(t / time, 1.f);
     float level = feed_type == 1 ? vol * (1 - p) : vol * p;
     if (level < kSilent) level = 0;
     volume_ch(sound_name, level, tag);
-    return true;
-  });
+    co_await platform::next_step;
+  }
 }
 
 bool feed_volume_check(const std::string& sound_name, const std::string& ID_name,

@@ -73,10 +73,10 @@ TEST_F(Deletion, TheMixIsSilentAfterDel) {
 // The reset watch: stops the host's routines, resets the masters and the master-fade map, and
 // cancels the global source (renewed one frame later).
 void soft_reset() {
-  ssi::host::stop_all();
+  g::main_mono->stop_all();
   sound::master_BGM = sound::master_SE = sound::master_VOICE = 1;
   sound::master_feed_id_dic.clear();
-  ssi::g::tsk_con().cancelled = true;
+  g::tsk_con.cancel();
 }
 
 TEST_F(Deletion, SoftResetKeepsPlayersFreezesFadesAndLeaksNoSource) {
@@ -90,7 +90,7 @@ TEST_F(Deletion, SoftResetKeepsPlayersFreezesFadesAndLeaksNoSource) {
   sound::del("p");  // its object waits two frames to be destroyed
   soft_reset();
   frames(1);
-  ssi::g::renew_tsk_con();
+  g::tsk_con = platform::CancellationSource();
   frames(10);
   EXPECT_FLOAT_EQ(sound::master_SE, 1.f);
   EXPECT_TRUE(sound::master_feed_id_dic.empty());

@@ -62,7 +62,7 @@ TEST_F(PlayerNaming, PathResolutionAndTableRows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    sound_stand_in::d::lines().clear();
+    log.clear();
     const std::string name = sound::se(c.row, "p", 1);
     if (std::string(c.file_path).empty()) {
       EXPECT_EQ(name, "");
@@ -76,7 +76,7 @@ TEST_F(PlayerNaming, PathResolutionAndTableRows) {
       sound::del("p");
     }
     if (std::string(c.line).empty()) {
-      EXPECT_TRUE(sound_stand_in::d::lines().empty());
+      EXPECT_EQ(log.lines().size(), 0u);
     } else {
       EXPECT_TRUE(logged(c.line, c.err_flag));
     }
@@ -145,7 +145,7 @@ TEST_F(PlayerNaming, OperationsOnAbsentOrEmptyNamesDoNothing) {
   sound::bgm_saisei("", 1);
   EXPECT_EQ(sound::get_time(""), 0.f);
   EXPECT_TRUE(sound::sound_cach_list.empty());
-  EXPECT_EQ(ssi::host::routine_count(), 0u);
+  EXPECT_EQ(rt.host().count(), 0u);
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/d.hpp"
+#include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/sound/sound_stand_ins.hpp"
+#include "core/sub.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace grotto::test {
 
@@ -82,11 +86,18 @@ class SoundTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(platform::audio().open(platform::AudioOutput::loopback));
+    rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+    g::main_mono = &rt.host();
+    g::tsk_con = platform::CancellationSource();
+    g::flame_time = 1.0f / 30;
+    sub::kasoku = 1;
+    // The debug log is on so that its lines can be checked; its file goes to a temporary folder.
+    d::debag_flag = 1;
+    data_folder =
+        std::filesystem::path(::testing::TempDir()) / ("grotto_sound_" + std::to_string(getpid()));
+    rt.data_folder = data_folder.string();
     ssi::asseting::set_resource_root(root().string());
-    ssi::host::reset();
-    ssi::g::renew_tsk_con();
     ssi::save_g::reset_defaults();
-    ssi::d::lines().clear();
     ssi::db::all_db.clear();
     ssi::db::db_name_iti_alls.clear();
     ssi::db::load_table_text("se.csv", kSeTable);
@@ -100,15 +111,16 @@ class SoundTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ssi::host::reset();
+    rt.scheduler.shutdown();
     for (auto& [name, rec] : sound::sound_cach_list) rec.sound_obj.destroy();
     sound::sound_cach_list.clear();
     platform::audio().close();
+    d::debag_flag = 0;
+    g::main_mono = nullptr;
+    std::filesystem::remove_all(data_folder);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) ssi::host::run_frame();
-  }
+  void frames(int n) { rt.run_frames(n); }
   const sound::sound_cach* player(const std::string& name) {
     return sound::sound_cach_list.find(name);
   }
@@ -116,13 +128,20 @@ class SoundTest : public ::testing::Test {
     const sound::sound_cach* p = player(name);
     return p ? p->audio.gain() : -1.f;
   }
+  // A debug line holding `text`, written as an error line when err_flag is 1.
   bool logged(const std::string& text, int err_flag) {
-    for (const auto& l : ssi::d::lines())
-      if (l.msg == text && l.err_flag == err_flag) return true;
+    for (const auto& l : log.lines())
+      if (l.text.find(text) != std::string::npos &&
+          (l.level == platform::LogLevel::error) == (err_flag == 1))
+        return true;
     return false;
   }
   float mix_peak() { return platform::peak_level(platform::audio().last_frame()); }
 
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  platform::LogCapture log;
+  std::filesystem::path data_folder;
   std::size_t baseline_sources = 0;
 };
 

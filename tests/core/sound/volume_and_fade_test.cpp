@@ -68,15 +68,15 @@ TEST_F(Volumes, FeedoutDuringFeedinStartsFromTheLevelReached) {
 }
 
 TEST_F(Volumes, AFadeOfZeroSecondsSetsItsTargetWithoutNaN) {
-  const float saved = ssi::g::flame_time;
-  ssi::g::flame_time = 0;  // the first frame of a run may report no frame time
+  const float saved = g::flame_time;
+  g::flame_time = 0;  // the first frame of a run may report no frame time
   sound::se("ループ", "p", 1);
   sound::feedin("p", 0.f);
   sound::master_feed(1, 0.5f, 0.f);
   EXPECT_FALSE(std::isnan(player("p")->volume));
   EXPECT_FLOAT_EQ(player("p")->volume, 0.35f);
   EXPECT_FLOAT_EQ(sound::master_SE, 0.5f);
-  ssi::g::flame_time = saved;
+  g::flame_time = saved;
   frames(2);
   EXPECT_TRUE(player("p")->feed_NO.empty());
   EXPECT_NEAR(gain("p"), 0.175f, 1e-6f);
