@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/asseting.hpp"
 #include "core/d.hpp"
+#include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound_links.hpp"
 #include "core/uni_col.hpp"
@@ -52,7 +54,8 @@ resolved resolve(const std::string& path, const std::string& folder) {
   const std::string p = place(cut_extension(path), folder);
   platform::AudioClipPtr clip = platform::audio().find_clip(p);
   if (!clip) {
-    if (auto bytes = asseting::load(p)) clip = platform::audio().decode_clip(p, *bytes);
+    if (auto a = asseting::load(p))
+      clip = platform::audio().decode_clip(p, std::as_bytes(std::span(a->bytes)));
   }
   if (!clip) {
     d::b("サウンドファイルがないよ;「" + p + "」", 1);

@@ -8,8 +8,6 @@
 namespace grotto::sound::links {
 namespace sub_ran = sound_stand_in::sub;  // sub::ran
 namespace str = sound_stand_in::str;
-namespace file_cont = sound_stand_in::file_cont;
-namespace asseting = sound_stand_in::asseting;
 namespace db = sound_stand_in::db;
 namespace save_g = sound_stand_in::save_g;
 namespace picture = sound_stand_in::picture;

@@ -2,14 +2,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <stdexcept>
 
+#include "core/asseting.hpp"
 #include "core/d.hpp"
+#include "core/db_tables.hpp"
+#include "core/file_cont.hpp"
 #include "core/g.hpp"
-#include "platform/files/asset_tree.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -84,65 +83,14 @@ std::string ristrkirinuki::front(const std::string& mozi, const std::string& kir
 
 }  // namespace str
 
-// ---- file_cont ----
-
-namespace file_cont {
-
-std::string GET_FILE_NAME(const std::string& file_path, bool file_imageCAT) {
-  std::string p = file_path;
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  const std::size_t slash = p.rfind('/');
-  if (slash != std::string::npos && slash > 0) p = p.substr(slash + 1);
-  if (file_imageCAT) {
-    const std::size_t dot = p.rfind('.');
-    if (dot != std::string::npos && dot > 0) p = p.substr(0, dot);
-  }
-  return p;
-}
-
-}  // namespace file_cont
-
-// ---- asseting ----
-
-namespace asseting {
-namespace {
-std::unique_ptr<platform::LooseTree>& tree() {
-  static std::unique_ptr<platform::LooseTree> t;
-  return t;
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
-
-void set_resource_root(const std::string& root) {
-  tree() = std::make_unique<platform::LooseTree>(root);
-}
-
-std::optional<std::vector<std::byte>> load(const std::string& path) {
-  if (!tree()) return std::nullopt;
-  const auto file = tree()->find(path);
-  if (!file) return std::nullopt;
-  const auto text = read_file(*file);
-  if (!text) return std::nullopt;
-  std::vector<std::byte> out(text->size());
-  for (std::size_t i = 0; i < text->size(); ++i) out[i] = static_cast<std::byte>((*text)[i]);
-  return out;
-}
-
-}  // namespace asseting
-
 // ---- db ----
 
 namespace db {
 
 int db_name_iti(const std::string& db_name, const std::string& meigi, int) {
+  if (!grotto::db::all_db.contains(db_name)) return -2;
   auto t = db_name_iti_alls.find(db_name);
-  if (t == db_name_iti_alls.end()) return all_db.count(db_name) ? -1 : -2;
+  if (t == db_name_iti_alls.end()) return -1;
   auto r = t->second.find(meigi);
   return r == t->second.end() ? -1 : r->second;
 }
@@ -151,15 +99,11 @@ std::string data(const std::string& db_name, const std::string& meigi,
                  const std::string& koumoku_mei) {
   const int iti = db_name_iti(db_name, meigi, 0);
   std::string why;
-  if (auto t = all_db.find(db_name); t == all_db.end()) {
-    why = "no such table";
-  } else if (auto r = t->second.find(iti); r == t->second.end()) {
-    why = "no such row";
-  } else if (auto c = r->second.find(koumoku_mei); c == r->second.end()) {
-    why = "no such column";
-  } else {
-    return c->second;
-  }
+  const grotto::db::db_table* table = grotto::db::all_db.find(db_name);
+  const grotto::db::db_row* row = table ? table->find(iti) : nullptr;
+  const std::string* cell = row ? row->find(koumoku_mei) : nullptr;
+  if (cell) return *cell;
+  why = !table ? "no such table" : !row ? "no such row" : "no such column";
   grotto::d::b("名前「" + db_name + "」位置「" + std::to_string(iti) + "(" + meigi + ")」項目名「" +
                    koumoku_mei + "」",
                1);
@@ -168,7 +112,7 @@ std::string data(const std::string& db_name, const std::string& meigi,
 }
 
 void load_table_text(const std::string& file_name, const std::string& text) {
-  std::vector<std::string> lines = str::hairetu(text, "\n");
+  const std::vector<std::string> lines = str::hairetu(text, "\n");
   std::string name;
   std::size_t header = 0;
   if (!lines.empty() && str::check(lines[0], "#<#")) {
@@ -176,7 +120,7 @@ void load_table_text(const std::string& file_name, const std::string& text) {
     if (const std::size_t end = name.find("#>#"); end != std::string::npos) name.resize(end);
     header = 1;
   } else {
-    name = file_cont::GET_FILE_NAME(file_name);
+    name = grotto::file_cont::GET_FILE_NAME(file_name);
     if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
   }
   if (header >= lines.size()) return;
@@ -184,29 +128,37 @@ void load_table_text(const std::string& file_name, const std::string& text) {
   int name_col = -1;
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i] == "名義") name_col = static_cast<int>(i);
-  std::map<int, std::map<std::string, std::string>> table;
+  grotto::db::db_table table;
   std::map<std::string, int> index;
   for (std::size_t l = header + 1; l < lines.size(); ++l) {
     const int r = static_cast<int>(l - header - 1);
     const std::vector<std::string> cells = str::hairetu(lines[l], ",");
-    auto& row = table[r];
+    grotto::db::db_row& row = table[r];
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (row.count(columns[c])) continue;
+      if (row.contains(columns[c])) continue;
       row[columns[c]] = c < cells.size() ? cells[c] : std::string();
       if (static_cast<int>(c) == name_col && !index.count(row[columns[c]]))
         index[row[columns[c]]] = r;
     }
   }
-  all_db[name] = std::move(table);
+  grotto::db::all_db.erase(name);
+  grotto::db::all_db[name] = std::move(table);
   db_name_iti_alls[name] = std::move(index);
 }
 
 void DB_ALL_GET_ODSTART() {
-  if (!asseting::tree()) return;
-  for (const std::string& path : asseting::tree()->list("asset/db")) {
-    const auto file = asseting::tree()->find(path);
-    if (!file) continue;
-    if (const auto text = asseting::read_file(*file)) load_table_text(*file, *text);
+  std::vector<std::string> paths;
+  if (grotto::d::asseting_flag == 1) {
+    const std::string prefix = grotto::asseting::aset_path + "asset/db/";
+    for (const auto& [key, entry] : grotto::asseting::asset_datas)
+      if (key.rfind(prefix, 0) == 0)
+        paths.push_back(key.substr(grotto::asseting::aset_path.size()));
+  } else {
+    paths = grotto::asseting::resources().list("asset/db");
+  }
+  for (const std::string& path : paths) {
+    if (auto a = grotto::asseting::load(path))
+      load_table_text(path + "." + a->kakutyousi, std::string(a->bytes.begin(), a->bytes.end()));
   }
 }
 

@@ -4,8 +4,6 @@
 // one and is replaced by it as soon as it lands:
 //   sub::ran                        -> numeric and random utilities
 //   str::str_flo, check, front, ... -> string utilities
-//   file_cont::GET_FILE_NAME        -> files
-//   asseting::load                  -> asset bundles and built-in resources
 //   db::db_name_iti, db::data       -> database tables
 //   save_g::data                    -> the global save record
 //   picture::key_list_time, picture::get_syori_check -> the picture layer table
@@ -39,25 +37,16 @@ struct ristrkirinuki {
 inline const ristrkirinuki kiridasi;
 }  // namespace str
 
-namespace file_cont {
-std::string GET_FILE_NAME(const std::string& file_path, bool file_imageCAT = false);
-}
-
-namespace asseting {
-// Bytes of the built-in resource at `path` (no extension), from the resource root.
-std::optional<std::vector<std::byte>> load(const std::string& path);
-void set_resource_root(const std::string& root);
-}  // namespace asseting
-
 namespace db {
-inline std::map<std::string, std::map<int, std::map<std::string, std::string>>> all_db;
+// The rows go into the real db::all_db (core/db_tables.hpp); the row index is the stand-in's.
 inline std::map<std::string, std::map<std::string, int>> db_name_iti_alls;
 int db_name_iti(const std::string& db_name, const std::string& meigi, int pure_get);
 std::string data(const std::string& db_name, const std::string& meigi,
                  const std::string& koumoku_mei);
 // Loads one table written in the table text format (name line, header, rows).
 void load_table_text(const std::string& file_name, const std::string& text);
-// Loads every table file of "asset/db" under the resource root.
+// Loads every table of "asset/db": from the "db" bundle when d::asseting_flag is 1, else from
+// the built-in resources.
 void DB_ALL_GET_ODSTART();
 }  // namespace db
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/d.hpp"
+#include "core/db_tables.hpp"
 #include "core/g.hpp"
+#include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
 #include "core/sound/sound_stand_ins.hpp"
 #include "core/sub.hpp"
@@ -96,9 +98,10 @@ class SoundTest : public ::testing::Test {
     data_folder =
         std::filesystem::path(::testing::TempDir()) / ("grotto_sound_" + std::to_string(getpid()));
     rt.data_folder = data_folder.string();
-    ssi::asseting::set_resource_root(root().string());
+    d::asseting_flag = 0;
+    game_settings::resources_folder = root().string();
     ssi::save_g::reset_defaults();
-    ssi::db::all_db.clear();
+    db::all_db.clear();
     ssi::db::db_name_iti_alls.clear();
     ssi::db::load_table_text("se.csv", kSeTable);
     ssi::db::load_table_text("bgm.csv", kBgmTable);
@@ -117,6 +120,7 @@ class SoundTest : public ::testing::Test {
     platform::audio().close();
     d::debag_flag = 0;
     g::main_mono = nullptr;
+    game_settings::resources_folder.clear();
     std::filesystem::remove_all(data_folder);
   }
 
