@@ -1,5 +1,6 @@
 // The command line of grotto and whole headless runs of the executable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -64,7 +65,10 @@ TEST(CommandLine, DataFolderFollowsXdg) {
 
 // Runs the executable; returns its exit status and puts its standard error in `output`.
 int run_grotto(const std::string& args, std::string* output) {
-  std::string log = (std::filesystem::path(::testing::TempDir()) / "grotto_run.log").string();
+  // CTest runs the cases as parallel processes: each gets its own files.
+  std::string log = (std::filesystem::path(::testing::TempDir()) /
+                     ("grotto_run_" + std::to_string(getpid()) + ".log"))
+                        .string();
   std::string cmd = std::string(GROTTO_EXE) + " " + args + " 2>" + log + " >/dev/null";
   int status = std::system(cmd.c_str());
   std::ifstream in(log);
@@ -77,7 +81,8 @@ int run_grotto(const std::string& args, std::string* output) {
 class HeadlessRun : public ::testing::Test {
  protected:
   HeadlessRun() {
-    dir = std::filesystem::path(::testing::TempDir()) / "grotto_app_run";
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("grotto_app_run_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
