@@ -35,6 +35,9 @@ std::string usage() {
          "  --screenshot FILE      write the last frame as PNG\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS.fff\"  start time of the headless clock\n"
          "  --seed N               seed of the random generator (default: from the clock)\n"
+         "  --assets DIR           folder of the bundles (default StreamingAssets/ beside grotto)\n"
+         "  --resources DIR        built-in resources (default resources/ beside grotto)\n"
+         "  --settings FILE        settings file (default grotto.ini in the bundle folder)\n"
          "  --help                 this text\n";
 }
 
@@ -85,6 +88,15 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
         return fail("--seed needs a whole number from 0 to 4294967295, not \"" + std::string(v) +
                     "\"");
       cl.seed = seed;
+    } else if (a == "--assets") {
+      if (!value(v) || v.empty()) return fail("--assets needs a folder");
+      cl.assets = std::string(v);
+    } else if (a == "--resources") {
+      if (!value(v) || v.empty()) return fail("--resources needs a folder");
+      cl.resources = std::string(v);
+    } else if (a == "--settings") {
+      if (!value(v) || v.empty()) return fail("--settings needs a file");
+      cl.settings = std::string(v);
     } else {
       return fail("unknown option \"" + std::string(a) + "\"");
     }

@@ -20,6 +20,9 @@ struct CommandLine {
   std::string screenshot;  // PNG of the last frame
   std::optional<platform::DateTime> clock;
   std::optional<std::uint32_t> seed;
+  std::string assets;     // folder of the bundles (default StreamingAssets/ beside grotto)
+  std::string resources;  // built-in resources (default resources/ beside grotto)
+  std::string settings;   // settings file (default grotto.ini in the bundle folder)
 };
 
 // Nothing and `error` set for an unknown option, a missing or bad value.

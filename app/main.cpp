@@ -9,6 +9,7 @@
 #include "app/hooks.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
+#include "core/game_settings.hpp"
 #include "core/start_sc.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
@@ -45,6 +46,9 @@ int run(int argc, char** argv) {
   rt.data_folder = cl->data_dir;
   // Every path "under the local data folder" (file_cont) gets this in front.
   c_temp::loacl_address = cl->data_dir + "/";
+  game_settings::assets_folder = cl->assets;
+  game_settings::resources_folder = cl->resources;
+  game_settings::settings_file = cl->settings;
   std::error_code ec;
   std::filesystem::create_directories(rt.data_folder, ec);
   if (ec) {

@@ -1,6 +1,8 @@
 #include "app/start_up_stand_ins.hpp"
 
+#include "core/asseting.hpp"
 #include "core/d.hpp"
+#include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
@@ -39,10 +41,21 @@ platform::Task<void> main_start_stand_in() {
     // The clock and frame-counter routines of the one-time set-up.
     g::main_mono->start(g::now_daytime_syutoku());
     g::main_mono->start(g::flame_get());
+    // 6. The string cipher from the settings.
+    file_cont::RIHNdae();
+    // 8. The asset bundles.
+    asseting::main_load();
+    // 13. The escape table.
+    file_cont::escape_data_set();
     // 14. Banner and settings, without waiting.
     uni_col::main(start_setteing_data());
   } catch (const std::exception& e) {
-    d::b("(<color=red>" + std::string(e.what()) + "</color>) ", 1);
+    // Like the start-up flow's catch: the line reaches the engine log whatever the debug flag,
+    // and the run reports a failure.
+    std::string line = "(<color=red>" + std::string(e.what()) + "</color>) ";
+    d::b(line, 1);
+    if (d::debag_flag != 1) platform::log().error(line);
+    platform::log().mark_flow_failed();
   }
   // 21. The on-screen log window.
   uni_col::main(d::win_print_start());

@@ -34,6 +34,19 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->seed, 7u);
 }
 
+TEST(CommandLine, ReadsThePlacesOfBundlesResourcesAndSettings) {
+  std::string error;
+  auto cl = parse({"--assets", "a", "--resources", "r", "--settings", "s.ini"}, &error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->assets, "a");
+  EXPECT_EQ(cl->resources, "r");
+  EXPECT_EQ(cl->settings, "s.ini");
+  for (const char* option : {"--assets", "--resources", "--settings"}) {
+    EXPECT_FALSE(parse({option}, &error)) << option;
+    EXPECT_EQ(error.rfind(std::string(option) + " needs a", 0), 0u) << error;
+  }
+}
+
 TEST(CommandLine, RejectsBadOptionsWithAMessage) {
   struct Row {
     std::vector<const char*> args;
@@ -138,6 +151,21 @@ TEST_F(HeadlessRun, ReleaseRunWithoutTheDebugFlagWritesNoDebugLog) {
   EXPECT_EQ(run_grotto("--headless --frames 5 --data-dir " + (dir / "rel").string(), &out), 0)
       << out;
   EXPECT_FALSE(std::filesystem::exists(dir / "rel/0dbug"));
+}
+
+TEST_F(HeadlessRun, ReleaseRunWithAnotherBundlePasswordLogsTheFailedLoadAndExitsWithOne) {
+  std::string settings = write("other.ini",
+                               "cipher_key = GrottoDemoKey001\ncipher_iv = GrottoDemoIv0002\n"
+                               "bundle_password = another_password_xy\n");
+  std::string out;
+  EXPECT_EQ(run_grotto("--headless --frames 10 --data-dir " + (dir / "rel").string() +
+                           " --settings " + settings,
+                       &out),
+            1)
+      << out;
+  EXPECT_NE(out.find("cannot open bundle"), std::string::npos) << out;
+  EXPECT_NE(out.find("StreamingAssets/pic"), std::string::npos) << out;
+  EXPECT_EQ(out.find("another_password_xy"), std::string::npos) << out;
 }
 
 }  // namespace
