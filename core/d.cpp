@@ -9,10 +9,11 @@
 
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
-#include "core/stand_ins.hpp"
+#include "core/str.hpp"
 #include "core/wait.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
 
 namespace grotto::d {
 
@@ -22,7 +23,7 @@ void b(std::string_view msg, int err_flag, int back_no, std::source_location whe
   win_print_add(msg);
   rooping += 1;
   if (rooping > 60000) rooping = 0;
-  std::string counter = stand_in::ume(stand_in::format_float(rooping), 4);
+  std::string counter = str::ume(platform::number_text(rooping), "9999", "");
   int depth = back_no >= 1 ? back_no : 1;
   int full = back_no < 1 ? 1 : 0;
   std::string line = counter + "( <color=red>" + time + "</color> ) " + std::string(msg) + ":<<< " +
@@ -42,10 +43,10 @@ void b(int msg, int back_no, std::source_location where) {
   b(std::to_string(msg), 0, back_no + 1, where);
 }
 void b(float msg, int back_no, std::source_location where) {
-  b(stand_in::format_float(msg), 0, back_no + 1, where);
+  b(platform::number_text(msg), 0, back_no + 1, where);
 }
 void b(double msg, int back_no, std::source_location where) {
-  b(stand_in::format_double(msg), 0, back_no + 1, where);
+  b(platform::number_text(msg), 0, back_no + 1, where);
 }
 void b(const std::vector<std::uint8_t>& msg, int back_no, std::source_location where) {
   std::string text;
@@ -124,7 +125,7 @@ std::string yobidasi_moto_nini(std::source_location where) {
 }
 
 std::string debug_time() {
-  return stand_in::format_fixed(g::get_now_kidoutime(), 3);
+  return platform::fixed_text(g::get_now_kidoutime(), 3);
 }
 
 double debug_play_time() {
@@ -138,9 +139,9 @@ double debug_time_marumekomi(double t) {
 void debug_print_zikkoutime(double start_time, double end_time, std::string_view msg,
                             std::source_location where) {
   std::string line = " " + std::string(msg) + " 実行時間" +
-                     stand_in::format_double(debug_time_marumekomi(end_time - start_time)) +
-                     "秒 開始時間:" + stand_in::format_double(debug_time_marumekomi(start_time)) +
-                     "　終了時間:" + stand_in::format_double(debug_time_marumekomi(end_time));
+                     platform::number_text(debug_time_marumekomi(end_time - start_time)) +
+                     "秒 開始時間:" + platform::number_text(debug_time_marumekomi(start_time)) +
+                     "　終了時間:" + platform::number_text(debug_time_marumekomi(end_time));
   b(line, 0, 2, where);
 }
 

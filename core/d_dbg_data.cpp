@@ -2,7 +2,7 @@
 
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/str_files_stand_in.hpp"
+#include "core/str.hpp"
 
 namespace grotto::d {
 
@@ -39,16 +39,16 @@ void dbg_data_yomi() {
       replace_all(text, "＊＊＊＊＊＊", "＊＊＊＊＊");
     replace_all(text, ":", "：");
     replace_all(text, "\r", "\n");
-    for (std::string block : str::files_stand_in::hairetu(text, "＊＊＊＊＊", 0, 0)) {
+    for (std::string block : str::hairetu(text, "＊＊＊＊＊", 0, 0)) {
       if (block.find("：") == std::string::npos) continue;
       std::string title, value;
       if (block.find("改行") != std::string::npos) {
         replace_all(block, "改行", "");
-        auto pieces = str::files_stand_in::hairetu(block, "：", 0, 0);
+        auto pieces = str::hairetu(block, "：", 0, 0);
         title = piece(pieces, 0);
         value = piece(pieces, 1);
       } else {
-        auto pieces = str::files_stand_in::hairetu(block, "：", 0, 0);
+        auto pieces = str::hairetu(block, "：", 0, 0);
         title = piece(pieces, 0);
         value = piece(pieces, 1);
         if (auto nl = value.rfind('\n'); nl != std::string::npos) value.resize(nl);

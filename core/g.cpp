@@ -1,8 +1,8 @@
 #include "core/g.hpp"
 
 #include "core/d.hpp"
-#include "core/stand_ins.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
 
 namespace grotto::g {
 
@@ -44,7 +44,7 @@ platform::Routine now_daytime_syutoku() {
     now_datetime_str =
         platform::format_time("yyyy_MM_dd＿hh_mm_ss＿fff", platform::runtime().clock.now());
     now_datetime_str_roop = 0;
-    now_time = stand_in::format_float(get_now_kidoutime());
+    now_time = platform::number_text(get_now_kidoutime());
     co_await platform::next_step;
   }
 }

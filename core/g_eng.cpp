@@ -5,7 +5,7 @@
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
-#include "core/str_files_stand_in.hpp"
+#include "core/str.hpp"
 
 namespace grotto::g {
 
@@ -18,12 +18,12 @@ void get_eng_file(const std::string& file_FULL_path) {
     text.clear();  // a missing asset counts as an empty text
   }
   if (text.empty()) return;
-  str::files_stand_in::kaigyou(text);
-  str::files_stand_in::komento_kesi(text);
+  str::kaigyou(text);
+  str::komento_kesi(text);
   static const std::string mark = "＄＄";
   static const std::string colon = "：";
   platform::OrderedMap<std::string, std::string> table;
-  for (const std::string& block : str::files_stand_in::hairetu(text, "＊＊＊＊", 0, 0)) {
+  for (const std::string& block : str::hairetu(text, "＊＊＊＊", 0, 0)) {
     auto at = block.find(mark);
     if (at == std::string::npos) continue;
     std::size_t key_start = at + mark.size();
@@ -35,7 +35,7 @@ void get_eng_file(const std::string& file_FULL_path) {
     std::string value = line_end == std::string::npos ? "" : block.substr(line_end + 1);
     auto first = value.find_first_not_of('\n');
     value.erase(0, first == std::string::npos ? value.size() : first);
-    str::files_stand_in::trim_en(value, "\n");
+    str::trim_en(value, "\n");
     if (table.contains(key)) {
       throw std::runtime_error("English table " + file_FULL_path + " gives the key " + key +
                                " twice");

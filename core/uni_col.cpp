@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "core/d.hpp"
-#include "core/stand_ins.hpp"
+#include "core/str.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::uni_col {
@@ -49,11 +50,11 @@ std::string report(std::string_view failure_text) {
     if (next == std::string::npos) break;
     pos = next + 1;
   }
-  std::string out = stand_in::font_color(lines[0], 255, 0, 0) + "\n";
+  std::string out = str::font_color(lines[0], 255, 0, 0) + "\n";
   std::string others;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (names_source_file(lines[i]))
-      out += stand_in::font_color(lines[i], 0, 255, 0) + "\n";
+      out += str::font_color(lines[i], 0, 255, 0) + "\n";
     else
       others += lines[i] + "\n";
   }

@@ -1,9 +1,9 @@
 #include "core/wait.hpp"
 
 #include "core/g.hpp"
-#include "core/stand_ins.hpp"
 #include "core/sub.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
 
 namespace grotto::wait {
 
@@ -74,7 +74,7 @@ platform::Routine time_count_wait(std::string name) {
 
 std::string get_chach_iti(std::string key) {
   float now_ms = time_keisan_time();
-  if (key.empty()) key = stand_in::format_float(now_ms);
+  if (key.empty()) key = platform::number_text(now_ms);
   while (check_time.count(key))
     key += "_" + std::to_string(platform::runtime().random.range(0, 20));
   check_time[key] = now_ms;
