@@ -140,28 +140,16 @@ std::string general(double value, int precision, bool single) {
   return out;
 }
 
-std::string fixed(double value, int decimals, int precision, bool single) {
+// Rounded to `decimals` places. Fixed form: exactly that many decimals. Grouped form: the
+// integer digits in groups of three, only the significant decimals.
+std::string rounded(double value, int decimals, int precision, bool single, bool grouping) {
   if (const char* s = special(value)) return s;
   if (decimals < 0) decimals = 0;
   Decimal d = to_decimal(value, precision, single);
   round_to(d, decimals);
   std::string out = d.negative ? "-" : "";
-  out += integer_part(d);
-  if (decimals > 0) {
-    out += '.';
-    out += fraction_part(d, decimals);
-  }
-  return out;
-}
-
-std::string grouped(double value, int max_decimals, int precision, bool single) {
-  if (const char* s = special(value)) return s;
-  if (max_decimals < 0) max_decimals = 0;
-  Decimal d = to_decimal(value, precision, single);
-  round_to(d, max_decimals);
-  std::string out = d.negative ? "-" : "";
-  out += group(integer_part(d));
-  std::string fraction = fraction_part(d, -1);
+  out += grouping ? group(integer_part(d)) : integer_part(d);
+  std::string fraction = fraction_part(d, grouping ? -1 : decimals);
   if (!fraction.empty()) {
     out += '.';
     out += fraction;
@@ -185,17 +173,17 @@ std::string number_text(long long value) {
 }
 
 std::string fixed_text(float value, int decimals) {
-  return fixed(value, decimals, 7, true);
+  return rounded(value, decimals, 7, true, false);
 }
 std::string fixed_text(double value, int decimals) {
-  return fixed(value, decimals, 15, false);
+  return rounded(value, decimals, 15, false, false);
 }
 
 std::string grouped_text(float value, int max_decimals) {
-  return grouped(value, max_decimals, 7, true);
+  return rounded(value, max_decimals, 7, true, true);
 }
 std::string grouped_text(double value, int max_decimals) {
-  return grouped(value, max_decimals, 15, false);
+  return rounded(value, max_decimals, 15, false, true);
 }
 std::string grouped_text(long long value) {
   std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : value + 0ULL);
