@@ -8,13 +8,6 @@ namespace grotto::d {
 
 namespace {
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 std::string piece(const std::vector<std::string>& pieces, std::size_t i) {
   return i < pieces.size() ? pieces[i] : std::string();
 }
@@ -36,14 +29,14 @@ void dbg_data_yomi() {
     if (!file) return;
     std::string text = *file;
     while (text.find("＊＊＊＊＊＊") != std::string::npos)
-      replace_all(text, "＊＊＊＊＊＊", "＊＊＊＊＊");
-    replace_all(text, ":", "：");
-    replace_all(text, "\r", "\n");
+      str::tikan_true(text, "＊＊＊＊＊＊", "＊＊＊＊＊");
+    str::tikan_true(text, ":", "：");
+    str::tikan_true(text, "\r", "\n");
     for (std::string block : str::hairetu(text, "＊＊＊＊＊", 0, 0)) {
       if (block.find("：") == std::string::npos) continue;
       std::string title, value;
       if (block.find("改行") != std::string::npos) {
-        replace_all(block, "改行", "");
+        str::tikan_true(block, "改行", "");
         auto pieces = str::hairetu(block, "：", 0, 0);
         title = piece(pieces, 0);
         value = piece(pieces, 1);

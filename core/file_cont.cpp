@@ -6,6 +6,7 @@
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
+#include "core/str.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/text/unicode.hpp"
 
@@ -13,16 +14,8 @@ namespace grotto::file_cont {
 
 namespace {
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 std::string slashes(std::string path) {
-  replace_all(path, "\\", "/");
+  str::tikan_true(path, "\\", "/");
   return path;
 }
 
@@ -255,7 +248,7 @@ void escape_data_set() {
 }
 
 std::string taihi(std::string str_data) {
-  for (const auto& [text, escape] : dic_escape) replace_all(str_data, text, escape);
+  for (const auto& [text, escape] : dic_escape) str::tikan_true(str_data, text, escape);
   return str_data;
 }
 
