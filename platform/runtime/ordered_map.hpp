@@ -8,8 +8,9 @@
 namespace grotto::platform {
 
 // A dictionary that keeps insertion order: iteration, keys() and copies see entries in the order
-// they were first added. Replacing a value keeps its place; erasing closes the gap.
-template <class K, class V>
+// they were first added. Replacing a value keeps its place; erasing closes the gap. `Index` finds
+// a key's place: ordered by default, a hash map where lookups are hot (the database tables).
+template <class K, class V, class Index = std::map<K, std::size_t>>
 class OrderedMap {
  public:
   using value_type = std::pair<K, V>;
@@ -66,7 +67,7 @@ class OrderedMap {
 
  private:
   std::vector<value_type> items_;
-  std::map<K, std::size_t> index_;
+  Index index_;
 };
 
 }  // namespace grotto::platform
