@@ -33,6 +33,7 @@ std::string usage() {
          "                         \"FRAME click X Y [left|right]\" (X, Y in 1280x720 units, y "
          "up)\n"
          "  --screenshot FILE      write the last frame as PNG\n"
+         "  --audio-out FILE       write the mix as WAV (headless runs)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS.fff\"  start time of the headless clock\n"
          "  --seed N               seed of the random generator (default: from the clock)\n"
          "  --assets DIR           folder of the bundles (default StreamingAssets/ beside grotto)\n"
@@ -75,6 +76,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file");
       cl.screenshot = std::string(v);
+    } else if (a == "--audio-out") {
+      if (!value(v) || v.empty()) return fail("--audio-out needs a file");
+      cl.audio_out = std::string(v);
     } else if (a == "--clock") {
       if (!value(v)) return fail("--clock needs a time \"YYYY-MM-DD HH:MM:SS.fff\"");
       cl.clock = platform::parse_date_time(v);

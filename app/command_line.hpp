@@ -18,6 +18,7 @@ struct CommandLine {
   bool debug = false;
   std::string input;       // scripted input file
   std::string screenshot;  // PNG of the last frame
+  std::string audio_out;   // WAV of the mix (headless)
   std::optional<platform::DateTime> clock;
   std::optional<std::uint32_t> seed;
   std::string assets;     // folder of the bundles (default StreamingAssets/ beside grotto)

@@ -11,6 +11,7 @@
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
 #include "core/start_sc.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 
@@ -74,6 +75,13 @@ int run(int argc, char** argv) {
   rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
   if (cl->debug) platform::log().info("GL: " + window.renderer_description());
 
+  // Sound: the default device, or headless the loopback device rendering one frame of samples
+  // per frame (an audio hook), recorded with --audio-out.
+  platform::audio().open(cl->headless ? platform::AudioOutput::loopback
+                                      : platform::AudioOutput::device);
+  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+
   app::install_hooks();
   start_sc::create();
 
@@ -85,6 +93,7 @@ int run(int argc, char** argv) {
 
   start_sc::quit();
   rt.scheduler.shutdown();
+  platform::audio().close();  // also finishes the WAV of --audio-out
   if (!shot_ok) {
     platform::log().error(error);
     return 1;

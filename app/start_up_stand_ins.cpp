@@ -4,6 +4,8 @@
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
+#include "core/sound/sound.hpp"
+#include "core/sound/sound_stand_ins.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -49,6 +51,8 @@ platform::Task<void> main_start_stand_in() {
     file_cont::escape_data_set();
     // 14. Banner and settings, without waiting.
     uni_col::main(start_setteing_data());
+    // 16. The database tables (the sound tables, until the database lands).
+    sound_stand_in::db::DB_ALL_GET_ODSTART();
   } catch (const std::exception& e) {
     // Like the start-up flow's catch: the line reaches the engine log whatever the debug flag,
     // and the run reports a failure.
@@ -63,6 +67,9 @@ platform::Task<void> main_start_stand_in() {
 }
 
 platform::Task<void> title_stand_in() {
+  sound::bgm_set set;
+  set.DB_name = "タイトル画面";
+  sound::bgm(set, "");
   for (;;) co_await wait::f();
 }
 

@@ -153,9 +153,9 @@ void DB_ALL_GET_ODSTART() {
     for (const auto& [key, entry] : grotto::asseting::asset_datas)
       if (key.rfind(prefix, 0) == 0)
         paths.push_back(key.substr(grotto::asseting::aset_path.size()));
-  } else {
-    paths = grotto::asseting::resources().list("asset/db");
   }
+  // Bundles not loaded (or no flag): the built-in resources.
+  if (paths.empty()) paths = grotto::asseting::resources().list("asset/db");
   for (const std::string& path : paths) {
     if (auto a = grotto::asseting::load(path))
       load_table_text(path + "." + a->kakutyousi, std::string(a->bytes.begin(), a->bytes.end()));

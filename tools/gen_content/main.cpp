@@ -5,10 +5,13 @@
 //
 // asset/pic/test/check.png   64 x 64 checkerboard of 8-pixel squares, light grey and dark blue
 // asset/sound/se/click.wav   60 ms mono 16-bit click at 44.1 kHz: a decaying 1.5 kHz tone
+// and the music, effects and voices of sound_content.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sndfile.h>
+
+#include "tools/gen_content/sound_content.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -84,5 +87,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!gen_content::write_sound_content(out)) return 1;
   return 0;
 }

@@ -1,0 +1,197 @@
+// The game's generated sounds: looping music (Ogg Vorbis), short effects (WAV) and synthesised
+// vowels as voices (Ogg Vorbis), the same samples on every run.
+//
+// asset/sound/music/title.ogg   4 s loop, C major arpeggio over a steady pad
+// asset/sound/music/cave.ogg    4 s loop, low A minor drone with a slow pulse
+// asset/sound/music/battle.ogg  4 s loop, fast E minor ostinato
+// asset/sound/se/cursor.wav     40 ms tick at 2 kHz
+// asset/sound/se/page.wav       150 ms falling sweep
+// asset/sound/se/decide.wav     two rising tones, 160 ms
+// asset/sound/se/cancel.wav     two falling tones, 160 ms
+// asset/sound/se/buzzer.wav     250 ms buzz at 150 Hz
+// asset/sound/se/db_out.wav     three quick blips, 180 ms
+// asset/sound/voice/{a,i,u,e,o}.ogg  600 ms vowels: a 140 Hz pulse through three formants
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gen_content {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+
+bool write(const std::string& path, const std::vector<float>& samples, int channels, bool ogg) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  if (ec) return false;
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = channels;
+  info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) return false;
+  if (ogg) {
+    double quality = 0.4;
+    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  }
+  const sf_count_t frames = static_cast<sf_count_t>(samples.size() / channels);
+  const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
+  return sf_close(file) == 0 && ok;
+}
+
+double midi_hz(int note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// A note with a short attack and an exponential release that reaches silence at its end, so a
+// loop made of whole notes joins without a click.
+double note(double t, double length, double hz, double decay) {
+  if (t < 0 || t >= length) return 0;
+  const double attack = std::min(1.0, t / 0.01);
+  const double tail = std::min(1.0, (length - t) / 0.02);
+  return attack * tail * std::exp(-t * decay) * std::sin(2 * kPi * hz * t);
+}
+
+// A stereo loop of `seconds` from a pattern of MIDI notes, one per step, over a held chord.
+std::vector<float> loop_music(double seconds, double step, const std::vector<int>& pattern,
+                              const std::vector<int>& chord, double decay, double lead,
+                              double pad) {
+  const auto frames = static_cast<std::size_t>(seconds * kRate);
+  std::vector<float> out(frames * 2);
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const auto k = static_cast<std::size_t>(t / step);
+    const double in_step = t - static_cast<double>(k) * step;
+    const double melody = note(in_step, step, midi_hz(pattern[k % pattern.size()]), decay);
+    double chord_sum = 0;
+    // Pad tones are rounded to whole cycles per loop, so the loop point joins seamlessly.
+    for (int n : chord) {
+      const double hz = std::round(midi_hz(n) * seconds) / seconds;
+      chord_sum += std::sin(2 * kPi * hz * t);
+    }
+    const double pad_v = pad * chord_sum / static_cast<double>(chord.size());
+    out[i * 2] = static_cast<float>(lead * melody + pad_v);
+    out[i * 2 + 1] = static_cast<float>(lead * 0.8 * melody + pad_v);
+  }
+  return out;
+}
+
+// A mono tone whose frequency moves linearly from hz0 to hz1 over `seconds`, with a fade out.
+std::vector<float> sweep(double seconds, double hz0, double hz1, double amp, bool square) {
+  const auto frames = static_cast<std::size_t>(seconds * kRate);
+  std::vector<float> out(frames);
+  double phase = 0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double hz = hz0 + (hz1 - hz0) * t / seconds;
+    phase += 2 * kPi * hz / kRate;
+    const double wave = square ? (std::sin(phase) >= 0 ? 0.6 : -0.6) : std::sin(phase);
+    const double env = std::min(1.0, t / 0.003) * std::min(1.0, (seconds - t) / 0.02);
+    out[i] = static_cast<float>(amp * env * wave);
+  }
+  return out;
+}
+
+std::vector<float> join(std::initializer_list<std::vector<float>> parts) {
+  std::vector<float> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// A vowel: a band-limited pulse train at 140 Hz with a little vibrato, filtered by three
+// two-pole resonators at the vowel's formants, faded in and out.
+std::vector<float> vowel(double f1, double f2, double f3) {
+  const double seconds = 0.6;
+  const auto frames = static_cast<std::size_t>(seconds * kRate);
+  std::vector<float> source(frames);
+  double phase = 0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double f0 = 140 * (1 + 0.01 * std::sin(2 * kPi * 5 * t));
+    phase += f0 / kRate;
+    double v = 0;
+    for (int h = 1; h * f0 < 4000; ++h) v += std::sin(2 * kPi * h * phase) / h;
+    source[i] = static_cast<float>(v);
+  }
+  std::vector<float> out(frames, 0.f);
+  for (double f : {f1, f2, f3}) {
+    const double bw = 80 + f * 0.05;
+    const double r = std::exp(-kPi * bw / kRate);
+    const double a1 = 2 * r * std::cos(2 * kPi * f / kRate);
+    const double a2 = -r * r;
+    const double gain = (1 - r) * (1 - r);
+    double y1 = 0, y2 = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+      const double y = gain * source[i] + a1 * y1 + a2 * y2;
+      y2 = y1;
+      y1 = y;
+      out[i] += static_cast<float>(y);
+    }
+  }
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::fabs(v));
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double env = std::min(1.0, t / 0.04) * std::min(1.0, (seconds - t) / 0.08);
+    out[i] = static_cast<float>(0.6 * env * out[i] / (peak > 0 ? peak : 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool write_sound_content(const std::string& out) {
+  struct Item {
+    const char* path;
+    std::vector<float> samples;
+    int channels;
+  };
+  const std::vector<Item> items = {
+      {"asset/sound/music/title.ogg",
+       loop_music(4.0, 0.25, {60, 64, 67, 72, 67, 64, 60, 64, 65, 69, 72, 77, 72, 69, 65, 67},
+                  {36, 43, 52}, 1.5, 0.15, 0.3),
+       2},
+      {"asset/sound/music/cave.ogg",
+       loop_music(4.0, 1.0, {45, 48, 52, 48}, {33, 40, 45}, 1.2, 0.3, 0.2), 2},
+      {"asset/sound/music/battle.ogg",
+       loop_music(4.0, 0.125, {52, 52, 55, 52, 59, 52, 57, 55, 52, 52, 55, 52, 62, 59, 57, 55},
+                  {40, 47, 52}, 8.0, 0.4, 0.15),
+       2},
+      {"asset/sound/se/cursor.wav", sweep(0.04, 2000, 2000, 0.5, false), 1},
+      {"asset/sound/se/page.wav", sweep(0.15, 1800, 400, 0.4, false), 1},
+      {"asset/sound/se/decide.wav",
+       join({sweep(0.07, 880, 880, 0.5, false), sweep(0.09, 1320, 1320, 0.5, false)}), 1},
+      {"asset/sound/se/cancel.wav",
+       join({sweep(0.07, 660, 660, 0.5, false), sweep(0.09, 440, 440, 0.5, false)}), 1},
+      {"asset/sound/se/buzzer.wav", sweep(0.25, 150, 150, 0.5, true), 1},
+      {"asset/sound/se/db_out.wav",
+       join({sweep(0.05, 1500, 1500, 0.4, false), sweep(0.01, 1, 1, 0, false),
+             sweep(0.05, 1700, 1700, 0.4, false), sweep(0.01, 1, 1, 0, false),
+             sweep(0.06, 2000, 2000, 0.4, false)}),
+       1},
+      {"asset/sound/voice/a.ogg", vowel(800, 1200, 2500), 1},
+      {"asset/sound/voice/i.ogg", vowel(300, 2300, 3000), 1},
+      {"asset/sound/voice/u.ogg", vowel(350, 1300, 2400), 1},
+      {"asset/sound/voice/e.ogg", vowel(500, 1900, 2500), 1},
+      {"asset/sound/voice/o.ogg", vowel(500, 850, 2500), 1},
+  };
+  for (const Item& item : items) {
+    const std::string path = out + "/" + item.path;
+    const std::string p = item.path;
+    const bool ogg = p.size() > 4 && p.compare(p.size() - 4, 4, ".ogg") == 0;
+    if (!write(path, item.samples, item.channels, ogg)) {
+      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(),
+                   sf_strerror(nullptr));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace gen_content
