@@ -367,7 +367,7 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
         pieces.push_back({{lo, 0}, {hi, 0}, {hi, 1}, {lo, 1}});
       } else {
         Vec2 center;
-        float start = 0, span = 0;  // start: the angle a clockwise fill begins at
+        float start = 0, span = 0;  // start: where a clockwise fill begins, in degrees
         int o = ((origin % 4) + 4) % 4;
         if (img->fill_method == FillMethod::radial90) {
           const Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -382,8 +382,9 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
           center = {0.5f, 0.5f}, start = starts[o], span = 360;
         }
         float sweep = amount * span;
-        float lo = img->fill_clockwise ? start - sweep : start;
-        float hi = img->fill_clockwise ? start : start + sweep;
+        // Clockwise runs down from `start`; counter-clockwise runs up from the other end.
+        float lo = img->fill_clockwise ? start - sweep : start - span;
+        float hi = img->fill_clockwise ? start : start - span + sweep;
         for (float a = lo; a < hi - 1e-4f; a += 90) {
           float b = std::min(a + 90, hi);
           auto piece = clip_left(square, center, direction(a));
