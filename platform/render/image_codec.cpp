@@ -6,6 +6,7 @@
 
 #include "platform/render/scene.hpp"
 #include "platform/render/texture.hpp"
+#include "platform/runtime/log.hpp"
 
 namespace grotto::platform {
 
@@ -71,7 +72,7 @@ std::vector<std::uint8_t> encode_png(const Bitmap& image) {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &out;
     if (IMG_SavePNG_RW(s, rw, 1) != 0) {
-      render_log(std::string("PNG encode failed: ") + IMG_GetError());
+      log().error(std::string("PNG encode failed: ") + IMG_GetError());
       out.clear();
     }
   }

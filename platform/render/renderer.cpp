@@ -1,4 +1,5 @@
 #include "platform/render/renderer.hpp"
+#include "platform/runtime/log.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -30,35 +31,40 @@ void main() {
 }
 )";
 
-// GLSL ES 3.00 indexes sampler arrays only with constant expressions, hence the branches.
-const char* fragment_source = R"(#version 300 es
+// GLSL ES 3.00 indexes sampler arrays only with constant expressions, so the slot is chosen by
+// branches: a binary tree over the samplers of one shader variant. Variants for 1, 2, 4 and 8
+// textures keep batches of few textures cheap on software drivers, which run every branch; each
+// comes with and without the alpha test of mask shapes.
+std::string sample_tree(int lo, int hi) {
+  if (hi - lo == 1) return "return texture(u_tex[" + std::to_string(lo) + "], v_uv);";
+  int mid = (lo + hi) / 2;
+  return "if (v_slot < " + std::to_string(mid) + ") { " + sample_tree(lo, mid) + " } " +
+         sample_tree(mid, hi);
+}
+
+std::string fragment_source(int samplers, bool alpha_test) {
+  return R"(#version 300 es
 precision highp float;
-uniform sampler2D u_tex[8];
-uniform bool u_alpha_test;
+uniform sampler2D u_tex[)" +
+         std::to_string(samplers) + R"(];
 uniform float u_cutoff;
 in vec2 v_uv;
 in vec4 v_color;
 flat in int v_slot;
 out vec4 o_color;
-vec4 sample_slot() {
-  if (v_slot == 0) return texture(u_tex[0], v_uv);
-  if (v_slot == 1) return texture(u_tex[1], v_uv);
-  if (v_slot == 2) return texture(u_tex[2], v_uv);
-  if (v_slot == 3) return texture(u_tex[3], v_uv);
-  if (v_slot == 4) return texture(u_tex[4], v_uv);
-  if (v_slot == 5) return texture(u_tex[5], v_uv);
-  if (v_slot == 6) return texture(u_tex[6], v_uv);
-  return texture(u_tex[7], v_uv);
-}
+vec4 sample_slot() { )" +
+         sample_tree(0, samplers) + R"( }
 void main() {
   vec4 t = sample_slot();
-  if (u_alpha_test && t.a < u_cutoff) discard;
-  o_color = t * v_color;
+)" + std::string(alpha_test ? "  if (t.a < u_cutoff) discard;\n" : "") +
+         R"(  o_color = t * v_color;
 }
 )";
+}
 
-unsigned compile(GLenum type, const char* source) {
+unsigned compile(GLenum type, const std::string& text) {
   unsigned s = glCreateShader(type);
+  const char* source = text.c_str();
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   GLint ok = 0;
@@ -83,28 +89,31 @@ Renderer::Renderer() {
     throw std::runtime_error(
         "no current OpenGL ES 3.0 context: the renderer needs the window's GL context first");
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  render_log(std::string("GL_RENDERER ") + (name ? name : "?") + ", " + version);
+  log().info(std::string("GL_RENDERER ") + (name ? name : "?") + ", " + version);
 
-  unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
-  unsigned fs = compile(GL_FRAGMENT_SHADER, fragment_source);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("sprite shader does not link");
-  glUseProgram(program_);
-  for (int i = 0; i < max_batch_textures; ++i) {
-    std::string uniform = "u_tex[" + std::to_string(i) + "]";
-    glUniform1i(glGetUniformLocation(program_, uniform.c_str()), i);
+  for (std::size_t k = 0; k < programs_.size(); ++k) {
+    Program& p = programs_[k];
+    int samplers = 1 << (k % 4);
+    unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
+    unsigned fs = compile(GL_FRAGMENT_SHADER, fragment_source(samplers, k >= 4));
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error("sprite shader does not link");
+    glUseProgram(p.id);
+    for (int i = 0; i < samplers; ++i) {
+      std::string uniform = "u_tex[" + std::to_string(i) + "]";
+      glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
+    }
+    p.u_scale = glGetUniformLocation(p.id, "u_scale");
+    p.u_offset = glGetUniformLocation(p.id, "u_offset");
+    p.u_cutoff = glGetUniformLocation(p.id, "u_cutoff");
   }
-  u_scale_ = glGetUniformLocation(program_, "u_scale");
-  u_offset_ = glGetUniformLocation(program_, "u_offset");
-  u_alpha_test_ = glGetUniformLocation(program_, "u_alpha_test");
-  u_cutoff_ = glGetUniformLocation(program_, "u_cutoff");
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -135,12 +144,11 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (Program& p : programs_) glDeleteProgram(p.id);
 }
 
 void Renderer::execute(const DrawList& list, const View& view) {
   if (list.commands().empty()) return;
-  glUseProgram(program_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
@@ -149,8 +157,7 @@ void Renderer::execute(const DrawList& list, const View& view) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
                list.indices().data(), GL_STREAM_DRAW);
-  glUniform2f(u_scale_, 1.0f / view.half_width, 1.0f / view.half_height);
-  glUniform2f(u_offset_, -view.center_x / view.half_width, -view.center_y / view.half_height);
+  const Program* bound = nullptr;
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -165,8 +172,17 @@ void Renderer::execute(const DrawList& list, const View& view) {
       continue;
     }
     const DrawState& s = c.state;
-    glUniform1i(u_alpha_test_, s.alpha_test ? 1 : 0);
-    glUniform1f(u_cutoff_, s.cutoff);
+    std::size_t variant = 0;
+    while ((1 << variant) < c.texture_count) ++variant;
+    // A shader without discard stays on the driver's fast paths; only mask shapes need it.
+    const Program& p = programs_[variant + (s.alpha_test ? 4 : 0)];
+    if (bound != &p) {
+      glUseProgram(p.id);
+      glUniform2f(p.u_scale, 1.0f / view.half_width, 1.0f / view.half_height);
+      glUniform2f(p.u_offset, -view.center_x / view.half_width, -view.center_y / view.half_height);
+      bound = &p;
+    }
+    if (s.alpha_test) glUniform1f(p.u_cutoff, s.cutoff);
     GLboolean cw = s.color_write ? GL_TRUE : GL_FALSE;
     glColorMask(cw, cw, cw, cw);
     if (s.stencil == StencilMode::off) {
@@ -279,10 +295,17 @@ void Renderer::draw_frame(Scene& scene, int drawable_width, int drawable_height)
     frame_target_ = Texture::render_target(drawable_width, drawable_height);
     max_render_texture_edge = cap;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_target_->gl_framebuffer());
-  glViewport(0, 0, drawable_width, drawable_height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Black behind everything, unless the first screen camera clears the whole target anyway.
+  auto first_screen = std::find_if(cameras.begin(), cameras.end(),
+                                   [&](Node c) { return !scene.get<Camera>(c)->target; });
+  if (first_screen == cameras.end() ||
+      scene.get<Camera>(*first_screen)->clear != CameraClear::color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_target_->gl_framebuffer());
+    glViewport(0, 0, drawable_width, drawable_height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   for (Node c : cameras)
     if (!scene.get<Camera>(c)->target) render_camera(scene, c, *frame_target_);
 

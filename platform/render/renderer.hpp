@@ -148,8 +148,13 @@ class Renderer {
   void render_camera(const Scene& scene, Node camera, Texture& target);
   void execute(const DrawList& list, const View& view);
 
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-  int u_scale_ = -1, u_offset_ = -1, u_alpha_test_ = -1, u_cutoff_ = -1;
+  struct Program {
+    unsigned id = 0;
+    int u_scale = -1, u_offset = -1, u_cutoff = -1;
+  };
+  // For 1, 2, 4 and 8 textures, then the same with the alpha test.
+  std::array<Program, 8> programs_;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   TextureRef white_;
   TextureRef frame_target_;
   DrawList list_;

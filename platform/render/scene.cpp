@@ -1,7 +1,7 @@
 #include "platform/render/scene.hpp"
+#include "platform/runtime/log.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace grotto::platform {
 
@@ -9,10 +9,6 @@ namespace {
 const std::vector<Node> no_children;
 const std::string no_name;
 }  // namespace
-
-void render_log(std::string_view line) {
-  std::fprintf(stderr, "render: %.*s\n", static_cast<int>(line.size()), line.data());
-}
 
 Scene::Scene() {
   slots_.push_back(std::make_unique<Data>());
@@ -84,7 +80,7 @@ void Scene::set_parent(Node node, Node parent) {
   if (!parent.empty() && !alive(parent)) return;
   for (Node up = parent; !up.empty(); up = data(up)->parent) {
     if (up == node) {
-      render_log("set_parent refused: the new parent lies inside the node's own subtree");
+      log().error("set_parent refused: the new parent lies inside the node's own subtree");
       return;
     }
   }
@@ -247,10 +243,15 @@ bool Scene::has_template(std::string_view name) const {
 Node Scene::instantiate(std::string_view name) {
   auto it = templates_.find(std::string(name));
   if (it == templates_.end()) {
-    render_log("unknown template \"" + std::string(name) + "\": made a bare node");
+    log().error("unknown template \"" + std::string(name) + "\": made a bare node");
     return create(std::string(name));
   }
   return it->second(*this);
+}
+
+Scene& scene() {
+  static Scene the_scene;
+  return the_scene;
 }
 
 Node make_main_camera(Scene& scene) {

@@ -292,11 +292,11 @@ void Scene::remove(Node node) {
   if (Data* d = slot_of(node)) std::get<std::unique_ptr<T>>(d->components).reset();
 }
 
+// The scene of this process: the game and its screens draw into this one.
+Scene& scene();
+
 // Creates the root "Main Camera": at (640, 360), size 360 (the 1280×720 logical screen), every
 // layer but the capture layer, cleared to black.
 Node make_main_camera(Scene& scene);
-
-// Log line of the drawing layer (bad input, missing templates, GL failures).
-void render_log(std::string_view line);
 
 }  // namespace grotto::platform

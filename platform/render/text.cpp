@@ -1,6 +1,7 @@
 // Text: rich-text parsing, line breaking and glyph atlases over SDL2_ttf.
 #include "platform/render/text.hpp"
 
+#include "platform/runtime/log.hpp"
 #include "platform/text/utf8.hpp"
 
 #include <SDL.h>
@@ -94,7 +95,7 @@ class FontFace {
   FontFace(int size, bool bold) {
     font_ = TTF_OpenFont(font_path.c_str(), size);
     if (!font_) {
-      render_log("cannot open font " + font_path + ": " + TTF_GetError());
+      log().error("cannot open font " + font_path + ": " + TTF_GetError());
       return;
     }
     if (bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
@@ -191,7 +192,7 @@ class FontCache {
  private:
   FontCache() {
     if (!TTF_WasInit() && TTF_Init() != 0)
-      render_log(std::string("SDL_ttf start-up failed: ") + TTF_GetError());
+      log().error(std::string("SDL_ttf start-up failed: ") + TTF_GetError());
   }
   std::map<std::pair<int, bool>, std::unique_ptr<FontFace>> faces_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/scene.hpp"
+#include "platform/runtime/log.hpp"
 
 namespace grotto::platform {
 
@@ -43,8 +44,8 @@ std::shared_ptr<Texture> Texture::render_target(int width, int height) {
   int w = std::clamp(width, 1, std::max(max_render_texture_edge, 1));
   int h = std::clamp(height, 1, std::max(max_render_texture_edge, 1));
   if (w != width || h != height)
-    render_log("render texture " + std::to_string(width) + "x" + std::to_string(height) +
-               " capped to " + std::to_string(w) + "x" + std::to_string(h));
+    log().error("render texture " + std::to_string(width) + "x" + std::to_string(height) +
+                " capped to " + std::to_string(w) + "x" + std::to_string(h));
   t->width_ = w;
   t->height_ = h;
   t->render_target_ = true;
@@ -108,7 +109,7 @@ unsigned Texture::gl_framebuffer() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               depth_stencil_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      render_log("render texture framebuffer incomplete");
+      log().error("render texture framebuffer incomplete");
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -1,0 +1,1 @@
+target_link_libraries(bench_render PRIVATE grotto_platform_render)
