@@ -39,6 +39,7 @@ std::string usage() {
          "  --assets DIR           folder of the bundles (default StreamingAssets/ beside grotto)\n"
          "  --resources DIR        built-in resources (default resources/ beside grotto)\n"
          "  --settings FILE        settings file (default grotto.ini in the bundle folder)\n"
+         "  --demo NAME            run a registered demo flow (app/demos/) instead of the title\n"
          "  --help                 this text\n";
 }
 
@@ -85,6 +86,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
       if (!cl.clock)
         return fail("--clock needs a time \"YYYY-MM-DD HH:MM:SS.fff\", not \"" + std::string(v) +
                     "\"");
+    } else if (a == "--demo") {
+      if (!value(v) || v.empty()) return fail("--demo needs a demo name");
+      cl.demo = std::string(v);
     } else if (a == "--seed") {
       std::uint32_t seed = 0;
       if (!value(v)) return fail("--seed needs a number");

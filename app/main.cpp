@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "app/command_line.hpp"
+#include "app/demos/demos.hpp"
 #include "app/hooks.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
 #include "core/start_sc.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 
@@ -25,9 +27,17 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "grotto: %s\n(see grotto --help)\n", error.c_str());
     return 2;
   }
+  demos::register_all();
   if (cl->help) {
     std::fputs(app::usage().c_str(), stdout);
+    for (const demos::Demo& d : demos::all())
+      std::printf("  demo %-17s %s\n", d.name.c_str(), d.summary.c_str());
     return 0;
+  }
+  const demos::Demo* demo = cl->demo.empty() ? nullptr : demos::find(cl->demo);
+  if (!cl->demo.empty() && !demo) {
+    std::fprintf(stderr, "grotto: no demo \"%s\" (grotto --help lists them)\n", cl->demo.c_str());
+    return 2;
   }
   std::optional<platform::InputScript> script;
   if (!cl->input.empty()) {
@@ -74,6 +84,12 @@ int run(int argc, char** argv) {
   platform::Window window(wo);
   rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
   if (cl->debug) platform::log().info("GL: " + window.renderer_description());
+  // The scene draws before read-back and swap; its main camera exists from the start.
+  platform::Renderer renderer;
+  platform::Scene& scene = platform::scene();
+  platform::make_main_camera(scene);
+  rt.scheduler.add_draw_hook(
+      [&] { renderer.draw_frame(scene, window.drawable_width(), window.drawable_height()); });
 
   // Sound: the default device, or headless the loopback device rendering one frame of samples
   // per frame (an audio hook), recorded with --audio-out.
@@ -83,6 +99,7 @@ int run(int argc, char** argv) {
   rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
 
   app::install_hooks();
+  if (demo) start_sc::hooks.title = demo->flow;
   start_sc::create();
 
   platform::FrameLoopOptions lo;
@@ -94,6 +111,8 @@ int run(int argc, char** argv) {
   start_sc::quit();
   rt.scheduler.shutdown();
   platform::audio().close();  // also finishes the WAV of --audio-out
+  // Textures go while the GL context still exists.
+  while (!scene.roots().empty()) scene.destroy(scene.roots().front());
   if (!shot_ok) {
     platform::log().error(error);
     return 1;

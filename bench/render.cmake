@@ -1,1 +1,1 @@
-target_link_libraries(bench_render PRIVATE grotto_platform_render)
+target_link_libraries(bench_render PRIVATE grotto_platform_render grotto_platform_window)

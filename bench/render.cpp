@@ -3,7 +3,6 @@
 // Goals against the 33.3 ms frame budget: the whole frame (build, sort, batch, submit, finish)
 // at most 0.25 of it; building, sorting and batching alone at most 0.05.
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <random>
 
 #include "platform/render/renderer.hpp"
+#include "platform/window/window.hpp"
 
 namespace {
 
@@ -20,21 +20,16 @@ using namespace grotto::platform;
 constexpr double frame_budget = 1.0 / 30;
 
 struct Fixture {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+  std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   Scene scene;
   std::vector<TextureRef> textures;
 
   Fixture() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    context = SDL_GL_CreateContext(window);
+    WindowOptions options;
+    options.headless = true;
+    window = std::make_unique<Window>(options);
     renderer = std::make_unique<Renderer>();
 
     std::mt19937 rng(7);
@@ -62,9 +57,12 @@ struct Fixture {
     }
   }
   ~Fixture() {
+    scene_clear();
     renderer.reset();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+  }
+  void scene_clear() {
+    while (!scene.roots().empty()) scene.destroy(scene.roots().front());
+    textures.clear();
   }
 };
 

@@ -1,31 +1,23 @@
 #include "tests/platform/render/gl_fixture.hpp"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <string>
+
+#include "platform/window/window.hpp"
 
 namespace grotto::platform::testing {
 
 namespace {
 
+// The window layer's offscreen window gives the GL ES 3.0 context.
 struct GlContext {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+  std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
 
   GlContext() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window = SDL_CreateWindow("render test", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) throw std::runtime_error(SDL_GetError());
-    context = SDL_GL_CreateContext(window);
-    if (!context) throw std::runtime_error(SDL_GetError());
+    WindowOptions options;
+    options.title = "render test";
+    options.headless = true;
+    window = std::make_unique<Window>(options);
     renderer = std::make_unique<Renderer>();
   }
 };

@@ -8,7 +8,7 @@
 
 namespace grotto::platform::testing {
 
-// An offscreen SDL window with a GL ES 3.0 context, made once per test program, and the renderer.
+// The headless window with its GL ES 3.0 context and the renderer, made once per test program.
 class GlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();

@@ -1,0 +1,38 @@
+#include "app/demos/demos.hpp"
+
+#include <algorithm>
+
+namespace grotto::demos {
+
+namespace {
+std::vector<Demo>& registry() {
+  static std::vector<Demo> demos;
+  return demos;
+}
+}  // namespace
+
+void add(Demo demo) {
+  auto& list = registry();
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const Demo& d) { return d.name == demo.name; });
+  if (it != list.end())
+    *it = std::move(demo);
+  else
+    list.push_back(std::move(demo));
+}
+
+const Demo* find(std::string_view name) {
+  for (const Demo& d : registry())
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+const std::vector<Demo>& all() {
+  return registry();
+}
+
+void register_all() {
+  add({"render", "sprites, frames, fills, masks, text with outline, a camera view", render_demo});
+}
+
+}  // namespace grotto::demos

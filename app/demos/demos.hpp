@@ -1,0 +1,34 @@
+#pragma once
+
+// The demo registry: one small demo flow per subsystem, chosen with `grotto --demo NAME`. The
+// chosen flow runs in place of the title flow, after the start-up chain.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/task.hpp"
+
+namespace grotto::demos {
+
+struct Demo {
+  std::string name;
+  std::string summary;  // one line for --help
+  std::function<platform::Task<void>()> flow;
+};
+
+// Registers a demo; a later registration of the same name replaces the earlier one.
+void add(Demo demo);
+// The demo of that name, or nullptr.
+const Demo* find(std::string_view name);
+const std::vector<Demo>& all();
+
+// Registers every demo of this build (each subsystem adds its line in demos.cpp).
+void register_all();
+
+// The drawing layer: sprites, frames, fills, masks, Japanese text with outline and a camera view
+// shown in a raw image.
+platform::Task<void> render_demo();
+
+}  // namespace grotto::demos
