@@ -10,6 +10,7 @@
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound_links.hpp"
+#include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "platform/text/number_format.hpp"
@@ -191,7 +192,7 @@ std::string se(const std::string& DBname, const std::string& sound_name, int roo
   float pitch = pitch_cell.empty() ? 1.f : str::str_flo(pitch_cell);
   const std::string random_cell = db::data("se", DBname, "ランダムピッチ");
   if (str::check(random_cell, "＿")) {
-    const std::vector<std::string> offsets = str::hairetu(random_cell, "＿");
+    const std::vector<std::string> offsets = str::hairetu(random_cell, "＿", 0, 0);
     pitch += str::str_flo(
         offsets[static_cast<std::size_t>(sub_ran::ran(0, static_cast<int>(offsets.size()) - 1))]);
   }

@@ -7,7 +7,6 @@
 
 namespace grotto::sound::links {
 namespace sub_ran = sound_stand_in::sub;  // sub::ran
-namespace str = sound_stand_in::str;
 namespace db = sound_stand_in::db;
 namespace save_g = sound_stand_in::save_g;
 namespace picture = sound_stand_in::picture;

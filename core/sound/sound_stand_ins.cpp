@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 
 #include "core/asseting.hpp"
 #include "core/d.hpp"
 #include "core/db_tables.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
+#include "core/str.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -28,60 +28,6 @@ float ran(float min, float max) {
 }
 
 }  // namespace sub
-
-// ---- str ----
-
-namespace str {
-
-float str_flo(const std::string& text) {
-  std::size_t i = 0;
-  double sign = 1;
-  if (i < text.size() && text[i] == '-') {
-    sign = -1;
-    ++i;
-  }
-  std::string run;
-  for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i)
-    run += text[i];
-  if (run.empty() || run == ".") return 0.f;
-  try {
-    return static_cast<float>(sign * std::stod(run));
-  } catch (const std::exception&) {
-    return 0.f;
-  }
-}
-
-bool check(const std::string& main_str, const std::string& part) {
-  return main_str.find(part) != std::string::npos;
-}
-
-bool front(const std::string& main_str, const std::string& head) {
-  return !head.empty() && main_str.rfind(head, 0) == 0;
-}
-
-std::vector<std::string> hairetu(const std::string& text, const std::string& sep) {
-  std::vector<std::string> out;
-  if (sep.empty()) return {text};
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(sep, start);
-    if (at == std::string::npos) break;
-    out.push_back(text.substr(start, at - start));
-    start = at + sep.size();
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
-
-std::string ristrkirinuki::front(const std::string& mozi, const std::string& kiri, int blank_flag,
-                                 int type) const {
-  const std::size_t at =
-      kiri.empty() ? std::string::npos : (type == 1 ? mozi.rfind(kiri) : mozi.find(kiri));
-  if (at == std::string::npos) return blank_flag == 1 ? std::string() : mozi;
-  return mozi.substr(0, at);
-}
-
-}  // namespace str
 
 // ---- db ----
 
@@ -112,10 +58,10 @@ std::string data(const std::string& db_name, const std::string& meigi,
 }
 
 void load_table_text(const std::string& file_name, const std::string& text) {
-  const std::vector<std::string> lines = str::hairetu(text, "\n");
+  const std::vector<std::string> lines = grotto::str::hairetu(text, "\n", 0, 0);
   std::string name;
   std::size_t header = 0;
-  if (!lines.empty() && str::check(lines[0], "#<#")) {
+  if (!lines.empty() && grotto::str::check(lines[0], "#<#")) {
     name = lines[0].substr(lines[0].find("#<#") + 3);
     if (const std::size_t end = name.find("#>#"); end != std::string::npos) name.resize(end);
     header = 1;
@@ -124,7 +70,7 @@ void load_table_text(const std::string& file_name, const std::string& text) {
     if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
   }
   if (header >= lines.size()) return;
-  const std::vector<std::string> columns = str::hairetu(lines[header], ",");
+  const std::vector<std::string> columns = grotto::str::hairetu(lines[header], ",", 0, 0);
   int name_col = -1;
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i] == "名義") name_col = static_cast<int>(i);
@@ -132,7 +78,7 @@ void load_table_text(const std::string& file_name, const std::string& text) {
   std::map<std::string, int> index;
   for (std::size_t l = header + 1; l < lines.size(); ++l) {
     const int r = static_cast<int>(l - header - 1);
-    const std::vector<std::string> cells = str::hairetu(lines[l], ",");
+    const std::vector<std::string> cells = grotto::str::hairetu(lines[l], ",", 0, 0);
     grotto::db::db_row& row = table[r];
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (row.contains(columns[c])) continue;

@@ -3,7 +3,6 @@
 // Small stand-ins for services that other libraries will provide. Each is shaped like the real
 // one and is replaced by it as soon as it lands:
 //   sub::ran                        -> numeric and random utilities
-//   str::str_flo, check, front, ... -> string utilities
 //   db::db_name_iti, db::data       -> database tables
 //   save_g::data                    -> the global save record
 //   picture::key_list_time, picture::get_syori_check -> the picture layer table
@@ -24,18 +23,6 @@ namespace sub {
 int ran(int min, int max);
 float ran(float min, float max);
 }  // namespace sub
-
-namespace str {
-float str_flo(const std::string& text);
-bool check(const std::string& main_str, const std::string& part);
-bool front(const std::string& main_str, const std::string& head);
-std::vector<std::string> hairetu(const std::string& text, const std::string& sep);
-struct ristrkirinuki {
-  std::string front(const std::string& mozi, const std::string& kiri, int blank_flag,
-                    int type) const;
-};
-inline const ristrkirinuki kiridasi;
-}  // namespace str
 
 namespace db {
 // The rows go into the real db::all_db (core/db_tables.hpp); the row index is the stand-in's.

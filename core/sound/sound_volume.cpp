@@ -5,6 +5,7 @@
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/sound/sound_links.hpp"
+#include "core/str.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound {
