@@ -4,6 +4,11 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 set(GROTTO_WARNINGS -Wall -Wextra)
+# GCC 12 reports -Wrestrict inside std::string's operator+ in optimised builds (a false positive
+# of the compiler, GCC bug 105329), on code with nothing wrong in it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND GROTTO_WARNINGS -Wno-restrict)
+endif()
 if(GROTTO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -42,6 +42,9 @@ void frame_handler() {
   sound::master_SE = 1;
   sound::master_VOICE = 1;
   sound::master_feed_id_dic = {};
+  // Named speed factors set by a menu (such as "ADV加速") would otherwise speed up the
+  // restarted game.
+  g::kasoku_keisu_dic.clear();
 }
 
 platform::Routine rest_syori() {

@@ -45,6 +45,13 @@ int Random::range(int min, int max_exclusive) {
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r));
 }
 
+int Random::range_inclusive(int a, int b) {
+  std::int64_t lo = a < b ? a : b, hi = a < b ? b : a;
+  std::uint64_t span = static_cast<std::uint64_t>(hi - lo + 1);
+  std::uint64_t r = (static_cast<std::uint64_t>(next_u32()) * span) >> 32;
+  return static_cast<int>(lo + static_cast<std::int64_t>(r));
+}
+
 float Random::value() {
   return static_cast<float>(next_u32() >> 8) / 16777215.0f;
 }

@@ -16,6 +16,9 @@ class Random {
 
   // A uniform int in [min, max): the upper end is excluded; `min` when the range is empty.
   int range(int min, int max_exclusive);
+  // A uniform int between the two bounds, both included (either order); no overflow at the ends
+  // of the int range.
+  int range_inclusive(int a, int b);
   // A uniform float in [0, 1], both ends included.
   float value();
   // A uniform float between the two bounds, both included (either order).

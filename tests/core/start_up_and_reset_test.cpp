@@ -92,6 +92,7 @@ TEST_F(StartUpAndReset, ResetStopsRoutinesAndResetsStopwatchAndMasters) {
   auto counter = rt.host().start(g::flame_get());
   sound::master_BGM = 0.5f;
   sound::master_feed_id_dic["マスタフェード_0"] = "tag";
+  sub::kasoku_dic_set("ADV加速", 4.5f);
   g::reset_flag = 1;
   rt.run_frames(1);
   EXPECT_FALSE(rt.host().running(counter));
@@ -99,6 +100,7 @@ TEST_F(StartUpAndReset, ResetStopsRoutinesAndResetsStopwatchAndMasters) {
   EXPECT_TRUE(g::stop_watch.running());
   EXPECT_FLOAT_EQ(sound::master_BGM, 1);
   EXPECT_TRUE(sound::master_feed_id_dic.empty());
+  EXPECT_TRUE(g::kasoku_keisu_dic.empty());  // a menu's skip factor does not outlive the reset
 }
 
 TEST_F(StartUpAndReset, ResetDuringAResetStartsTheRoutineAgain) {
