@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -49,7 +50,9 @@ TEST_F(WindowFrame, ReadBackAndPngRunTopRowFirst) {
   EXPECT_EQ(img.rgba[(31 * 64) * 4], 0);        // bottom-left black
   EXPECT_EQ(img.rgba[(31 * 64) * 4 + 3], 255);  // opaque
 
-  auto path = std::filesystem::path(::testing::TempDir()) / "grotto_window" / "shot.png";
+  // CTest runs the cases as parallel processes: each has a folder of its own.
+  auto path = std::filesystem::path(::testing::TempDir()) /
+              ("grotto_window_" + std::to_string(getpid())) / "shot.png";
   std::filesystem::remove_all(path.parent_path());
   std::string error;
   ASSERT_TRUE(write_png(path.string(), img, &error)) << error;
@@ -123,7 +126,8 @@ TEST_F(WindowFrame, FrameLoopRunsScriptedFramesDrawsAndShootsTheLastOne) {
       pointer_y = rt.input.pointer().y;
     }
   });
-  auto shot = std::filesystem::path(::testing::TempDir()) / "grotto_window" / "loop.png";
+  auto shot = std::filesystem::path(::testing::TempDir()) /
+              ("grotto_window_" + std::to_string(getpid())) / "loop.png";
   FrameLoopOptions o;
   o.frames = 3;
   o.script = &*script;
