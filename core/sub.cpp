@@ -6,6 +6,7 @@
 
 #include "core/d.hpp"
 #include "core/g.hpp"
+#include "core/str.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -254,6 +255,22 @@ std::vector<std::string> ran_mozilist_zyunban(std::vector<std::string>& list, ra
   return out;
 }
 
+std::string ran_csv(const std::string& strn, const std::string& next) {
+  std::string rest = strn;
+  if (!next.empty() && str::front(rest, next)) rest = rest.substr(next.size());
+  auto pieces = str::hairetu(rest, next, 0, 0);
+  if (pieces.empty()) return "";
+  return pieces[static_cast<std::size_t>(rng().range(0, static_cast<int>(pieces.size())))];
+}
+
+std::string ran_csv(std::string* strn, const std::string& next) {
+  std::string piece = ran_csv(*strn, next);
+  if (auto at = strn->find(piece); !piece.empty() && at != std::string::npos)
+    strn->erase(at, piece.size());
+  *strn = str::csv_trim(*strn, next);
+  return piece;
+}
+
 bool hantei(int par_sent) {
   if (par_sent >= 100) return true;
   return rng().range(0, 100) < par_sent;
@@ -315,6 +332,13 @@ void hensu_DIC_touroku(str_dic& dic, const std::string& name, float value) {
   dic[name] = platform::number_text(value);
 }
 
+void hensu_KASAN(str_dic& dic, const std::string& name, int kasan_su) {
+  std::int64_t sum =
+      static_cast<std::int64_t>(str::str_int(GET_hensu_dic(dic, name, "0"))) + kasan_su;
+  sum = std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX);
+  dic[name] = platform::number_text(static_cast<int>(sum));
+}
+
 std::string GET_hensu_dic(const str_dic& dic, const std::string& name, const std::string& null_st) {
   const std::string* v = dic.find(name);
   return v ? *v : null_st;
@@ -350,6 +374,24 @@ void data_taihi(std::string& text) {
 
 void taihi_modosi(std::string& text) {
   for (const auto& [plain, escaped] : escape_rows) replace_all(text, escaped, plain);
+}
+
+std::string switch_hozyo(const std::string& main_str,
+                         const std::vector<switch_hozyo_hantei>& list) {
+  for (const auto& t : list) {
+    bool holds = t.hantei_type == 1    ? str::front(main_str, t.hantei_str)
+                 : t.hantei_type == 2  ? str::back(main_str, t.hantei_str)
+                 : t.hantei_type == -1 ? main_str == t.hantei_str
+                                       : str::check(main_str, t.hantei_str);
+    if (holds) return t.hantei_str;
+  }
+  return "defoltoooin";
+}
+
+std::string switch_hozyo_zyun(const std::string& main_str, std::vector<switch_hozyo_hantei> list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a.hantei_zyun < b.hantei_zyun; });
+  return switch_hozyo(main_str, list);
 }
 
 void get_page_data(int Count, int one_page_sum, int& now_page, int& max_page, int& max_sentaku_su,

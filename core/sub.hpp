@@ -101,6 +101,10 @@ int ran_index(const std::vector<std::string>& list, ran_seed* sead = nullptr);
 std::vector<int> ran_zyunban(int count, ran_seed* sead = nullptr);
 std::vector<std::string> ran_mozilist_zyunban(std::vector<std::string>& list,
                                               ran_seed* sead = nullptr);
+// A random piece of `strn` split at the pattern `next` (a leading `next` ignored).
+std::string ran_csv(const std::string& strn, const std::string& next);
+// The same, and the piece is taken out of `*strn`, whose separators are then cleaned.
+std::string ran_csv(std::string* strn, const std::string& next);
 bool hantei(int par_sent);
 bool hantei(int par_sent, ran_seed* ransu);
 void hantei_hukusu_data(const std::string& kekka, int kakuritu,
@@ -117,12 +121,18 @@ void kasoku_dic_set(const std::string& titile, float bairtu);
 void hensu_DIC_touroku(str_dic& dic, const std::string& hensu_name, const std::string& value);
 void hensu_DIC_touroku(str_dic& dic, const std::string& hensu_name, int value);
 void hensu_DIC_touroku(str_dic& dic, const std::string& hensu_name, float value);
+// Reads the entry as an int (missing or not a number: 0), adds kasan_su, stores the sum as text.
+void hensu_KASAN(str_dic& dic, const std::string& hensu_name, int kasan_su);
 std::string GET_hensu_dic(const str_dic& dic, const std::string& hensu_mei,
                           const std::string& null_st);
 void dic_click_oya_copy(click_box_table& main, const click_box_table& tuika);
 str_dic dic_nukidasi(const str_dic& moto_data_dic, const str_dic& nukidasi_koumoku, int flaga);
 void data_taihi(std::string& text);
 void taihi_modosi(std::string& text);
+// The hantei_str of the first test that holds, "defoltoooin" when none does.
+std::string switch_hozyo(const std::string& main_str, const std::vector<switch_hozyo_hantei>& list);
+// The same with the tests ordered by hantei_zyun (a stable order).
+std::string switch_hozyo_zyun(const std::string& main_str, std::vector<switch_hozyo_hantei> list);
 void get_page_data(int Count, int one_page_sum, int& now_page, int& max_page, int& max_sentaku_su,
                    int pittari_one_OK_flag);
 

@@ -175,6 +175,45 @@ TEST_F(Utilities, TablesPagingAndEscapes) {
   EXPECT_EQ(sub::GET_hensu_dic(vars, "none", "?"), "?");
 }
 
+TEST_F(Utilities, TextPicksCountersAndSwitches) {
+  for (int i = 0; i < 20; ++i) {
+    std::string piece = sub::ran_csv(",a,b,c", ",");
+    EXPECT_TRUE(piece == "a" || piece == "b" || piece == "c") << piece;
+  }
+  std::string list = "a,b,c";
+  std::string taken = sub::ran_csv(&list, ",");
+  EXPECT_EQ(list.find(taken), std::string::npos);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 1) << list;
+  EXPECT_FALSE(list.starts_with(",") || list.ends_with(",")) << list;
+
+  sub::str_dic counters;
+  sub::hensu_KASAN(counters, "n", 3);
+  sub::hensu_KASAN(counters, "n", -5);
+  EXPECT_EQ(*counters.find("n"), "-2");
+  counters["bad"] = "abc";
+  sub::hensu_KASAN(counters, "bad", 1);
+  EXPECT_EQ(*counters.find("bad"), "1");
+
+  using T = sub::switch_hozyo_hantei;
+  const std::vector<T> tests = {{"攻撃", 1, 2}, {"終了", 2, 1}, {"通常", -1, 0}, {"中", 0, 3}};
+  struct Row {
+    const char* text;
+    const char* plain;
+    const char* ordered;
+  };
+  const Row rows[] = {
+      {"攻撃終了", "攻撃", "終了"},
+      {"通常", "通常", "通常"},
+      {"真ん中", "中", "中"},
+      {"なにもない", "defoltoooin", "defoltoooin"},
+      {"通常攻撃", "defoltoooin", "defoltoooin"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(sub::switch_hozyo(r.text, tests), r.plain) << r.text;
+    EXPECT_EQ(sub::switch_hozyo_zyun(r.text, tests), r.ordered) << r.text;
+  }
+}
+
 TEST_F(Utilities, PointerMapsByTheWindowScale) {
   rt.input.set_screen_size(2560, 1440);
   rt.input.set_pointer(1001, 401);
