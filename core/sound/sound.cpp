@@ -11,6 +11,7 @@
 #include "core/g.hpp"
 #include "core/sound/sound_links.hpp"
 #include "core/str.hpp"
+#include "core/sub.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "platform/text/number_format.hpp"
@@ -161,7 +162,7 @@ std::string se_saisei(const std::string& path, const std::string& sound_name, in
     // Unnamed effects sound side by side: at most ten tries for a free name, and the tenth is
     // used even if it is taken. A name the caller gives is a channel: its player is replaced.
     for (int i = 0; sound_name.empty() && i < 10 && chk(name); ++i)
-      name = kSeName + " " + std::to_string(sub_ran::ran(0, 99));
+      name = kSeName + " " + std::to_string(sub::ran(0, 99));
     create_player(name, r, 1, roop_flag, DB_volume_par);
     sound_cach* rec = find(name);
     if (delay_sec > 0) {
@@ -194,7 +195,7 @@ std::string se(const std::string& DBname, const std::string& sound_name, int roo
   if (str::check(random_cell, "＿")) {
     const std::vector<std::string> offsets = str::hairetu(random_cell, "＿", 0, 0);
     pitch += str::str_flo(
-        offsets[static_cast<std::size_t>(sub_ran::ran(0, static_cast<int>(offsets.size()) - 1))]);
+        offsets[static_cast<std::size_t>(sub::ran(0, static_cast<int>(offsets.size()) - 1))]);
   }
   if (pitch != 1.f) pitch_ch(name, pitch, -11111);
   if (itizi_onryo_zero_flag == 1) volume_ch(name, 0, "-1");
@@ -428,7 +429,7 @@ void loop(const std::string& sound_name, int loop_flag) {
 void pitch_ch(const std::string& sound_name, float pitch, float randum) {
   sound_cach* rec = find(sound_name);
   if (!rec) return;
-  if (randum != -11111) pitch = sub_ran::ran(pitch, randum);
+  if (randum != -11111) pitch = sub::ran(pitch, randum);
   // Music players keep their pitch.
   if (rec->type != 1 && rec->type != 2) return;
   rec->audio.set_pitch(pitch);
@@ -461,7 +462,7 @@ bool chk_bgm_file(const std::string& DB_name, const std::string& sound_obj_name)
 std::string get_sound_name(const std::string& sound_name) {
   std::string name =
       sound_name.empty() ? "sound_" + platform::number_text(picture::key_list_time()) : sound_name;
-  while (chk(name)) name += "_" + std::to_string(sub_ran::ran(0, 199));
+  while (chk(name)) name += "_" + std::to_string(sub::ran(0, 199));
   return name;
 }
 

@@ -14,21 +14,6 @@
 
 namespace grotto::sound_stand_in {
 
-// ---- sub ----
-
-namespace sub {
-
-int ran(int min, int max) {
-  if (min > max) std::swap(min, max);
-  return platform::runtime().random.range(min, max + 1);
-}
-
-float ran(float min, float max) {
-  return platform::runtime().random.range(min, max);
-}
-
-}  // namespace sub
-
 // ---- db ----
 
 namespace db {

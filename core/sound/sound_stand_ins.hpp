@@ -2,7 +2,6 @@
 
 // Small stand-ins for services that other libraries will provide. Each is shaped like the real
 // one and is replaced by it as soon as it lands:
-//   sub::ran                        -> numeric and random utilities
 //   db::db_name_iti, db::data       -> database tables
 //   save_g::data                    -> the global save record
 //   picture::key_list_time, picture::get_syori_check -> the picture layer table
@@ -17,12 +16,6 @@
 #include <vector>
 
 namespace grotto::sound_stand_in {
-
-namespace sub {
-// Uniform in [min, max], both included, either order.
-int ran(int min, int max);
-float ran(float min, float max);
-}  // namespace sub
 
 namespace db {
 // The rows go into the real db::all_db (core/db_tables.hpp); the row index is the stand-in's.
