@@ -62,6 +62,24 @@ void main() {
 )";
 }
 
+std::string array_fragment_source(bool alpha_test) {
+  return std::string(R"(#version 300 es
+precision highp float;
+precision highp sampler2DArray;
+uniform sampler2DArray u_array;
+uniform float u_cutoff;
+in vec2 v_uv;
+in vec4 v_color;
+flat in int v_slot;
+out vec4 o_color;
+void main() {
+  vec4 t = texture(u_array, vec3(v_uv, float(v_slot)));
+)") + (alpha_test ? "  if (t.a < u_cutoff) discard;\n" : "") +
+         R"(  o_color = t * v_color;
+}
+)";
+}
+
 unsigned compile(GLenum type, const std::string& text) {
   unsigned s = glCreateShader(type);
   const char* source = text.c_str();
@@ -93,9 +111,11 @@ Renderer::Renderer() {
 
   for (std::size_t k = 0; k < programs_.size(); ++k) {
     Program& p = programs_[k];
-    int samplers = 1 << (k % 4);
+    bool array = k >= 8;
+    int samplers = array ? 1 : 1 << (k % 4);
     unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
-    unsigned fs = compile(GL_FRAGMENT_SHADER, fragment_source(samplers, k >= 4));
+    unsigned fs = compile(GL_FRAGMENT_SHADER, array ? array_fragment_source(k == 9)
+                                                    : fragment_source(samplers, k % 8 >= 4));
     p.id = glCreateProgram();
     glAttachShader(p.id, vs);
     glAttachShader(p.id, fs);
@@ -106,7 +126,8 @@ Renderer::Renderer() {
     glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (!ok) throw std::runtime_error("sprite shader does not link");
     glUseProgram(p.id);
-    for (int i = 0; i < samplers; ++i) {
+    if (array) glUniform1i(glGetUniformLocation(p.id, "u_array"), 0);
+    for (int i = 0; i < samplers && !array; ++i) {
       std::string uniform = "u_tex[" + std::to_string(i) + "]";
       glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
     }
@@ -145,6 +166,8 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
   for (Program& p : programs_) glDeleteProgram(p.id);
+  for (ArrayCopy& a : arrays_) glDeleteTextures(1, &a.array);
+  if (copy_framebuffer_) glDeleteFramebuffers(1, &copy_framebuffer_);
 }
 
 void Renderer::execute(const DrawList& list, const View& view) {
@@ -174,8 +197,10 @@ void Renderer::execute(const DrawList& list, const View& view) {
     const DrawState& s = c.state;
     std::size_t variant = 0;
     while ((1 << variant) < c.texture_count) ++variant;
+    unsigned array = c.texture_count > 1 ? array_for(c) : 0;
     // A shader without discard stays on the driver's fast paths; only mask shapes need it.
-    const Program& p = programs_[variant + (s.alpha_test ? 4 : 0)];
+    const Program& p =
+        array ? programs_[s.alpha_test ? 9 : 8] : programs_[variant + (s.alpha_test ? 4 : 0)];
     if (bound != &p) {
       glUseProgram(p.id);
       glUniform2f(p.u_scale, 1.0f / view.half_width, 1.0f / view.half_height);
@@ -210,9 +235,14 @@ void Renderer::execute(const DrawList& list, const View& view) {
           break;
       }
     }
-    for (int i = 0; i < c.texture_count; ++i) {
-      glActiveTexture(GL_TEXTURE0 + i);
-      glBindTexture(GL_TEXTURE_2D, c.textures[i]->gl_texture());
+    if (array) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D_ARRAY, array);
+    } else {
+      for (int i = 0; i < c.texture_count; ++i) {
+        glActiveTexture(GL_TEXTURE0 + i);
+        glBindTexture(GL_TEXTURE_2D, c.textures[i]->gl_texture());
+      }
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first_index) * 4));
@@ -222,6 +252,64 @@ void Renderer::execute(const DrawList& list, const View& view) {
   glDisable(GL_STENCIL_TEST);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
+}
+
+unsigned Renderer::array_for(const DrawCommand& c) {
+  int w = c.textures[0]->width(), h = c.textures[0]->height();
+  for (int i = 1; i < c.texture_count; ++i)
+    if (c.textures[i]->width() != w || c.textures[i]->height() != h) return 0;
+  // Large pages would double their memory; they keep the branching shader.
+  if (static_cast<long>(w) * h > 1024 * 1024) return 0;
+  for (int i = 0; i < c.texture_count; ++i) c.textures[i]->gl_texture();  // uploads first
+  ++array_clock_;
+  ArrayCopy* slot = nullptr;
+  for (ArrayCopy& a : arrays_) {
+    if (a.width != w || a.height != h) continue;
+    bool same = a.count == c.texture_count;
+    for (int i = 0; same && i < c.texture_count; ++i)
+      same = a.textures[i] == c.textures[i] && a.versions[i] == c.textures[i]->version();
+    if (same) {
+      a.last_used = array_clock_;
+      return a.array;
+    }
+  }
+  constexpr std::size_t kept = 8;
+  if (arrays_.size() < kept) {
+    arrays_.emplace_back();
+    slot = &arrays_.back();
+  } else {
+    slot = &*std::min_element(
+        arrays_.begin(), arrays_.end(),
+        [](const ArrayCopy& a, const ArrayCopy& b) { return a.last_used < b.last_used; });
+  }
+  if (!slot->array || slot->width != w || slot->height != h) {
+    if (slot->array) glDeleteTextures(1, &slot->array);
+    glGenTextures(1, &slot->array);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, slot->array);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, max_batch_textures, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
+  slot->width = w, slot->height = h, slot->count = c.texture_count;
+  slot->last_used = array_clock_;
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (!copy_framebuffer_) glGenFramebuffers(1, &copy_framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_framebuffer_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, slot->array);
+  for (int i = 0; i < c.texture_count; ++i) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           c.textures[i]->gl_texture(), 0);
+    glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, 0, 0, w, h);
+    slot->textures[i] = c.textures[i];
+    slot->versions[i] = c.textures[i]->version();
+  }
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  return slot->array;
 }
 
 void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
@@ -252,6 +340,7 @@ void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(bits);
   execute(list_, view);
+  target.touch();
   ++stats_.cameras;
 }
 

@@ -152,8 +152,23 @@ class Renderer {
     unsigned id = 0;
     int u_scale = -1, u_offset = -1, u_cutoff = -1;
   };
-  // For 1, 2, 4 and 8 textures, then the same with the alpha test.
-  std::array<Program, 8> programs_;
+  // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array with
+  // and without it.
+  std::array<Program, 10> programs_;
+
+  // Batches whose textures all have one size sample a texture array holding copies of them: one
+  // fetch per pixel instead of one per branch on drivers that run every branch.
+  struct ArrayCopy {
+    int width = 0, height = 0, count = 0;
+    std::array<Texture*, max_batch_textures> textures{};
+    std::array<std::uint64_t, max_batch_textures> versions{};
+    unsigned array = 0;
+    std::uint64_t last_used = 0;
+  };
+  unsigned array_for(const DrawCommand& command);
+  std::vector<ArrayCopy> arrays_;
+  std::uint64_t array_clock_ = 0;
+  unsigned copy_framebuffer_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   TextureRef white_;
   TextureRef frame_target_;

@@ -9,6 +9,14 @@
 
 namespace grotto::platform {
 
+namespace {
+std::uint64_t next_version = 1;
+}  // namespace
+
+void Texture::touch() {
+  version_ = next_version++;
+}
+
 Bitmap::Bitmap(int w, int h)
     : width(std::max(w, 0)),
       height(std::max(h, 0)),
@@ -84,6 +92,7 @@ unsigned Texture::gl_texture() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     dirty_ = !render_target_;
+    touch();
   }
   if (dirty_) {
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -91,6 +100,7 @@ unsigned Texture::gl_texture() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
                     cpu_.pixels.data());
     dirty_ = false;
+    touch();
     if (!keep_cpu_) cpu_ = Bitmap{};
   }
   return texture_;
@@ -179,6 +189,7 @@ void copy_region(Texture& source, IntRect region, Texture& destination, int x, i
   unsigned temp = bind_read_framebuffer(source, GL_FRAMEBUFFER);
   glBindTexture(GL_TEXTURE_2D, dst);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, r.x, r.y, r.w, r.h);
+  destination.touch();
   if (temp) glDeleteFramebuffers(1, &temp);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
@@ -192,6 +203,7 @@ void blit(Texture& source, Texture& destination) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
   glBlitFramebuffer(0, 0, source.width(), source.height(), 0, 0, destination.width(),
                     destination.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  destination.touch();
   if (temp) glDeleteFramebuffers(1, &temp);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }

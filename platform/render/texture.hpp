@@ -68,6 +68,12 @@ class Texture {
   // Frees the GL objects of a render texture; the next use makes them again (contents lost).
   void release();
 
+  // Changes whenever the GL contents change (upload, drawn into, copied into); never repeats
+  // across textures, so a copy of the contents can be checked for staleness.
+  std::uint64_t version() const { return version_; }
+  // Records that the GL contents were changed from outside (a render target drawn into).
+  void touch();
+
   // GL side, valid only with a current context.
   unsigned gl_texture();
   unsigned gl_framebuffer();  // render textures only; 0 otherwise
@@ -81,6 +87,7 @@ class Texture {
   bool dirty_ = false;
   Bitmap cpu_;
   unsigned texture_ = 0, framebuffer_ = 0, depth_stencil_ = 0;
+  std::uint64_t version_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -131,5 +131,33 @@ TEST_F(DrawOrder, TwoThousandSpritesOfEightTexturesShareOneDrawCall) {
   EXPECT_EQ(renderer().stats().draw_calls, 1);
 }
 
+TEST_F(DrawOrder, EachSpriteOfABatchShowsItsOwnTexture) {
+  // Same-size textures (sampled from one texture array) and mixed sizes (sampler branches).
+  for (bool same_size : {true, false}) {
+    SCOPED_TRACE(same_size ? "one size" : "mixed sizes");
+    Scene scene;
+    std::vector<Color> colors;
+    for (int i = 0; i < 8; ++i) {
+      Color c{(i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f, (i & 4) ? 1.0f : 0.5f, 1};
+      colors.push_back(c);
+      int edge = same_size ? 8 : 8 + i;
+      Node n = scene.create("s");
+      scene.set_local_position(n, {-28.0f + i * 8, 0, 0});
+      auto* r = scene.add<SpriteRenderer>(n);
+      r->sprite = Sprite::whole(solid_texture(edge, edge, c));
+      r->sprite.rect = {0, 0, 6, 6};  // the same drawn size whatever the texture's
+    }
+    renderer().reset_stats();
+    Bitmap img = render(scene, 0, 0, 64, 16);
+    EXPECT_EQ(renderer().stats().draw_calls, 1);
+    for (int i = 0; i < 8; ++i) {
+      const Color& c = colors[i];
+      EXPECT_TRUE(pixel_is(img, 32 - 28 + i * 8, 8, int(c.r * 255), int(c.g * 255),
+                           int(c.b * 255 + 0.5f), 255))
+          << "sprite " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grotto::platform::testing
