@@ -2,6 +2,10 @@
 // the caller text and the log file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +132,27 @@ TEST_F(DebugLog, LinesAndBannerGoToTheDayFileWithOneByteOrderMark) {
   EXPECT_NE(text.find("デバッグスタート"), std::string::npos);
   EXPECT_LT(text.find("first"), text.find("デバッグスタート"));
   EXPECT_LT(text.find("デバッグスタート"), text.find("second"));
+}
+
+TEST_F(DebugLog, BannerWaitsFrameByFrameWhileTheLogFileIsHeld) {
+  d::debag_flag = 1;
+  d::b("first");
+  std::string full = (folder / d::deug_file()).string();
+  int held = ::open(full.c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  log.clear();
+  auto banner = d::stariting_msg();
+  rt.run_frames(3);
+  EXPECT_FALSE(banner.done());
+  EXPECT_EQ(log.count_containing("ログファイルが読み込みっぱなし"), 1u);  // said once
+  ::close(held);
+  rt.run_frames(2);
+  EXPECT_TRUE(banner.done());
+  std::ifstream in(full);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_NE(s.str().find("デバッグスタート"), std::string::npos);
 }
 
 TEST_F(DebugLog, BootTimeNamesTheFileAndAndroidLevelTwoHasNone) {
