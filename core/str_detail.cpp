@@ -51,21 +51,6 @@ float to_float(double value) {
   return static_cast<float>(value);
 }
 
-float mod(float now, float aite) {
-  if (aite == 0 || !std::isfinite(now)) return 0;
-  return std::fmod(now, aite);
-}
-
-float par(float now, float aite) {
-  if (aite == 0 || !std::isfinite(now)) return 0;
-  return now * 100 / aite;
-}
-
-float par_tyokusetu(float now, float aite) {
-  if (aite == 0 || !std::isfinite(now)) return 0;
-  return aite * 0.01f * now;
-}
-
 Split split(const std::string& text, const platform::Pattern& pattern, bool collapse) {
   Split s;
   std::size_t last = 0;

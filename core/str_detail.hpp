@@ -24,12 +24,6 @@ int saturate(double value);
 // Rounded to single precision; beyond the float range it becomes an infinity.
 float to_float(double value);
 
-// Stand in for sub::mod, sub::par and sub::par_tyokusetu until those land: 0 when `aite` is 0
-// or `now` is not finite.
-float mod(float now, float aite);            // remainder with the sign of `now`
-float par(float now, float aite);            // `now` as a percentage of `aite`
-float par_tyokusetu(float now, float aite);  // `aite` percent of `now`
-
 // The pieces between matches and the separator texts between them (separators.size() ==
 // pieces.size() - 1). `collapse` merges runs of adjacent separators into their first one.
 struct Split {

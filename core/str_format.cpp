@@ -3,6 +3,7 @@
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "core/str_detail.hpp"
+#include "core/sub.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 #include "platform/text/utf8.hpp"
@@ -45,8 +46,8 @@ platform::OrderedMap<std::string, std::string> time_save_STR(const std::string& 
 
 std::string time_play_print(float play_time) {
   int hours = detail::saturate(play_time / 3600);
-  int minutes = detail::saturate(detail::mod(play_time / 60, 60));
-  int seconds = detail::saturate(detail::mod(play_time, 60));
+  int minutes = detail::saturate(sub::mod(play_time / 60, 60.0f));
+  int seconds = detail::saturate(sub::mod(play_time, 60.0f));
   auto two = [](int v) { return ume(platform::number_text(v), "99", "0"); };
   return two(hours) + ":" + two(minutes) + ":" + two(seconds);
 }

@@ -4,6 +4,7 @@
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "core/str_detail.hpp"
+#include "core/sub.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::str {
@@ -22,9 +23,9 @@ float combine(float v, float k, int keisan_flag) {
       // A division by 0 gives 0, as codes 4 and 5 do; an infinity would not read back.
       return k == 0 ? 0.0f : v / k;
     case 4:
-      return detail::par(v, k);
+      return sub::par(v, k);
     case 5:
-      return detail::par_tyokusetu(v, k);
+      return sub::par_tyokusetu(v, k);
     default:
       return k;
   }

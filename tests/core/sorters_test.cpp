@@ -145,4 +145,19 @@ TEST(SortOneDeep, SecondKeyBreaksTies) {
   EXPECT_EQ(keys(s), (Keys{"a", "b", "c", "d", "e"}));
 }
 
+TEST(SortOneDeep, RandomSecondKeyStaysInItsRange) {
+  sub::ran_seed seed(7);
+  sort_ONE_DEEP s;
+  for (int i = 0; i < 50; ++i) s.data_Bransu(std::to_string(i), 1, &seed, 0);
+  for (const auto& row : s.data_list) EXPECT_EQ(row.sort_B, 0);  // a range of 0 always draws 0
+  s.clear();
+  for (int i = 0; i < 50; ++i) s.data_Bransu(std::to_string(i), 1, &seed, 3);
+  for (int i = 0; i < 50; ++i) s.data_Bransu(std::to_string(i), 1, nullptr, -3);
+  for (std::size_t i = 0; i < s.data_list.size(); ++i) {
+    int b = s.data_list[i].sort_B;
+    EXPECT_TRUE(i < 50 ? (b >= 0 && b <= 3) : (b >= -3 && b <= 0)) << b;
+  }
+  EXPECT_EQ(s.data_list[0].sort_A, 1);
+}
+
 }  // namespace
