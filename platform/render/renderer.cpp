@@ -365,6 +365,17 @@ void cameras_in_tree_order(const Scene& scene, Node node, std::vector<Node>& out
 
 }  // namespace
 
+Vec2 screen_to_world(const Scene& scene, Node node, Vec2 pixel, int screen_width,
+                     int screen_height) {
+  const Camera* camera = scene.get<Camera>(node);
+  if (!camera || screen_width <= 0 || screen_height <= 0) return {};
+  Vec3 p = scene.world_position(node);
+  float half_h = camera->orthographic_size;
+  float half_w = half_h * screen_width / screen_height;
+  return {p.x + (pixel.x / screen_width * 2 - 1) * half_w,
+          p.y + (pixel.y / screen_height * 2 - 1) * half_h};
+}
+
 void Renderer::draw_frame(Scene& scene, int drawable_width, int drawable_height) {
   drawable_width = std::max(drawable_width, 1);
   drawable_height = std::max(drawable_height, 1);

@@ -115,6 +115,11 @@ class DrawList {
   bool stencil_dirty_ = false;
 };
 
+// Where a pixel of the screen (origin bottom-left, y up, in drawable pixels) lies in the world
+// as seen by a screen camera; (0, 0) for a node without a camera.
+Vec2 screen_to_world(const Scene& scene, Node camera, Vec2 pixel, int screen_width,
+                     int screen_height);
+
 struct RenderStats {
   int draw_calls = 0;  // since the last reset_stats
   int cameras = 0;
