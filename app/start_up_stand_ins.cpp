@@ -5,9 +5,9 @@
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
-#include "core/sound/sound_stand_ins.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
+#include "data/db.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::app {
@@ -51,8 +51,8 @@ platform::Task<void> main_start_stand_in() {
     file_cont::escape_data_set();
     // 14. Banner and settings, without waiting.
     uni_col::main(start_setteing_data());
-    // 16. The database tables (the sound tables, until the database lands).
-    sound_stand_in::db::DB_ALL_GET_ODSTART();
+    // 16. The database tables.
+    db::DB_ALL_GET_ODSTART();
   } catch (const std::exception& e) {
     // Like the start-up flow's catch: the line reaches the engine log whatever the debug flag,
     // and the run reports a failure.

@@ -14,6 +14,7 @@
 #include "core/sub.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
+#include "data/db.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound {

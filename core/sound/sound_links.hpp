@@ -6,7 +6,6 @@
 #include "core/sound/sound_stand_ins.hpp"
 
 namespace grotto::sound::links {
-namespace db = sound_stand_in::db;
 namespace save_g = sound_stand_in::save_g;
 namespace picture = sound_stand_in::picture;
 }  // namespace grotto::sound::links

@@ -5,16 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/d.hpp"
-#include "core/db_tables.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
 #include "core/sound/sound_stand_ins.hpp"
 #include "core/sub.hpp"
+#include "data/db.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -79,6 +80,11 @@ class SoundTest : public ::testing::Test {
     write_tone(sound / "music" / "title.ogg", 3.f, 0.5f);
     write_tone(sound / "music" / "cave.wav", 3.f, 0.5f);
     write_tone(sound / "voice" / "a.wav", 0.3f, 0.5f);
+    const auto tables = root() / "asset" / "db";
+    std::filesystem::create_directories(tables);
+    std::ofstream(tables / "se.csv") << kSeTable;
+    std::ofstream(tables / "bgm.csv") << kBgmTable;
+    std::ofstream(tables / "voice_db.csv") << kVoiceTable;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(root()); }
   static std::filesystem::path& root() {
@@ -102,10 +108,9 @@ class SoundTest : public ::testing::Test {
     game_settings::resources_folder = root().string();
     ssi::save_g::reset_defaults();
     db::all_db.clear();
-    ssi::db::db_name_iti_alls.clear();
-    ssi::db::load_table_text("se.csv", kSeTable);
-    ssi::db::load_table_text("bgm.csv", kBgmTable);
-    ssi::db::load_table_text("voice_db.csv", kVoiceTable);
+    db::db_name_iti_alls.clear();
+    for (const char* table : {"asset/db/se", "asset/db/bgm", "asset/db/voice_db"})
+      db::BD_CSV_GET(table);
     sound::sound_cach_list.clear();
     sound::master_feed_id_dic.clear();
     sound::master_BGM = sound::master_SE = sound::master_VOICE = 1;
