@@ -110,6 +110,8 @@ void BM_WholeFrame(benchmark::State& state) {
          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 10,
          0.25);
 }
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+// Real time is the goal; process CPU time (all driver threads) shows the work when the machine is
+// busy.
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -140,7 +140,8 @@ DemoNodes build(Scene& scene, Node root) {
   Node window = ui(scene, canvas, "ui mask", {480, 180, 0}, {200, 120});
   auto* wimg = scene.add<UiImage>(window);
   wimg->sprite = round;
-  scene.add<UiMask>(window)->show_graphic = false;
+  wimg->color = {0.25f, 0.25f, 0.4f, 1};
+  scene.add<UiMask>(window)->show_graphic = true;
   out.stripe = ui(scene, window, "stripe", {0, 0, 0}, {80, 200});
   scene.add<UiImage>(out.stripe)->color = {1, 0.5f, 0.2f, 1};
 
