@@ -1,5 +1,6 @@
 #include "platform/render/renderer.hpp"
 #include "platform/runtime/log.hpp"
+#include "platform/text/number_format.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -36,9 +37,9 @@ void main() {
 // textures keep batches of few textures cheap on software drivers, which run every branch; each
 // comes with and without the alpha test of mask shapes.
 std::string sample_tree(int lo, int hi) {
-  if (hi - lo == 1) return "return texture(u_tex[" + std::to_string(lo) + "], v_uv);";
+  if (hi - lo == 1) return "return texture(u_tex[" + number_text(lo) + "], v_uv);";
   int mid = (lo + hi) / 2;
-  return "if (v_slot < " + std::to_string(mid) + ") { " + sample_tree(lo, mid) + " } " +
+  return "if (v_slot < " + number_text(mid) + ") { " + sample_tree(lo, mid) + " } " +
          sample_tree(mid, hi);
 }
 
@@ -46,7 +47,7 @@ std::string fragment_source(int samplers, bool alpha_test) {
   return R"(#version 300 es
 precision highp float;
 uniform sampler2D u_tex[)" +
-         std::to_string(samplers) + R"(];
+         number_text(samplers) + R"(];
 uniform float u_cutoff;
 in vec2 v_uv;
 in vec4 v_color;
@@ -128,7 +129,7 @@ Renderer::Renderer() {
     glUseProgram(p.id);
     if (array) glUniform1i(glGetUniformLocation(p.id, "u_array"), 0);
     for (int i = 0; i < samplers && !array; ++i) {
-      std::string uniform = "u_tex[" + std::to_string(i) + "]";
+      std::string uniform = "u_tex[" + number_text(i) + "]";
       glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
     }
     p.u_scale = glGetUniformLocation(p.id, "u_scale");

@@ -6,6 +6,7 @@
 
 #include "platform/render/scene.hpp"
 #include "platform/runtime/log.hpp"
+#include "platform/text/number_format.hpp"
 
 namespace grotto::platform {
 
@@ -52,8 +53,8 @@ std::shared_ptr<Texture> Texture::render_target(int width, int height) {
   int w = std::clamp(width, 1, std::max(max_render_texture_edge, 1));
   int h = std::clamp(height, 1, std::max(max_render_texture_edge, 1));
   if (w != width || h != height)
-    log().error("render texture " + std::to_string(width) + "x" + std::to_string(height) +
-                " capped to " + std::to_string(w) + "x" + std::to_string(h));
+    log().error("render texture " + number_text(width) + "x" + number_text(height) + " capped to " +
+                number_text(w) + "x" + number_text(h));
   t->width_ = w;
   t->height_ = h;
   t->render_target_ = true;
