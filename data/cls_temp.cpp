@@ -1,5 +1,9 @@
 #include "data/cls_temp.hpp"
 
+#include <string_view>
+
+#include "core/str.hpp"
+
 namespace grotto::cls_temp {
 
 void motion_syori_data::SKIP_syori() {
@@ -43,5 +47,83 @@ void pic::color_type(int type) {
 }
 
 }  // namespace bar_time
+
+namespace {
+
+const std::string panel_folder = "asset/pic/panel/";
+const std::string blank_icon = panel_folder + "blank";
+const std::string default_haikei = panel_folder + "waku_hai";
+const std::string haikei_mark = "背景";
+
+std::vector<std::string> split(const std::string& text, std::string_view separator) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
+       start = end + separator.size()) {
+    out.push_back(text.substr(start, end - start));
+  }
+  out.push_back(text.substr(start));
+  return out;
+}
+
+void clean(std::string& text) {
+  str::komento_kesi(text);
+  str::kaigyou_kesi(text);
+}
+
+// An icon name as a picture path: stock icons give their own path, others lie in the panel
+// folder.
+std::string icon_file(const std::string& name) {
+  const std::string path = str::icon_path(name);
+  if (path.starts_with("asset/")) return path;
+  if (path.empty()) return blank_icon;
+  return panel_folder + name;
+}
+
+std::string haikei_file(const std::string& name) {
+  const std::string path = str::icon_path(name);
+  if (path.starts_with("asset/")) return path;
+  if (path.empty()) return blank_icon;
+  return panel_folder + path;
+}
+
+}  // namespace
+
+icon_pic icon_pic::get_icon_data(std::string db_str) {
+  clean(db_str);
+  icon_pic out;
+  if (db_str.empty()) {
+    out.icon_path_list.push_back(blank_icon);
+    out.haikei_path = default_haikei;
+    return out;
+  }
+  std::string haikei;
+  bool has_haikei = false;
+  const std::vector<std::string> items = split(db_str, "＆");
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {  // so the first background wins
+    if (item->starts_with(haikei_mark)) {
+      haikei = item->substr(haikei_mark.size());
+      has_haikei = true;
+    } else {
+      out.icon_path_list.push_back(icon_file(*item));
+    }
+  }
+  out.haikei_path = has_haikei ? haikei_file(haikei) : default_haikei;
+  return out;
+}
+
+std::vector<icon_pic> icon_pic::panel_pic_data_list_get(std::string db_str) {
+  str::tikan_true(db_str, "&", "＆");
+  clean(db_str);
+  std::vector<icon_pic> out;
+  bool any_icon = false;
+  for (const std::string& piece : split(db_str, "＆＆")) {
+    if (piece.empty()) continue;
+    out.push_back(get_icon_data(piece));
+    any_icon = any_icon || !out.back().icon_path_list.empty();
+  }
+  if (!any_icon) out = {icon_pic{default_haikei, {blank_icon}}};
+  return out;
+}
 
 }  // namespace grotto::cls_temp

@@ -92,5 +92,25 @@ TEST(SharedRecords, SpecialEffectFallbackAndAbsentCallList) {
   EXPECT_FALSE(set.hukusu_yobidasi.has_value());
 }
 
+TEST(SharedRecords, PanelIconCells) {
+  cls_temp::icon_pic one = cls_temp::icon_pic::get_icon_data("a＆背景b＆c＆背景z");
+  EXPECT_EQ(one.icon_path_list,
+            (std::vector<std::string>{"asset/pic/panel/c", "asset/pic/panel/a"}));
+  EXPECT_EQ(one.haikei_path, "asset/pic/panel/b");
+
+  cls_temp::icon_pic blank = cls_temp::icon_pic::get_icon_data("// only a comment\n");
+  EXPECT_EQ(blank.icon_path_list, (std::vector<std::string>{"asset/pic/panel/blank"}));
+  EXPECT_EQ(blank.haikei_path, "asset/pic/panel/waku_hai");
+
+  auto list = cls_temp::icon_pic::panel_pic_data_list_get("x&&y＆asset/pic/i\n＆＆");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].icon_path_list, (std::vector<std::string>{"asset/pic/panel/x"}));
+  EXPECT_EQ(list[1].icon_path_list, (std::vector<std::string>{"asset/pic/i", "asset/pic/panel/y"}));
+  EXPECT_EQ(list[1].haikei_path, "asset/pic/panel/waku_hai");
+  auto none = cls_temp::icon_pic::panel_pic_data_list_get("＆＆");
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].icon_path_list, (std::vector<std::string>{"asset/pic/panel/blank"}));
+}
+
 }  // namespace
 }  // namespace grotto

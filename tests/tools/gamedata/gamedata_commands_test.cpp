@@ -1,0 +1,88 @@
+// The gamedata tool on the built content: a cell in Japanese and English, the global record
+// created and then renewed at every run, an overwritten global file kept aside, a save file
+// deciphered, and the failures.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "platform/files/file_system.hpp"
+#include "tests/platform/files/temp_folder.hpp"
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+};
+
+ToolRun gamedata(const std::string& args) {
+  std::string cmd = std::string(GAMEDATA_EXE) + " " + args + " 2>/dev/null";
+  ToolRun run{-1, ""};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string value_of(const std::string& out, const std::string& title) {
+  std::smatch m;
+  std::regex line("(^|\n)" + title + "\t([^\n]*)");
+  return std::regex_search(out, m, line) ? m[2].str() : "<none>";
+}
+
+TEST(GamedataCommands, CellInJapaneseAndEnglish) {
+  ToolRun ja = gamedata("cell 項目用名 セーブ 表示名");
+  EXPECT_EQ(ja.status, 0);
+  EXPECT_EQ(ja.out, "セーブ\n");
+  ToolRun en = gamedata("cell 項目用名 セーブ 表示名 --eng");
+  EXPECT_EQ(en.status, 0);
+  EXPECT_EQ(en.out, "Save\n");
+  EXPECT_EQ(gamedata("cell voice_DB あ ファイル名").out, "a.ogg\n");
+  EXPECT_EQ(gamedata("cell 項目用名 nai 表示名").status, 1);
+  EXPECT_EQ(gamedata("cell nai a b").status, 1);
+  EXPECT_EQ(gamedata("cell 項目用名 セーブ").status, 2);
+}
+
+TEST(GamedataCommands, GlobalRecordCreatedRenewedAndKeptAside) {
+  grotto::testing::TempFolder data;
+  ToolRun first = gamedata("global --data-dir " + data.path());
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(value_of(first.out, "save_nasi_flag"), "1");
+  EXPECT_EQ(value_of(first.out, "file"), data.path() + "/savefile/save_g.kvsm");
+  EXPECT_TRUE(grotto::platform::is_file(data.path() + "/savefile/save_g.kvsm"));
+
+  const std::regex id(R"(\d{3}_\d{8}_\d{6}_\d{3})");
+  std::string last_id;
+  for (int run = 0; run < 2; ++run) {
+    ToolRun later = gamedata("global --data-dir " + data.path());
+    EXPECT_EQ(value_of(later.out, "save_nasi_flag"), "0");
+    EXPECT_TRUE(std::regex_match(value_of(later.out, "ID"), id));
+    EXPECT_NE(value_of(later.out, "ID"), last_id);
+    last_id = value_of(later.out, "ID");
+  }
+
+  ToolRun save = gamedata("save " + data.path() + "/savefile/save_g.kvsm");
+  EXPECT_EQ(save.status, 0);
+  EXPECT_NE(save.out.find("＠＠bgm＃0.35"), std::string::npos);
+
+  grotto::platform::Bytes noise(333);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 97 + 13);
+  grotto::platform::write_file_atomic(data.path() + "/savefile/save_g.kvsm", noise);
+  ToolRun after = gamedata("global --data-dir " + data.path());
+  EXPECT_EQ(value_of(after.out, "save_nasi_flag"), "1");
+  std::vector<std::string> files = grotto::platform::list_files(data.path() + "/savefile");
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0], "save_g.kvsm");
+  EXPECT_TRUE(files[1].starts_with("save_g.kvsm.bad-")) << files[1];
+  EXPECT_EQ(gamedata("save " + data.path() + "/savefile/" + files[1]).status, 1);
+  EXPECT_EQ(gamedata("global").status, 2);
+}
+
+}  // namespace
