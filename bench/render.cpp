@@ -79,7 +79,7 @@ void report(benchmark::State& state, double seconds_per_frame, double goal) {
 void BM_BuildSortBatch(benchmark::State& state) {
   Fixture& f = fixture();
   DrawList list;
-  View view{640, 360, 640, 360, ~(1u << capture_layer)};
+  View view = View::of_camera(f.scene, f.scene.find_root("Main Camera"), 1280, 720);
   for (auto _ : state) {
     list.build(f.scene, view);
     benchmark::DoNotOptimize(list.commands().data());

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -19,8 +20,9 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_slot;
-uniform vec2 u_scale;
-uniform vec2 u_offset;
+uniform vec2 u_origin;  // the camera's position
+uniform vec2 u_axis_x;  // the view's right and up directions over its half extents
+uniform vec2 u_axis_y;
 out vec2 v_uv;
 out vec4 v_color;
 flat out int v_slot;
@@ -28,7 +30,8 @@ void main() {
   v_uv = a_uv;
   v_color = a_color;
   v_slot = int(a_slot + 0.5);
-  gl_Position = vec4(a_pos * u_scale + u_offset, 0.0, 1.0);
+  vec2 d = a_pos - u_origin;
+  gl_Position = vec4(dot(d, u_axis_x), dot(d, u_axis_y), 0.0, 1.0);
 }
 )";
 
@@ -132,8 +135,9 @@ Renderer::Renderer() {
       std::string uniform = "u_tex[" + number_text(i) + "]";
       glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
     }
-    p.u_scale = glGetUniformLocation(p.id, "u_scale");
-    p.u_offset = glGetUniformLocation(p.id, "u_offset");
+    p.u_origin = glGetUniformLocation(p.id, "u_origin");
+    p.u_axis_x = glGetUniformLocation(p.id, "u_axis_x");
+    p.u_axis_y = glGetUniformLocation(p.id, "u_axis_y");
     p.u_cutoff = glGetUniformLocation(p.id, "u_cutoff");
   }
 
@@ -204,8 +208,9 @@ void Renderer::execute(const DrawList& list, const View& view) {
         array ? programs_[s.alpha_test ? 9 : 8] : programs_[variant + (s.alpha_test ? 4 : 0)];
     if (bound != &p) {
       glUseProgram(p.id);
-      glUniform2f(p.u_scale, 1.0f / view.half_width, 1.0f / view.half_height);
-      glUniform2f(p.u_offset, -view.center_x / view.half_width, -view.center_y / view.half_height);
+      glUniform2f(p.u_origin, view.center_x, view.center_y);
+      glUniform2f(p.u_axis_x, view.axis_x.x / view.half_width, view.axis_x.y / view.half_width);
+      glUniform2f(p.u_axis_y, view.axis_y.x / view.half_height, view.axis_y.y / view.half_height);
       bound = &p;
     }
     if (s.alpha_test) glUniform1f(p.u_cutoff, s.cutoff);
@@ -317,13 +322,7 @@ void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   const Camera* camera = scene.get<Camera>(node);
   if (!camera) return;
   // Texture uploads in the build may bind textures; bind the target afterwards.
-  View view;
-  Vec3 p = scene.world_position(node);
-  view.center_x = p.x;
-  view.center_y = p.y;
-  view.half_height = std::max(camera->orthographic_size, 1e-6f);
-  view.half_width = view.half_height * target.width() / std::max(target.height(), 1);
-  view.culling_mask = camera->culling_mask;
+  View view = View::of_camera(scene, node, target.width(), target.height());
   list_.build(scene, view);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
@@ -366,15 +365,36 @@ void cameras_in_tree_order(const Scene& scene, Node node, std::vector<Node>& out
 
 }  // namespace
 
+View View::of_camera(const Scene& scene, Node node, int target_width, int target_height) {
+  View view;
+  const Camera* camera = scene.get<Camera>(node);
+  if (!camera) return view;
+  Mat4 world = scene.world_matrix(node);
+  Vec3 p = world.translation();
+  view.center_x = p.x;
+  view.center_y = p.y;
+  // The camera's x and y axes without their scale, projected on the world's x-y plane.
+  auto axis = [&](int column, Vec2 fallback) {
+    Vec3 a{world.m[column][0], world.m[column][1], world.m[column][2]};
+    float len = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return len > 0 ? Vec2{a.x / len, a.y / len} : fallback;
+  };
+  view.axis_x = axis(0, {1, 0});
+  view.axis_y = axis(1, {0, 1});
+  view.half_height = std::max(camera->orthographic_size, 1e-6f);
+  view.half_width = view.half_height * target_width / std::max(target_height, 1);
+  view.culling_mask = camera->culling_mask;
+  return view;
+}
+
 Vec2 screen_to_world(const Scene& scene, Node node, Vec2 pixel, int screen_width,
                      int screen_height) {
-  const Camera* camera = scene.get<Camera>(node);
-  if (!camera || screen_width <= 0 || screen_height <= 0) return {};
-  Vec3 p = scene.world_position(node);
-  float half_h = camera->orthographic_size;
-  float half_w = half_h * screen_width / screen_height;
-  return {p.x + (pixel.x / screen_width * 2 - 1) * half_w,
-          p.y + (pixel.y / screen_height * 2 - 1) * half_h};
+  if (!scene.get<Camera>(node) || screen_width <= 0 || screen_height <= 0) return {};
+  View v = View::of_camera(scene, node, screen_width, screen_height);
+  float x = (pixel.x / screen_width * 2 - 1) * v.half_width;
+  float y = (pixel.y / screen_height * 2 - 1) * v.half_height;
+  return {v.center_x + v.axis_x.x * x + v.axis_y.x * y,
+          v.center_y + v.axis_x.y * x + v.axis_y.y * y};
 }
 
 void Renderer::draw_frame(Scene& scene, int drawable_width, int drawable_height) {

@@ -43,11 +43,16 @@ struct DrawCommand {
   int texture_count = 0;
 };
 
-// What one camera sees, in world units.
+// What one camera sees, in world units: the view's centre, its right and up directions in the
+// world's x-y plane (from the camera node's rotation: a turn about z turns the view, a half turn
+// about y mirrors it) and its half extents.
 struct View {
   float center_x = 0, center_y = 0;
+  Vec2 axis_x{1, 0}, axis_y{0, 1};
   float half_width = 1, half_height = 1;
   std::uint32_t culling_mask = 0xffffffffu;
+
+  static View of_camera(const Scene& scene, Node camera, int target_width, int target_height);
 };
 
 // Builds the sorted, batched geometry of a scene for one view, without touching GL.
@@ -64,9 +69,6 @@ class DrawList {
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   int draw_command_count() const;
-
-  // The sprite renderers drawn, in draw order (for inspection and tests).
-  const std::vector<Node>& sprite_order() const { return sprite_order_; }
 
  private:
   struct Unit {
@@ -109,7 +111,6 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;
-  std::vector<Node> sprite_order_;
   std::vector<std::uint32_t> run_masks_;  // mask set of the current sprite-mask run
   int run_context_ = -1;
   bool stencil_dirty_ = false;
@@ -155,7 +156,7 @@ class Renderer {
 
   struct Program {
     unsigned id = 0;
-    int u_scale = -1, u_offset = -1, u_cutoff = -1;
+    int u_origin = -1, u_axis_x = -1, u_axis_y = -1, u_cutoff = -1;
   };
   // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array with
   // and without it.

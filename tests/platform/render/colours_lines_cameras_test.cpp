@@ -103,6 +103,32 @@ TEST(ScreenToWorld, MapsDrawablePixelsThroughTheMainCamera) {
   EXPECT_EQ(screen_to_world(scene, cam, {640, 360}, 1280, 720), (Vec2{640, 360}));
   EXPECT_EQ(screen_to_world(scene, cam, {1280, 1440}, 2560, 1440), (Vec2{640, 720}));
   EXPECT_EQ(screen_to_world(scene, scene.create("no camera"), {5, 5}, 1280, 720), (Vec2{}));
+  scene.set_local_euler(cam, {0, 0, 90});  // the view turns with the camera
+  Vec2 p = screen_to_world(scene, cam, {1280, 360}, 1280, 720);
+  EXPECT_NEAR(p.x, 640, 1e-3);
+  EXPECT_NEAR(p.y, 360 + 640, 1e-3);
+}
+
+TEST_F(Components, TurnedAndMirroredCamerasTurnAndMirrorTheView) {
+  Scene scene;
+  Node n = scene.create("s");
+  scene.set_local_position(n, {10, 0, 0});
+  scene.add<SpriteRenderer>(n)->sprite = Sprite::whole(solid_texture(6, 6, {1, 0, 0, 1}));
+  Node cam = scene.create("cam");
+  auto* c = scene.add<Camera>(cam);
+  c->orthographic_size = 16;
+  c->background = {0, 0, 0, 0};
+  c->target = Texture::render_target(32, 32);
+  struct Case {
+    Vec3 euler;
+    int x, y;  // where the sprite at world (10, 0) shows
+  } cases[] = {{{0, 0, 0}, 26, 16}, {{0, 0, 90}, 16, 6}, {{0, 180, 0}, 6, 16}};
+  for (const Case& k : cases) {
+    scene.set_local_euler(cam, k.euler);
+    renderer().render_now(scene, cam);
+    Bitmap img = read_pixels(*c->target, {0, 0, 32, 32});
+    EXPECT_TRUE(pixel_is(img, k.x, k.y, 255, 0, 0, 255)) << k.euler.y << " " << k.euler.z;
+  }
 }
 
 TEST(RenderLog, UnknownTemplateAndRefusedParentingWriteALine) {
