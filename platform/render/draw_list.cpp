@@ -88,6 +88,7 @@ void DrawList::build(const Scene& scene, const View& view) {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
+  sprite_order_.clear();
   run_masks_.clear();
   run_context_ = -1;
   stencil_dirty_ = false;
@@ -286,6 +287,7 @@ void DrawList::emit_sprite(const Unit& unit, const Context& context) {
     }
   }
 
+  sprite_order_.push_back(unit.node);
   Rect uv = sprite_uv(s);
   auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
     Vertex v[4];

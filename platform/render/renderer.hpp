@@ -70,6 +70,9 @@ class DrawList {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   int draw_command_count() const;
 
+  // The sprite renderers drawn, in draw order (for inspection and tests).
+  const std::vector<Node>& sprite_order() const { return sprite_order_; }
+
  private:
   struct Unit {
     enum class Kind { sprite, line, canvas, group } kind;
@@ -111,6 +114,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;
+  std::vector<Node> sprite_order_;
   std::vector<std::uint32_t> run_masks_;  // mask set of the current sprite-mask run
   int run_context_ = -1;
   bool stencil_dirty_ = false;
