@@ -48,9 +48,9 @@ struct DrawCommand {
 // about y mirrors it) and its half extents.
 struct View {
   float center_x = 0, center_y = 0;
-  Vec2 axis_x{1, 0}, axis_y{0, 1};
   float half_width = 1, half_height = 1;
   std::uint32_t culling_mask = 0xffffffffu;
+  Vec2 axis_x{1, 0}, axis_y{0, 1};
 
   static View of_camera(const Scene& scene, Node camera, int target_width, int target_height);
 };
