@@ -4,6 +4,9 @@
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/start_sc.hpp"
+#include "data/cls_temp.hpp"
+#include "picture/pic_get.hpp"
+#include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::app {
@@ -11,6 +14,18 @@ namespace grotto::app {
 void install_hooks() {
   start_sc::hooks.main_start = main_start_stand_in;
   start_sc::hooks.title = title_stand_in;
+  // The records of data/ that ask the picture layer: sizes and a character's part animations.
+  cls_temp::hooks.pic_size = [](const std::string& name, int gazou_type, int oya_FLAG) {
+    return pic_get().size(name, gazou_type, oya_FLAG);
+  };
+  cls_temp::hooks.chara_parts_anime =
+      [](const std::string& oya_pic_name,
+         const std::function<void(cls_temp::motion_DB_data_one_anime&)>& each) {
+        const auto* chara = picture::pic_Zchara_cach_list.find(oya_pic_name);
+        if (!chara || !*chara) return false;
+        for (auto& [key, anime] : (*chara)->parts_pic_anime) each(anime);
+        return true;
+      };
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;

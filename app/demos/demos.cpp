@@ -33,6 +33,8 @@ const std::vector<Demo>& all() {
 
 void register_all() {
   add({"render", "sprites, frames, fills, masks, text with outline, a camera view", render_demo});
+  add({"picture_core", "pictures on layers, the blank, an image, sheet cells, a bar, an input box",
+       picture_core_demo});
 }
 
 }  // namespace grotto::demos

@@ -31,4 +31,8 @@ void register_all();
 // shown in a raw image.
 platform::Task<void> render_demo();
 
+// The picture layer: sprites on layers, the blank for a missing file, an image, a sprite sheet's
+// cells, a bar and an input box, with pivot points and sizes in the debug log.
+platform::Task<void> picture_core_demo();
+
 }  // namespace grotto::demos

@@ -6,11 +6,13 @@
 // asset/pic/test/check.png   64 x 64 checkerboard of 8-pixel squares, light grey and dark blue
 // asset/sound/se/click.wav   60 ms mono 16-bit click at 44.1 kHz: a decaying 1.5 kHz tone
 // and the music, effects and voices of sound_content.cpp
+// and the stock and demo pictures of picture_content.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sndfile.h>
 
+#include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
 
 #include <cmath>
@@ -88,5 +90,6 @@ int main(int argc, char** argv) {
     }
   }
   if (!gen_content::write_sound_content(out)) return 1;
+  if (!gen_content::write_picture_content(out)) return 1;
   return 0;
 }
