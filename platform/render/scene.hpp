@@ -181,6 +181,7 @@ class Scene {
   // parent is the node itself or one of its descendants.
   void set_parent(Node node, Node parent);
   Node parent(Node node) const;
+  // Ordered children and roots; copy the list before changing the tree while walking it.
   const std::vector<Node>& children(Node node) const;
   const std::vector<Node>& roots() const { return roots_; }
   // Follows a path of child names separated by "/" from a node (empty node: from the roots).
