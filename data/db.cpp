@@ -69,18 +69,38 @@ void store_table(const std::string& name, db_table table, name_map<int> index, i
   db_koumoku_alls.emplace(name, std::move(columns));
 }
 
-void load_lines(const std::string& file_path, std::vector<std::string> lines) {
+void split_into(std::string_view text, std::string_view separator,
+                std::vector<std::string_view>& out) {
+  out.clear();
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
+       start = end + separator.size()) {
+    out.push_back(text.substr(start, end - start));
+  }
+  out.push_back(text.substr(start));
+}
+
+// A cell as stored: escapes decoded (only a cell holding "＆" can hold one).
+std::string cell_text(std::string_view piece) {
+  static constexpr std::string_view amp = "＆";
+  if (piece.find(amp) == std::string_view::npos) return std::string(piece);
+  return file_cont::taihiki_modosi(std::string(piece));
+}
+
+void load_text(const std::string& file_path, const std::string& text) {
+  std::vector<std::string_view> lines = split(text, "\n");
   // One CR before each LF goes, so a CR-LF table keeps its last column.
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (lines[i].ends_with('\r')) lines[i].pop_back();
+    if (lines[i].ends_with('\r')) lines[i].remove_suffix(1);
   }
 
   std::string name;
   std::size_t header_line = 0;
-  if (auto mark = lines[0].find(file_name_eng_mae); mark != std::string::npos) {
+  if (auto mark = lines[0].find(file_name_eng_mae); mark != std::string_view::npos) {
     std::size_t start = mark + file_name_eng_mae.size();
     std::size_t end = lines[0].find(file_name_eng_usiro, start);
-    name = lines[0].substr(start, end == std::string::npos ? std::string::npos : end - start);
+    name = lines[0].substr(start,
+                           end == std::string_view::npos ? std::string_view::npos : end - start);
     header_line = 1;
   } else {
     name = table_name_of(file_path);
@@ -96,23 +116,30 @@ void load_lines(const std::string& file_path, std::vector<std::string> lines) {
     if (header[i] == meigi) meigi_column = static_cast<int>(i);
   }
   std::vector<std::string> columns;
+  std::vector<bool> first_of_name;  // a repeated column keeps the cell of its first occurrence
   {
     name_map<bool> seen;
     for (const std::string& column : header) {
-      if (seen.emplace(column, true).second) columns.push_back(column);
+      bool first = seen.emplace(column, true).second;
+      first_of_name.push_back(first);
+      if (first) columns.push_back(column);
     }
   }
 
   db_table table;
   name_map<int> index;
+  const std::size_t rows = lines.size() > header_line ? lines.size() - header_line - 1 : 0;
+  table.reserve(rows);
+  index.reserve(rows);
+  std::vector<std::string_view> cells;
   int row_no = 0;
   for (std::size_t line = header_line + 1; line < lines.size(); ++line, ++row_no) {
-    std::vector<std::string_view> cells = split(lines[line], ",");
+    split_into(lines[line], ",", cells);
     db_row& row = table[row_no];
+    row.reserve(columns.size());
     for (std::size_t i = 0; i < header.size(); ++i) {
-      if (row.contains(header[i])) continue;  // a repeated column keeps its first cell
-      std::string cell =
-          i < cells.size() ? file_cont::taihiki_modosi(std::string(cells[i])) : std::string();
+      if (!first_of_name[i]) continue;
+      std::string cell = i < cells.size() ? cell_text(cells[i]) : std::string();
       if (static_cast<int>(i) == meigi_column) index.try_emplace(cell, row_no);
       row.insert_or_assign(header[i], std::move(cell));
     }
@@ -130,14 +157,14 @@ std::vector<std::string> Resources_load_db(const std::string& file_path) {
 }
 
 void BD_CSV_GET(const std::string& file_path) {
-  std::vector<std::string> lines;
+  std::string text;
   try {
-    lines = Resources_load_db(file_path);
+    text = file_cont::GET_RESOURCE_TEXT(file_path);
   } catch (const std::exception&) {
     d::b("DBファイルがありません\n「" + file_path + "」", 1);
     return;
   }
-  load_lines(file_path, std::move(lines));
+  load_text(file_path, text);
 }
 
 void DB_ALL_GET_ODSTART() {

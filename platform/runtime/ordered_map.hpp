@@ -53,6 +53,12 @@ class OrderedMap {
     return out;
   }
 
+  // Room for n entries (in the index too, when it can reserve).
+  void reserve(std::size_t n) {
+    items_.reserve(n);
+    if constexpr (requires { index_.reserve(n); }) index_.reserve(n);
+  }
+
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   void clear() {
