@@ -3,8 +3,10 @@
 #include "app/start_up_stand_ins.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
+#include "core/sound/sound.hpp"
 #include "core/start_sc.hpp"
 #include "data/cls_temp.hpp"
+#include "data/save.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -26,6 +28,8 @@ void install_hooks() {
         for (auto& [key, anime] : (*chara)->parts_pic_anime) each(anime);
         return true;
       };
+  // The debug key watcher's sound.
+  save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;

@@ -7,7 +7,9 @@
 #include "core/sound/sound.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
+#include "data/c_temp.hpp"
 #include "data/db.hpp"
+#include "data/save.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::app {
@@ -43,16 +45,24 @@ platform::Task<void> main_start_stand_in() {
     // The clock and frame-counter routines of the one-time set-up.
     g::main_mono->start(g::now_daytime_syutoku());
     g::main_mono->start(g::flame_get());
+    // 5. The data root.
+    c_temp::get_load_adoress();
     // 6. The string cipher from the settings.
     file_cont::RIHNdae();
+    // 7. The global record (written with its defaults when there is none) and the save folders.
+    save_g::main_load_syori();
+    save::ch_save_folder();
     // 8. The asset bundles.
     asseting::main_load();
     // 13. The escape table.
     file_cont::escape_data_set();
-    // 14. Banner and settings, without waiting.
+    // 14. Banner and settings, without waiting; the read marks.
     uni_col::main(start_setteing_data());
+    save_g::kidoku_load_syori();
     // 16. The database tables.
     db::DB_ALL_GET_ODSTART();
+    // 17. The debug key watcher of a debug run.
+    if (d::debag_flag != 0) uni_col::main(save::debung_key());
   } catch (const std::exception& e) {
     // Like the start-up flow's catch: the line reaches the engine log whatever the debug flag,
     // and the run reports a failure.
