@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/str.hpp"
+#include "data/split_text.hpp"
 
 namespace grotto::cls_temp {
 
@@ -55,17 +56,6 @@ const std::string blank_icon = panel_folder + "blank";
 const std::string default_haikei = panel_folder + "waku_hai";
 const std::string haikei_mark = "背景";
 
-std::vector<std::string> split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-       start = end + separator.size()) {
-    out.push_back(text.substr(start, end - start));
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
-
 void clean(std::string& text) {
   str::komento_kesi(text);
   str::kaigyou_kesi(text);
@@ -99,13 +89,13 @@ icon_pic icon_pic::get_icon_data(std::string db_str) {
   }
   std::string haikei;
   bool has_haikei = false;
-  const std::vector<std::string> items = split(db_str, "＆");
+  const std::vector<std::string_view> items = data_text::split(db_str, "＆");
   for (auto item = items.rbegin(); item != items.rend(); ++item) {  // so the first background wins
     if (item->starts_with(haikei_mark)) {
       haikei = item->substr(haikei_mark.size());
       has_haikei = true;
     } else {
-      out.icon_path_list.push_back(icon_file(*item));
+      out.icon_path_list.push_back(icon_file(std::string(*item)));
     }
   }
   out.haikei_path = has_haikei ? haikei_file(haikei) : default_haikei;
@@ -117,9 +107,9 @@ std::vector<icon_pic> icon_pic::panel_pic_data_list_get(std::string db_str) {
   clean(db_str);
   std::vector<icon_pic> out;
   bool any_icon = false;
-  for (const std::string& piece : split(db_str, "＆＆")) {
+  for (std::string_view piece : data_text::split(db_str, "＆＆")) {
     if (piece.empty()) continue;
-    out.push_back(get_icon_data(piece));
+    out.push_back(get_icon_data(std::string(piece)));
     any_icon = any_icon || !out.back().icon_path_list.empty();
   }
   if (!any_icon) out = {icon_pic{default_haikei, {blank_icon}}};

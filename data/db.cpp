@@ -8,22 +8,14 @@
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/str.hpp"
+#include "data/split_text.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::db {
 namespace {
 
-// Pieces between the separators, empty ones kept.
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-       start = end + separator.size()) {
-    out.push_back(text.substr(start, end - start));
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
+using data_text::split;
+using data_text::split_into;
 
 // The file name without folders and without its extension.
 std::string table_name_of(const std::string& file_path) {
@@ -67,17 +59,6 @@ void store_table(const std::string& name, db_table table, name_map<int> index, i
   db_data_sum.emplace(name, rows);
   db_koumoku_alls.erase(name);
   db_koumoku_alls.emplace(name, std::move(columns));
-}
-
-void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& out) {
-  out.clear();
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-       start = end + separator.size()) {
-    out.push_back(text.substr(start, end - start));
-  }
-  out.push_back(text.substr(start));
 }
 
 // A cell as stored: escapes decoded (only a cell holding "＆" can hold one).

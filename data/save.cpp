@@ -9,6 +9,7 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
+#include "data/split_text.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -22,16 +23,7 @@ const std::string entry_value = "「";
 const std::string entry_close = "」％";
 const std::string entry_end = "END";
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-       start = end + separator.size()) {
-    out.push_back(text.substr(start, end - start));
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
+using data_text::split;
 
 void erase_all(std::string& text, const std::string& part) {
   for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());

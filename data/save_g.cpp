@@ -9,6 +9,7 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "data/save.hpp"
+#include "data/split_text.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -21,16 +22,7 @@ double clock_seconds() {
   return platform::runtime().clock.real_seconds();
 }
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::string_view::npos;
-       start = end + separator.size()) {
-    out.push_back(text.substr(start, end - start));
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
+using data_text::split;
 
 }  // namespace
 
