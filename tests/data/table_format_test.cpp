@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/asseting.hpp"
+#include "core/game_settings.hpp"
 #include "data/db.hpp"
+#include "platform/files/asset_tree.hpp"
+#include "platform/files/file_system.hpp"
 #include "tests/data/data_fixture.hpp"
 
 namespace grotto::db {
@@ -130,6 +134,33 @@ TEST_F(TableFormat, RowArithmeticLeavesTheTableAlone) {
   EXPECT_EQ(get_meigi_id_list("2＿long＿＿short＿nai＿2", "rows", "＿", 1),
             (std::vector<int>{2, 1}));
   EXPECT_EQ(get_meigi_id_list("2＿2", "rows", "＿", 0), (std::vector<int>{2, 2}));
+}
+
+// From the bundle every file name is lower case, so only a name line keeps capitals.
+TEST(TablesFromBundles, LowerCaseNamesAndNameLines) {
+  testing::TempFolder assets;
+  platform::ScopedRuntime runtime;
+  const std::string password = "fixture_password_ab";
+  platform::pack_tree(testing::fixture_resources(), assets.path(), password);
+  platform::write_text_atomic(assets / "grotto.ini", "bundle_password = " + password + "\n");
+  game_settings::assets_folder = assets.path();
+  game_settings::resources_folder = assets / "no_loose_tables";
+  d::asseting_flag = 1;
+  file_cont::escape_data_set();
+  asseting::main_load();
+  testing::clear_tables();
+  DB_ALL_GET_ODSTART();
+  EXPECT_EQ(data("Named Table", "k", "値"), "v");
+  EXPECT_EQ(data("rows", "escaped", "a"), "x,y");
+  EXPECT_EQ(db_data_sum["header_only"], 0);
+  EXPECT_EQ(all_db.size(), 9u);  // ten files, two of them named "reload"
+
+  d::asseting_flag = 0;
+  asseting::asset_datas = {};
+  asseting::asset_band = {};
+  game_settings::assets_folder.clear();
+  game_settings::resources_folder.clear();
+  testing::clear_tables();
 }
 
 }  // namespace
