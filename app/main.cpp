@@ -14,6 +14,7 @@
 #include "core/start_sc.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/slider.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 
@@ -88,6 +89,7 @@ int run(int argc, char** argv) {
   platform::Renderer renderer;
   platform::Scene& scene = platform::scene();
   platform::make_main_camera(scene);
+  platform::install_sliders(rt);
   rt.scheduler.add_draw_hook(
       [&] { renderer.draw_frame(scene, window.drawable_width(), window.drawable_height()); });
 

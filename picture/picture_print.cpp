@@ -8,8 +8,8 @@
 #include "picture/picture.hpp"
 #include "picture/picture_detail.hpp"
 #include "picture/picture_templates.hpp"
-#include "picture/slider_stand_in.hpp"
 #include "picture/str_input_InputFieldCustom.hpp"
+#include "platform/render/slider.hpp"
 
 namespace grotto::picture {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/c_temp.hpp"
-#include "picture/slider_stand_in.hpp"
+#include "platform/render/slider.hpp"
 
 namespace grotto::picture_templates {
 

@@ -10,8 +10,8 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/slider_stand_in.hpp"
 #include "picture/str_input_InputFieldCustom.hpp"
+#include "platform/render/slider.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::demos {

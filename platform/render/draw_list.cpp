@@ -347,7 +347,8 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
   if (const auto* img = scene_->get<UiImage>(node); img && img->enabled) {
     Texture* tex = img->sprite.valid() ? img->sprite.texture.get() : white_texture();
     Rect uv = img->sprite.valid() ? sprite_uv(img->sprite) : Rect{0, 0, 1, 1};
-    Color col = img->color;
+    Color col{img->color.r * img->tint.r, img->color.g * img->tint.g, img->color.b * img->tint.b,
+              img->color.a * img->tint.a};
     if (img->type == UiImageType::sliced && img->sprite.valid() && img->sprite.has_border()) {
       nine_slice(x0, y0, w, h, uv, img->sprite,
                  [&](float ax, float ay, float bx, float by, float u0, float v0, float u1,

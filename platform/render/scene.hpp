@@ -84,6 +84,7 @@ enum class FillMethod { horizontal, vertical, radial90, radial180, radial360 };
 struct UiImage {
   Sprite sprite;
   Color color;
+  Color tint;  // multiplied into `color` when drawn: the state tint of the control it belongs to
   UiImageType type = UiImageType::simple;
   FillMethod fill_method = FillMethod::radial360;
   int fill_origin = 0;

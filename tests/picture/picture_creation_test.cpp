@@ -5,10 +5,10 @@
 #include "data/c_temp.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture_templates.hpp"
-#include "picture/slider_stand_in.hpp"
 #include "picture/str_input_InputFieldCustom.hpp"
 #include "picture_fixture.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/slider.hpp"
 
 namespace grotto {
 namespace {
@@ -198,7 +198,7 @@ TEST_F(Creation, BarsHoldASliderOfTheirSize) {
   EXPECT_EQ(e.data->obj_c, e.pic_obj_childe);
   EXPECT_EQ(get.size("bar", 0, 1), Vec2({300, 24}));
   platform::set_slider_value(e.pic_obj_childe, 0.25f);
-  EXPECT_FLOAT_EQ(platform::get_slider(e.pic_obj_childe)->value, 0.25f);
+  EXPECT_FLOAT_EQ(platform::get_slider(e.pic_obj_childe)->value(), 0.25f);
   EXPECT_EQ(sc.rect_size(sc.find(e.pic_obj_childe, "Fill Area/Fill")), Vec2({75, 24}));
   EXPECT_TRUE(sc.alive(sc.find(e.pic_obj_childe, "Background")));
   EXPECT_TRUE(sc.alive(sc.find(e.pic_obj_childe, "Handle Slide Area/Handle")));
