@@ -16,6 +16,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/slider.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/widgets/text_field.hpp"
 #include "platform/window/window.hpp"
 
 namespace {
@@ -90,6 +91,8 @@ int run(int argc, char** argv) {
   platform::Scene& scene = platform::scene();
   platform::make_main_camera(scene);
   platform::install_sliders(rt);
+  // Text fields take clicks and typing before the flows and settle in the late update.
+  platform::install_text_fields(rt);
   rt.scheduler.add_draw_hook(
       [&] { renderer.draw_frame(scene, window.drawable_width(), window.drawable_height()); });
 

@@ -69,6 +69,7 @@ bool InputState::contains(const std::vector<std::string>& v, std::string_view na
 void InputState::begin_frame() {
   down_.clear();
   up_.clear();
+  typing_.clear();
   wheel_ = 0;
 }
 
@@ -76,6 +77,15 @@ void InputState::press(std::string_view name) {
   if (contains(held_, name)) return;  // key repeat is not a new press
   held_.emplace_back(name);
   if (!contains(down_, name)) down_.emplace_back(name);
+  typing_.push_back({TypingEvent::Kind::key, std::string(name)});
+}
+
+void InputState::type_text(std::string_view utf8) {
+  if (!utf8.empty()) typing_.push_back({TypingEvent::Kind::text, std::string(utf8)});
+}
+
+void InputState::repeat_key(std::string_view name) {
+  if (contains(held_, name)) typing_.push_back({TypingEvent::Kind::key, std::string(name)});
 }
 
 void InputState::release(std::string_view name) {
@@ -148,8 +158,13 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       script.frames_[frame].push_back(move);
       script.frames_[frame].push_back(Event{Event::Kind::press, button});
       script.frames_[frame + 1].push_back(Event{Event::Kind::release, button});
+    } else if (w[1] == "text") {
+      // The rest of the line after one separator, spaces included.
+      std::size_t at = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
+      if (w.size() < 3 || at >= line.size()) return fail("expected: FRAME text TEXT");
+      script.frames_[frame].push_back(Event{Event::Kind::text, std::string(line.substr(at))});
     } else {
-      return fail("unknown event \"" + std::string(w[1]) + "\" (expected key or click)");
+      return fail("unknown event \"" + std::string(w[1]) + "\" (expected key, click or text)");
     }
     if (end == text.size()) break;
   }
@@ -185,6 +200,9 @@ void InputScript::apply(std::uint64_t frame, InputState& input) const {
       case Event::Kind::move:
         input.set_pointer(e.x * static_cast<float>(input.screen_width()) / logical_width,
                           e.y * static_cast<float>(input.screen_height()) / logical_height);
+        break;
+      case Event::Kind::text:
+        input.type_text(e.name);
         break;
     }
   }

@@ -24,7 +24,7 @@ class InputState {
     float x = 0, y = 0;
   };
 
-  // Forgets the edges and wheel of the last frame; held keys stay held.
+  // Forgets the edges, typing and wheel of the last frame; held keys stay held.
   void begin_frame();
   void press(std::string_view name);
   void release(std::string_view name);
@@ -38,6 +38,25 @@ class InputState {
   const std::vector<std::string>& keys_down() const { return down_; }
   const std::vector<std::string>& keys_held() const { return held_; }
   const std::vector<std::string>& keys_up() const { return up_; }
+
+  // Typing of the frame in the order it happened, for text fields: typed text (UTF-8, from the
+  // platform's text events or a script's "text" lines) and key presses, new ones (press) and the
+  // platform's auto-repeats of held keys (repeat_key, which are no new presses).
+  struct TypingEvent {
+    enum class Kind { text, key } kind = Kind::text;
+    std::string value;  // the text, or the key name
+  };
+  void type_text(std::string_view utf8);
+  void repeat_key(std::string_view name);
+  const std::vector<TypingEvent>& typing() const { return typing_; }
+  // The input method's text being composed (shown, not yet typed): cursor and selected length
+  // in code points. It lasts until the input method changes it.
+  struct Composition {
+    std::string text;
+    int cursor = 0, length = 0;
+  };
+  void set_composition(Composition composition) { composition_ = std::move(composition); }
+  const Composition& composition() const { return composition_; }
 
   void set_pointer(float x, float y) { pointer_ = {x, y}; }
   Point pointer() const { return pointer_; }
@@ -55,6 +74,8 @@ class InputState {
  private:
   static bool contains(const std::vector<std::string>& v, std::string_view name);
   std::vector<std::string> down_, held_, up_;
+  std::vector<TypingEvent> typing_;
+  Composition composition_;
   Point pointer_;
   float wheel_ = 0;
   int width_ = 1280, height_ = 720;
@@ -63,14 +84,17 @@ class InputState {
 // Scripted input read from a text file, one event a line:
 //   FRAME key NAME down|up
 //   FRAME click X Y [left|right]
+//   FRAME text TEXT
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
 // the window's scale when applied. A click moves the pointer and presses the button in FRAME and
-// releases it in FRAME+1. "#" starts a comment; blank lines are skipped.
+// releases it in FRAME+1. TEXT is typed as it stands: the rest of the line after "text" and one
+// space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank lines are
+// skipped.
 class InputScript {
  public:
   struct Event {
-    enum class Kind { press, release, move } kind;
-    std::string name;    // key name for press and release
+    enum class Kind { press, release, move, text } kind;
+    std::string name;    // key name for press and release; the typed text
     float x = 0, y = 0;  // logical units for move
   };
 

@@ -29,7 +29,7 @@ FrameScheduler::HookId FrameScheduler::add(std::vector<HookEntry>& list, Hook ho
 }
 
 void FrameScheduler::remove_hook(HookId id) {
-  for (auto* list : {&frame_handlers_, &draw_hooks_, &audio_hooks_})
+  for (auto* list : {&frame_handlers_, &late_hooks_, &draw_hooks_, &audio_hooks_})
     list->erase(
         std::remove_if(list->begin(), list->end(), [id](const HookEntry& e) { return e.id == id; }),
         list->end());
@@ -55,6 +55,7 @@ void FrameScheduler::run_frame() {
   waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(head_));
   head_ = 0;
   host_.step(RoutinePhase::normal);
+  run_hooks(late_hooks_);
   run_hooks(draw_hooks_);
   run_hooks(audio_hooks_);
 }

@@ -27,7 +27,8 @@ struct NextFrame {
 //   3. flows waiting for this frame resume, in the order they began waiting (a flow that waits
 //      again while resuming waits for the next frame);
 //   4. every other host routine steps once, in start order;
-//   5. draw hooks run, then audio hooks.
+//   5. late hooks run (the late update: text fields settle their focus, caret and view);
+//   6. draw hooks run, then audio hooks.
 // Pacing (sleep and frame time) belongs to the frame loop driver that calls run_frame.
 class FrameScheduler {
  public:
@@ -47,6 +48,7 @@ class FrameScheduler {
   std::size_t waiting_count() const { return waiting_.size() - head_; }
 
   HookId add_frame_handler(Hook hook) { return add(frame_handlers_, std::move(hook)); }
+  HookId add_late_hook(Hook hook) { return add(late_hooks_, std::move(hook)); }
   HookId add_draw_hook(Hook hook) { return add(draw_hooks_, std::move(hook)); }
   HookId add_audio_hook(Hook hook) { return add(audio_hooks_, std::move(hook)); }
   void remove_hook(HookId id);
@@ -74,7 +76,7 @@ class FrameScheduler {
   RoutineHost host_;
   std::vector<Waiter> waiting_;
   std::size_t head_ = 0;
-  std::vector<HookEntry> frame_handlers_, draw_hooks_, audio_hooks_;
+  std::vector<HookEntry> frame_handlers_, late_hooks_, draw_hooks_, audio_hooks_;
   HookId next_hook_ = 1;
   std::uint64_t frame_ = 0;
   bool shutting_down_ = false;

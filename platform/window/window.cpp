@@ -210,11 +210,20 @@ bool Window::pump_events(InputState& input) {
       case SDL_QUIT:
         quit_ = true;
         break;
-      case SDL_KEYDOWN:
-        if (!e.key.repeat) {
-          std::string name = key_name_for_sdl(e.key.keysym.sym);
-          if (!name.empty()) input.press(name);
-        }
+      case SDL_KEYDOWN: {
+        std::string name = key_name_for_sdl(e.key.keysym.sym);
+        if (name.empty()) break;
+        if (e.key.repeat)
+          input.repeat_key(name);  // only text fields see auto-repeats
+        else
+          input.press(name);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input.type_text(e.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        input.set_composition({e.edit.text, e.edit.start, e.edit.length});
         break;
       case SDL_KEYUP: {
         std::string name = key_name_for_sdl(e.key.keysym.sym);

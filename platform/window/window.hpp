@@ -47,8 +47,9 @@ class Window {
   // Description of the GL context ("OpenGL ES 3.0 Mesa ... (llvmpipe ...)").
   std::string renderer_description() const;
 
-  // Moves this frame's SDL events into `input` (after input.begin_frame()); false once the
-  // window was asked to close.
+  // Moves this frame's SDL events into `input` (after input.begin_frame()): keys, buttons,
+  // pointer, wheel, typed text with key auto-repeats, and the input method's composition; false
+  // once the window was asked to close.
   bool pump_events(InputState& input);
   bool quit_requested() const { return quit_; }
 

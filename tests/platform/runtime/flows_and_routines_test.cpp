@@ -115,15 +115,17 @@ TEST_F(FlowsAndRoutines, FrameRunsItsPhasesInOrder) {
   rt.host().start(counts(&trace, "input routine"), RoutinePhase::input);
   rt.host().start(counts(&trace, "routine"));
   rt.scheduler.add_frame_handler([&] { trace.push_back("handler " + std::to_string(rt.frame())); });
+  rt.scheduler.add_late_hook([&] { trace.push_back("late " + std::to_string(rt.frame())); });
   rt.scheduler.add_draw_hook([&] { trace.push_back("draw " + std::to_string(rt.frame())); });
   rt.scheduler.add_audio_hook([&] { trace.push_back("audio " + std::to_string(rt.frame())); });
   auto a = waits_frames(&trace, "a", 2);
   auto b = waits_frames(&trace, "b", 1);
   trace.clear();
   rt.run_frames(2);
-  EXPECT_EQ(trace, (Trace{"input routine step 1", "handler 1", "a resumed 1", "b resumed 1",
-                          "routine step 1", "draw 1", "audio 1", "input routine step 2",
-                          "handler 2", "a resumed 2", "routine step 2", "draw 2", "audio 2"}));
+  EXPECT_EQ(trace,
+            (Trace{"input routine step 1", "handler 1", "a resumed 1", "b resumed 1",
+                   "routine step 1", "late 1", "draw 1", "audio 1", "input routine step 2",
+                   "handler 2", "a resumed 2", "routine step 2", "late 2", "draw 2", "audio 2"}));
 }
 
 TEST_F(FlowsAndRoutines, FlowsResumeInTheOrderTheyBeganWaiting) {

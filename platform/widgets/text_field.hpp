@@ -1,0 +1,212 @@
+#pragma once
+
+// Text-input fields of the user-interface canvas: a field edits the text shown by a UiText node
+// inside a rect node (its box) and draws its caret, selection and the input method's composition
+// over it with ordinary UI images. The fields of the process live in `text_fields()`, which takes
+// the frame's pointer and typing in the frame-handler phase (before flows run, so a flow sees the
+// typed text in the same frame) and settles focus, caret and view in the late update.
+//
+// Positions are code points: the caret, the selection anchor and the character limit count
+// characters through the one UTF-8 helper, never bytes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/scene.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace grotto::platform {
+
+// What a field accepts: anything, whole numbers (digits, one leading "-"), or ASCII letters
+// and digits.
+enum class ContentType { standard, integer_number, alphanumeric };
+// One line; several lines where Return submits (no line break); several lines where Return
+// breaks the line.
+enum class LineType { single_line, multi_line_submit, multi_line_newline };
+
+class TextField {
+ public:
+  explicit TextField(Node box);
+  virtual ~TextField();
+  TextField(const TextField&) = delete;
+  TextField& operator=(const TextField&) = delete;
+
+  // The rect node that takes clicks.
+  Node box() const { return box_; }
+  // The node whose UiText shows the text, set by the field's owner (a descendant of the box).
+  // The field writes its text (rich text and wrapping off) and hangs its caret under it.
+  Node text_component;
+
+  ContentType content_type = ContentType::standard;
+  LineType line_type = LineType::single_line;
+  bool multi_line() const { return line_type != LineType::single_line; }
+  // Most characters the text may hold; 0 or less: no limit.
+  int character_limit = 0;
+  Color caret_color{0.2f, 0.2f, 0.2f, 1};
+  Color selection_color{0.66f, 0.81f, 1, 0.75f};
+  float caret_width = 2;
+
+  const std::string& text() const { return text_; }
+  // Replaces the text as the field would take it: NUL removed, line feeds, returns and tabs
+  // removed from a single-line field, each character checked against the content type, then cut
+  // to the limit. Caret and anchor keep their places, clamped to the new text.
+  void set_text(std::string_view text);
+
+  bool focused() const { return focused_; }
+  // Asks for the focus: a field without it takes it at the next late update with all its text
+  // selected (caret at the end); a focused field stays as it is.
+  virtual void activate();
+  // Gives the focus up at once (no caret, no selection drawn, the composition dropped).
+  void deactivate();
+
+  // The caret and the other end of the selection, as code-point positions 0..length.
+  int caret() const { return caret_; }
+  int anchor() const { return anchor_; }
+  bool has_selection() const { return caret_ != anchor_; }
+  std::string selected_text() const;
+  // Moves the caret; with `shift` the anchor stays (the selection grows or shrinks), else it
+  // follows.
+  void set_caret(int position, bool shift);
+  void move_text_start(bool shift) { set_caret(0, shift); }
+  void move_text_end(bool shift);
+
+  // Editing as the focused field applies the frame's typing: each typed character replaces the
+  // selection when the content type takes it and the limit leaves room. Keys: Backspace, Delete,
+  // Left/Right arrows, Home/End (start and end of the text), Up/Down (the line above or below;
+  // start or end in a single-line field), Return and KeypadEnter (a line break in a
+  // multi_line_newline field); Shift extends the selection.
+  void type(std::string_view utf8);
+  void press_key(std::string_view key, bool shift);
+  // The input method's text being composed, shown at the caret in place of the selection.
+  void set_composition(std::string_view utf8, int cursor);
+  const std::string& composition() const { return composition_; }
+
+  // Events of the field system; a field type may extend them (calling these keeps the
+  // standard handling).
+  // Late update: a pending activation takes effect.
+  virtual void late_update();
+  // The focus moved to something else (another field or a press outside every field).
+  virtual void on_deselect();
+  // The pointer went down on the box at `point` (the text component's space): a field without
+  // the focus asks for it; a focused one puts the caret there (Shift: extends the selection).
+  virtual void on_pointer_down(Vec2 point, bool shift);
+  // The pointer went down and up on the box: asks for the focus.
+  virtual void on_pointer_click();
+  // The pointer moved while held after going down on the focused field.
+  void on_drag(Vec2 point);
+
+  // The code-point position nearest to a point of the text component's space.
+  int position_at(Vec2 point) const;
+  // Draws the field: the shown text (the part that fits, the caret kept in view), caret,
+  // selection and composition. The field system calls it after late_update.
+  void refresh_view();
+
+  // The part of the text shown by the text component (with the composition), and the caret's
+  // bottom point in the text component's space: what refresh_view drew last.
+  const std::string& shown_text() const { return shown_; }
+  Vec2 caret_point() const { return caret_point_; }
+  bool caret_shown() const;
+
+ private:
+  struct Geometry;
+  Geometry layout() const;
+  int text_position(const Geometry& g, int display) const;
+  float advance(char32_t c) const;
+  float width_of(const std::u32string& chars, std::size_t from, std::size_t to) const;
+  bool accepts(char32_t c, std::size_t at) const;
+  void erase(std::size_t from, std::size_t to);
+  void delete_selection();
+  void insert(char32_t c);
+  void move_line(int step, bool shift);
+  void edited();
+  void sync_text();
+  void bind_view();
+  void destroy_view();
+
+  Node box_;
+  std::u32string chars_;
+  std::string text_;
+  int caret_ = 0, anchor_ = 0;
+  bool focused_ = false, activation_pending_ = false;
+  std::string composition_;
+  std::u32string composition_chars_;
+  int composition_cursor_ = 0;
+  int draw_start_ = 0;  // first shown character (one line) or first shown line (several)
+  int blink_ = 0;       // late updates since the caret last moved
+  std::string shown_;
+  Vec2 caret_point_;
+  Node bound_text_;                   // the text component the view nodes belong to
+  Node selection_root_;               // under the box, before the text: the selection rects
+  std::vector<Node> selection_;       // one rect per shown line of the selection
+  Node caret_node_, underline_node_;  // under the text component, drawn over it
+  mutable std::unordered_map<char32_t, float> advances_;
+  mutable int advances_size_ = 0;
+};
+
+// The fields of the process, by their box.
+class TextFields {
+ public:
+  TextFields() = default;
+  TextFields(const TextFields&) = delete;
+  TextFields& operator=(const TextFields&) = delete;
+
+  // Makes a field of type T (TextField or a type derived from it) on the box, replacing any
+  // field it had; nullptr for a dead node. The field lives until it is removed or its box is
+  // destroyed (noticed at the next frame or the next add).
+  template <class T = TextField>
+  T* add(Node box);
+  // The field of a box; nullptr when it has none (or the box is gone).
+  TextField* find(Node box) const;
+  // The same, shared, for holders that must notice when the field goes.
+  std::shared_ptr<TextField> share(Node box) const;
+  void remove(Node box);
+  void clear();
+  std::size_t count() const { return fields_.size(); }
+  // The field that has the focus, or nullptr.
+  TextField* focused() const;
+
+  // The camera through which pointer positions are mapped; the root "Main Camera" when empty.
+  Node camera;
+
+  // The frame-handler phase: pointer presses focus fields, place the caret and deselect; the
+  // focused field applies the composition and the frame's typing.
+  void process_input(const InputState& input);
+  // The late update of every field, then its view.
+  void late_update();
+
+ private:
+  friend class TextField;
+  void prune();
+  void took_focus(TextField* field);
+  TextField* field_at(Vec2 world) const;
+
+  std::vector<std::shared_ptr<TextField>> fields_;
+  Node pressed_;  // box the pointer went down on
+  Vec2 press_pixel_, press_point_;
+  bool dragging_ = false;
+};
+
+TextFields& text_fields();
+
+// Hooks the process's fields into a runtime: process_input as a frame handler, late_update as a
+// late hook. The frame loop owner (app/) calls it once per runtime, tests for theirs.
+void install_text_fields(Runtime& runtime);
+
+template <class T>
+T* TextFields::add(Node box) {
+  static_assert(std::is_base_of_v<TextField, T>);
+  if (!scene().alive(box)) return nullptr;
+  prune();
+  remove(box);
+  auto field = std::make_shared<T>(box);
+  T* raw = field.get();
+  fields_.push_back(std::move(field));
+  return raw;
+}
+
+}  // namespace grotto::platform
