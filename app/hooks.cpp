@@ -5,6 +5,8 @@
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/start_sc.hpp"
+#include "data/build/DB_tuika.hpp"
+#include "data/build/DB_tuika_temp.hpp"
 #include "data/cls_temp.hpp"
 #include "data/save.hpp"
 #include "picture/pic_get.hpp"
@@ -16,6 +18,9 @@ namespace grotto::app {
 void install_hooks() {
   start_sc::hooks.main_start = main_start_stand_in;
   start_sc::hooks.title = title_stand_in;
+  // The battle database and then the derived picture tables, after the chain loaded the tables.
+  start_sc::hooks.DB_tuika = [] { DB_tuika::DB_syoki_data(); };
+  start_sc::hooks.DB_tuika_temp = [] { DB_tuika_temp::DB_syoki_data(); };
   // The records of data/ that ask the picture layer: sizes and a character's part animations.
   cls_temp::hooks.pic_size = [](const std::string& name, int gazou_type, int oya_FLAG) {
     return pic_get().size(name, gazou_type, oya_FLAG);

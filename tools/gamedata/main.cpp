@@ -7,24 +7,39 @@
 //       none, keeping an unreadable one aside) and prints it
 //   gamedata save FILE [--settings FILE]
 //       deciphers a save file and prints its text
+//   gamedata build [--resources DIR] [--data-dir DIR]
+//       runs the battle database build and then the derived picture tables on the built-in
+//       tables, as start-up does, and prints the size of every map they made and every error line
+//       of the debug log they wrote ("error" + tab + message); a build that stops prints its
+//       error the same way and exits 1. The data folder (where "language.ini" is read or
+//       written) defaults to a temporary one that is removed afterwards.
 //
 // The built-in resources default to the staged tree of the build (../../app/resources beside this
 // tool), the settings to the build's StreamingAssets/grotto.ini. Exit status 0 on success, 1 when
 // the data asked for is missing or cannot be read, 2 on a bad command line.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
+#include "data/DB_tuika_temp_lists.hpp"
+#include "data/build/DB_tuika.hpp"
+#include "data/build/DB_tuika_temp.hpp"
+#include "data/build/battele_print_const.hpp"
 #include "data/c_temp.hpp"
+#include "data/chara_mo/chara_mo.hpp"
 #include "data/db.hpp"
 #include "data/save.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
 
 namespace {
 
@@ -34,7 +49,8 @@ int usage() {
   std::fputs(
       "usage: gamedata cell TABLE ROW COLUMN [--eng] [--resources DIR]\n"
       "       gamedata global --data-dir DIR [--settings FILE]\n"
-      "       gamedata save FILE [--settings FILE]\n",
+      "       gamedata save FILE [--settings FILE]\n"
+      "       gamedata build [--resources DIR] [--data-dir DIR]\n",
       stderr);
   return 2;
 }
@@ -102,6 +118,73 @@ int save_file(const std::string& path) {
   return 0;
 }
 
+// The message of a debug log line: between the time stamp and the caller.
+std::string log_message(std::string_view line) {
+  const std::string_view open = "</color> ) ";
+  std::size_t begin = line.find(open);
+  begin = begin == std::string_view::npos ? 0 : begin + open.size();
+  std::size_t end = line.rfind(":<<< ");
+  if (end == std::string_view::npos || end < begin) end = line.size();
+  return std::string(line.substr(begin, end - begin));
+}
+
+int run_builds(std::string data_dir) {
+  std::string temporary;
+  if (data_dir.empty()) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "gamedata-build-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+    data_dir = temporary = pattern;
+  }
+  platform::make_folders(data_dir);
+  platform::runtime().data_folder = data_dir;
+  c_temp::get_load_adoress();
+  d::debag_flag = 1;
+  std::vector<std::string> errors;
+  platform::log().set_sink([&errors](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::error) errors.push_back(log_message(line));
+  });
+  int status = 0;
+  try {
+    file_cont::escape_data_set();
+    db::DB_ALL_GET_ODSTART();
+    DB_tuika::DB_syoki_data();
+    DB_tuika_temp::DB_syoki_data();
+  } catch (const std::exception& e) {
+    errors.push_back(e.what());
+    status = 1;
+  }
+  platform::log().set_sink({});
+  if (status == 0) {
+    auto count = [](const char* name, std::size_t n) { std::printf("%s\t%zu\n", name, n); };
+    count("sentou_SET_dic", DB_tuika::sentou_SET_dic.size());
+    count("sentou_syori_dic", DB_tuika::sentou_syori_dic.size());
+    count("class_db_data_dic", DB_tuika::class_db_data_dic.size());
+    count("card_db_dic", DB_tuika::card_db_dic.size());
+    count("forder_db_dic", DB_tuika::forder_db_dic.size());
+    count("tatie_db_list", DB_tuika_temp::tatie_db_list.size());
+    count("motion_chara_list", DB_tuika_temp::motion_chara_list.size());
+    count("motion_move_list", DB_tuika_temp::motion_move_list.size());
+    count("sotai_zahyou", chara_mo::sotai_zahyou.size());
+    count("sotai_parts_oya_ko", chara_mo::sotai_parts_oya_ko.size());
+    count("DB_anime", db::DB_anime.size());
+    count("DB_anime_SET", db::DB_anime_SET.size());
+    count("DB_motion_effct", db::DB_motion_effct.size());
+    count("DB_motion_effct_BUNKI", db::DB_motion_effct_BUNKI.size());
+    count("nigoro_roop_su", static_cast<std::size_t>(DB_tuika_temp::nigoro_roop_su));
+    auto size = [](const char* name, platform::Vec2 v) {
+      std::printf("%s\t%s %s\n", name, platform::number_text(v.x).c_str(),
+                  platform::number_text(v.y).c_str());
+    };
+    size("card_size", battele_print_const::card_size);
+    size("zokusei_icon_size", battele_print_const::zokusei_icon_size);
+  }
+  std::printf("errors\t%zu\n", errors.size());
+  for (const std::string& line : errors) std::printf("error\t%s\n", one_line(line).c_str());
+  if (!temporary.empty()) std::filesystem::remove_all(temporary);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +217,7 @@ int main(int argc, char** argv) {
     if (eng) return usage();
     if (command == "global") return args.empty() ? global(data_dir) : usage();
     if (command == "save") return args.size() == 1 ? save_file(args[0]) : usage();
+    if (command == "build") return args.empty() ? run_builds(data_dir) : usage();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gamedata: %s\n", e.what());
     return 1;

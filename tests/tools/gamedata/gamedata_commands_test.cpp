@@ -1,11 +1,12 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
 // created and then renewed at every run, an overwritten global file kept aside, a save file
-// deciphered, and the failures.
+// deciphered, both table builds with their counts and a missing table, and the failures.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -83,6 +84,29 @@ TEST(GamedataCommands, GlobalRecordCreatedRenewedAndKeptAside) {
   EXPECT_TRUE(files[1].starts_with("save_g.kvsm.bad-")) << files[1];
   EXPECT_EQ(gamedata("save " + data.path() + "/savefile/" + files[1]).status, 1);
   EXPECT_EQ(gamedata("global").status, 2);
+}
+
+TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {
+  grotto::testing::TempFolder data;
+  ToolRun run = gamedata("build --data-dir " + data.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(value_of(run.out, "errors"), "0") << run.out;
+  EXPECT_EQ(value_of(run.out, "card_db_dic"), "7");
+  EXPECT_EQ(value_of(run.out, "nigoro_roop_su"), "256");
+  EXPECT_EQ(value_of(run.out, "card_size"), "120 168");
+  EXPECT_TRUE(grotto::platform::is_file(data.path() + "/language.ini"));
+
+  // The staged tables without "カード".
+  grotto::testing::TempFolder resources;
+  std::filesystem::path staged =
+      std::filesystem::path(GAMEDATA_EXE).parent_path() / "../../app/resources";
+  std::filesystem::copy(staged, resources.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(resources.path() + "/asset/db/カード.csv");
+  ToolRun missing = gamedata("build --resources " + resources.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(value_of(missing.out, "error"), "DBテーブルがありません「カード」");
+  EXPECT_EQ(value_of(missing.out, "card_db_dic"), "<none>");
+  EXPECT_EQ(gamedata("build extra").status, 2);
 }
 
 }  // namespace

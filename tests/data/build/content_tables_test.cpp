@@ -1,0 +1,69 @@
+// The demo tables under content/ build as the demo needs them: standing pictures that rely on the
+// folder rule, the composite body with its expression set and a wave motion, the click animation
+// the menus play, 256 distinct exchange codes, cards with their dummy and default rows, classes,
+// folders and the line additions.
+
+#include <set>
+
+#include "tests/data/build/build_fixture.hpp"
+
+namespace grotto {
+namespace {
+
+class ContentTables : public testing::BuildTest {
+ protected:
+  void SetUp() override {
+    game_settings::resources_folder =
+        std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/resources";
+    db::DB_ALL_GET_ODSTART();
+    DB_tuika::DB_syoki_data();
+    DB_tuika_temp::DB_syoki_data();
+  }
+};
+
+TEST_F(ContentTables, PictureAndMotionTables) {
+  const cls_db::tatie_db& girl = *DB_tuika_temp::tatie_db_list.find("少女");
+  EXPECT_EQ(girl.pic_data_dic.find(0)->full_path, "asset/pic/adv_c_pic/girl/body.png");
+  EXPECT_EQ(girl.pic_data_dic.find(1)->full_path, "asset/pic/adv_c_pic/girl/face.png");
+  EXPECT_EQ(DB_tuika_temp::tatie_db_list.find("少年")->pic_data_dic.find(2)->full_path,
+            "asset/pic/adv_c_pic/boy/face.png");
+
+  const auto& doll = *DB_tuika_temp::motion_chara_list.find("人形")->find("通常");
+  EXPECT_EQ(doll->sotai_zahyou_DB_meigi, "人形");
+  EXPECT_EQ(doll->parts_data_list.size(), 4u);
+  EXPECT_TRUE(doll->itizi_gazou_DIC.contains("笑顔"));
+  EXPECT_TRUE(doll->anime_set_dic.contains("目"));
+  EXPECT_TRUE(chara_mo::sotai_zahyou.find("人形")->contains("右腕"));
+  EXPECT_EQ(chara_mo::sotai_parts_oya_ko.find("人形")->size(), 7u);
+
+  const cls_temp::motion_DB_data& wave = *DB_tuika_temp::motion_move_list.find("手を振る");
+  EXPECT_EQ(wave.data.size(), 2u);
+  EXPECT_NEAR(wave.ALL_sec, 0.7f, 1e-5);
+
+  const cls_db::anime& click = *db::DB_anime.find("クリックA");
+  EXPECT_EQ(click.full_path, "asset/pic/anime_pic/click/クリックA");
+  EXPECT_EQ(click.x_bunkatu, 4);
+  EXPECT_EQ(click.pattern_set_list.size(), 4u);
+
+  EXPECT_EQ(DB_tuika_temp::nigoro_roop_su, 256);
+  std::set<std::string> codes;
+  for (const auto& [index, code] : DB_tuika_temp::nigoro_dic_int_STR) codes.insert(code);
+  EXPECT_EQ(codes.size(), 256u);
+  EXPECT_EQ(db::data("カメラマスク", 0, "ファイル名"), "asset/pic/camera_mask/丸");
+}
+
+TEST_F(ContentTables, BattleDatabase) {
+  EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 2u);
+  EXPECT_EQ(DB_tuika::class_db_data_dic.find(0)->motion_id, 1);
+  EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"手を振る"}));
+  EXPECT_EQ(DB_tuika::sentou_syori_dic.find("斬る")->main_syori, "＄攻撃＿威力");
+  const cls_db::card_db& slash = *DB_tuika::card_db_dic.find(db::db_name_iti("カード", "斬撃"));
+  EXPECT_EQ(slash.YAMI_ID, db::db_name_iti("カード", "闇斬撃"));
+  EXPECT_EQ(*slash.kihon_hensu.find("威力補正"), "0");
+  EXPECT_EQ(slash.pic_path, "asset/pic/card_pic/card");
+  for (const auto& [id, folder] : DB_tuika::forder_db_dic) EXPECT_EQ(folder.card_list.size(), 3u);
+  EXPECT_EQ(db::data("セリフ", "別れ", "文"), "またね");
+}
+
+}  // namespace
+}  // namespace grotto
