@@ -231,8 +231,8 @@ void print_nyuryoku(const std::string& pic_name, int layer_no, int /*mozi_su*/, 
   Node text;
   Node box = input_box(pic_name, layer_no, size, text);
   if (auto* field = str_input::InputFieldCustom::add(box)) {
-    field->textComponent = text;
-    if (kaigyo_OK > 0) field->lineType = str_input::InputFieldCustom::LineType::MultiLineNewline;
+    field->text_component = text;
+    if (kaigyo_OK > 0) field->line_type = platform::LineType::multi_line_newline;
   }
 }
 

@@ -1,40 +1,44 @@
 #include "picture/str_input_InputFieldCustom.hpp"
 
-#include <map>
-#include <utility>
-
 namespace grotto::str_input {
 
-namespace {
-
-using Key = std::pair<std::uint32_t, std::uint32_t>;
-
-std::map<Key, InputFieldCustom>& fields() {
-  static std::map<Key, InputFieldCustom> table;
-  return table;
+void InputFieldCustom::ActivateInputField() {
+  Focused = true;
+  platform::TextField::activate();
 }
 
-}  // namespace
+void InputFieldCustom::late_update() {
+  platform::TextField::late_update();
+  if (!Focused) return;
+  MoveTextEnd(true);
+  Focused = false;
+}
 
-void InputFieldCustom::set_text(std::string text) {
-  text_ = std::move(text);
-  if (auto* t = platform::scene().get<platform::UiText>(textComponent)) t->text = text_;
+void InputFieldCustom::OnDeselect() {
+  Deactivated = true;
+  deactivate();
+  platform::TextField::on_deselect();
+}
+
+void InputFieldCustom::OnPointerClick() {
+  if (Deactivated) {
+    MoveTextEnd(true);
+    Deactivated = false;
+  }
+  platform::TextField::on_pointer_click();
 }
 
 InputFieldCustom* InputFieldCustom::add(platform::Node node) {
-  platform::Scene& sc = platform::scene();
-  if (!sc.alive(node)) return nullptr;
-  // Fields of destroyed nodes go when a new one is added.
-  std::erase_if(fields(), [&](const auto& item) {
-    return !sc.alive(platform::Node{item.first.first, item.first.second});
-  });
-  return &fields()[{node.slot, node.generation}];
+  if (InputFieldCustom* f = get(node)) return f;
+  return platform::text_fields().add<InputFieldCustom>(node);
 }
 
 InputFieldCustom* InputFieldCustom::get(platform::Node node) {
-  if (!platform::scene().alive(node)) return nullptr;
-  auto it = fields().find({node.slot, node.generation});
-  return it == fields().end() ? nullptr : &it->second;
+  return dynamic_cast<InputFieldCustom*>(platform::text_fields().find(node));
+}
+
+std::shared_ptr<InputFieldCustom> InputFieldCustom::share(platform::Node node) {
+  return std::dynamic_pointer_cast<InputFieldCustom>(platform::text_fields().share(node));
 }
 
 }  // namespace grotto::str_input

@@ -1,32 +1,46 @@
 #pragma once
 
-// Stand-in: the system's own text-input field component, until the platform text field lands.
-// It holds the text and shows it in its text component; typing comes with the real field.
+// The system's own text-input field: the platform field that puts the caret at the end of its
+// text when it is activated, and again when it is clicked after it lost the focus.
 
-#include <string>
+#include <memory>
 
 #include "platform/render/scene.hpp"
+#include "platform/widgets/text_field.hpp"
 
 namespace grotto::str_input {
 
-class InputFieldCustom {
+class InputFieldCustom : public platform::TextField {
  public:
-  enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+  using platform::TextField::TextField;
 
-  platform::Node textComponent;  // the node whose UiText shows the text
-  LineType lineType = LineType::SingleLine;
+  // Set by ActivateInputField: the next late update moves the caret to the end.
+  bool Focused = false;
+  // Set when the field lost the focus: the next click moves the caret to the end.
+  bool Deactivated = false;
 
-  const std::string& text() const { return text_; }
-  // Stores the text and shows it in the text component.
-  void set_text(std::string text);
+  // Sets Focused and asks for the focus.
+  void ActivateInputField();
+  // The caret to the end of the text; with shift the selection is extended to it.
+  void MoveTextEnd(bool shift) { move_text_end(shift); }
+  // Sets Deactivated, deactivates the field, then the platform's handling.
+  void OnDeselect();
+  // With Deactivated set: the caret to the end (selection extended) and Deactivated cleared;
+  // then the platform's handling (which asks for the focus).
+  void OnPointerClick();
 
-  // The field on a node (added when missing); nullptr when the node is gone.
+  // The field system's events.
+  void activate() override { ActivateInputField(); }
+  void late_update() override;
+  void on_deselect() override { OnDeselect(); }
+  void on_pointer_click() override { OnPointerClick(); }
+
+  // The field on a node (made when missing; nullptr for a dead node).
   static InputFieldCustom* add(platform::Node node);
-  // The field on a node; nullptr when it has none.
+  // The field on a node; nullptr when it has none or it is another kind of field.
   static InputFieldCustom* get(platform::Node node);
-
- private:
-  std::string text_;
+  // The same, shared: a holder sees the field go with its node.
+  static std::shared_ptr<InputFieldCustom> share(platform::Node node);
 };
 
 }  // namespace grotto::str_input

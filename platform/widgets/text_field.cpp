@@ -99,6 +99,7 @@ void TextField::set_text(std::string_view text) {
   int n = static_cast<int>(chars_.size());
   caret_ = std::clamp(caret_, 0, n);
   anchor_ = std::clamp(anchor_, 0, n);
+  if (scene().alive(text_component)) refresh_view();
 }
 
 void TextField::activate() {

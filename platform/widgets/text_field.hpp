@@ -54,7 +54,8 @@ class TextField {
   const std::string& text() const { return text_; }
   // Replaces the text as the field would take it: NUL removed, line feeds, returns and tabs
   // removed from a single-line field, each character checked against the content type, then cut
-  // to the limit. Caret and anchor keep their places, clamped to the new text.
+  // to the limit. Caret and anchor keep their places, clamped to the new text. The text component
+  // shows it at once.
   void set_text(std::string_view text);
 
   bool focused() const { return focused_; }
@@ -113,6 +114,7 @@ class TextField {
   bool caret_shown() const;
 
  private:
+  friend class TextFields;
   struct Geometry;
   Geometry layout() const;
   int text_position(const Geometry& g, int display) const;

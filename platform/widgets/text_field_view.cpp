@@ -274,7 +274,6 @@ void TextField::refresh_view() {
   }
   if (!composing)
     if (auto* image = sc.get<UiImage>(underline_node_)) image->enabled = false;
-  ++blink_;
 }
 
 }  // namespace grotto::platform

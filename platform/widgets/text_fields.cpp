@@ -159,6 +159,7 @@ void TextFields::late_update() {
   for (const auto& f : list) {
     f->late_update();
     f->refresh_view();
+    ++f->blink_;
   }
 }
 

@@ -177,8 +177,8 @@ TEST_F(Creation, InputBoxCarriesTheFieldAndItsTextStartsAtTheLeftEdge) {
   ASSERT_TRUE(sc.alive(text));
   auto* field = str_input::InputFieldCustom::get(box);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->textComponent, text);
-  EXPECT_EQ(field->lineType, str_input::InputFieldCustom::LineType::MultiLineNewline);
+  EXPECT_EQ(field->text_component, text);
+  EXPECT_EQ(field->line_type, platform::LineType::multi_line_newline);
   field->set_text("入力");
   EXPECT_EQ(sc.get<platform::UiText>(text)->text, "入力");
   // Left edges: box -100, text at its position less pivot times width.
@@ -187,8 +187,8 @@ TEST_F(Creation, InputBoxCarriesTheFieldAndItsTextStartsAtTheLeftEdge) {
   EXPECT_EQ(e.obj_oya_type, "canvas_type");
   EXPECT_TRUE(e.obj_getsize.empty());
   picture::print_nyuryoku("one_line", 3, 8, {200, 40}, 0);
-  EXPECT_EQ(str_input::InputFieldCustom::get(entry("one_line").pic_obj_childe)->lineType,
-            str_input::InputFieldCustom::LineType::SingleLine);
+  EXPECT_EQ(str_input::InputFieldCustom::get(entry("one_line").pic_obj_childe)->line_type,
+            platform::LineType::single_line);
 }
 
 TEST_F(Creation, BarsHoldASliderOfTheirSize) {
