@@ -9,6 +9,7 @@
 #include "data/build/build_detail.hpp"
 #include "data/build/play_text_com.hpp"
 #include "data/chara_mo/chara_mo.hpp"
+#include "data/chara_mo/chara_mo_detail.hpp"
 #include "data/db.hpp"
 
 namespace grotto::DB_tuika_temp {
@@ -125,21 +126,11 @@ void motions() {
     for (const char* ext : {".png", ".jpeg", ".jpg"}) str::tikan_true(text, ext, "");
     std::string joined;
     for (std::string piece : str::hairetu(text, "＄＃", 0, 0)) {
-      if (str::check(piece, "％tuika％")) {
-        std::string rest = piece;
-        std::size_t open = rest.find("％tuika％");
-        std::size_t inner = open + std::string("％tuika％").size();
-        std::size_t close = rest.find("％tuika_END％", inner);
-        std::string tuika;
-        if (close == std::string::npos) {
-          tuika = rest.substr(inner);
-          rest.erase(open);
-        } else {
-          tuika = rest.substr(inner, close - inner);
-          rest.erase(open, close + std::string("％tuika_END％").size() - open);
-        }
-        str::tikan_true(tuika, "＃", "＃asset/pic/");
-        piece = rest + "％tuika％" + tuika + "％tuika_END％";
+      // The "％tuika％" section of a page moves to its end, its pictures under "asset/pic/".
+      std::string rest = piece;
+      if (auto tuika = chara_mo::detail::cut_section(rest, "％tuika％", "％tuika_END％")) {
+        str::tikan_true(*tuika, "＃", "＃asset/pic/");
+        piece = rest + "％tuika％" + *tuika + "％tuika_END％";
       }
       joined += "＄＃" + piece;
     }
