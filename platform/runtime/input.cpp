@@ -9,21 +9,22 @@ namespace grotto::platform {
 namespace {
 
 std::vector<std::string> make_key_names() {
-  std::vector<std::string> n;
-  for (char c = 'A'; c <= 'Z'; ++c) n.emplace_back(1, c);
+  std::vector<std::string> n = {"Backspace",   "Tab",       "Return",       "Escape",
+                                "Space",       "Quote",     "Comma",        "Minus",
+                                "Period",      "Slash",     "Semicolon",    "Equals",
+                                "LeftBracket", "Backslash", "RightBracket", "BackQuote"};
   for (char c = '0'; c <= '9'; ++c) n.push_back(std::string("Alpha") + c);
-  for (int i = 1; i <= 15; ++i) n.push_back("F" + std::to_string(i));
+  for (char c = 'A'; c <= 'Z'; ++c) n.emplace_back(1, c);
+  n.emplace_back("Delete");
   for (char c = '0'; c <= '9'; ++c) n.push_back(std::string("Keypad") + c);
-  for (const char* s :
-       {"Return",     "Escape",      "Backspace",      "Tab",          "Space",
-        "Delete",     "Insert",      "Home",           "End",          "PageUp",
-        "PageDown",   "UpArrow",     "DownArrow",      "LeftArrow",    "RightArrow",
-        "LeftShift",  "RightShift",  "LeftControl",    "RightControl", "LeftAlt",
-        "RightAlt",   "CapsLock",    "Print",          "Pause",        "KeypadEnter",
-        "KeypadPlus", "KeypadMinus", "KeypadMultiply", "KeypadDivide", "KeypadPeriod",
-        "Minus",      "Equals",      "LeftBracket",    "RightBracket", "Semicolon",
-        "Quote",      "Comma",       "Period",         "Slash",        "Backslash",
-        "BackQuote",  "Mouse0",      "Mouse1",         "Mouse2"})
+  for (const char* s : {"KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus",
+                        "KeypadPlus", "KeypadEquals", "KeypadEnter", "UpArrow", "DownArrow",
+                        "RightArrow", "LeftArrow", "Insert", "Home", "End", "PageUp", "PageDown"})
+    n.emplace_back(s);
+  for (int i = 1; i <= 15; ++i) n.push_back("F" + std::to_string(i));
+  for (const char* s : {"Numlock", "CapsLock", "ScrollLock", "RightShift", "LeftShift",
+                        "RightControl", "LeftControl", "RightAlt", "LeftAlt", "Print", "Pause",
+                        "Mouse0", "Mouse1", "Mouse2", "Mouse3", "Mouse4"})
     n.emplace_back(s);
   return n;
 }
@@ -70,10 +71,24 @@ void InputState::begin_frame() {
   down_.clear();
   up_.clear();
   typing_.clear();
+  for (const auto& k : release_at_next_frame_)
+    if (auto it = std::find(held_.begin(), held_.end(), k); it != held_.end()) held_.erase(it);
+  release_at_next_frame_.clear();
   wheel_ = 0;
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::ended || t.phase == TouchPhase::cancelled;
+  });
+  for (auto& t : touches_) t.phase = TouchPhase::stationary;
 }
 
 void InputState::press(std::string_view name) {
+  if (auto it = std::find(release_at_next_frame_.begin(), release_at_next_frame_.end(), name);
+      it != release_at_next_frame_.end()) {
+    // Pressed, released and pressed again in one frame: it stays held.
+    release_at_next_frame_.erase(it);
+    typing_.push_back({TypingEvent::Kind::key, std::string(name)});
+    return;
+  }
   if (contains(held_, name)) return;  // key repeat is not a new press
   held_.emplace_back(name);
   if (!contains(down_, name)) down_.emplace_back(name);
@@ -90,14 +105,69 @@ void InputState::repeat_key(std::string_view name) {
 
 void InputState::release(std::string_view name) {
   auto it = std::find(held_.begin(), held_.end(), name);
-  if (it == held_.end()) return;
-  held_.erase(it);
+  if (it == held_.end() || contains(release_at_next_frame_, name)) return;
   if (!contains(up_, name)) up_.emplace_back(name);
+  if (contains(down_, name)) {
+    // Went down in this frame: it counts as held for this frame too.
+    release_at_next_frame_.emplace_back(name);
+    return;
+  }
+  held_.erase(it);
 }
 
 void InputState::release_all() {
   auto held = held_;
   for (const auto& k : held) release(k);
+}
+
+InputState::Touch* InputState::find_touch(std::int64_t id) {
+  for (auto& t : touches_)
+    if (t.id == id && t.phase != TouchPhase::ended && t.phase != TouchPhase::cancelled) return &t;
+  return nullptr;
+}
+
+void InputState::touch_down(std::int64_t id, float x, float y) {
+  if (Touch* t = find_touch(id)) {
+    t->position = {x, y};
+    return;
+  }
+  bool first = std::none_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+    return t.phase != TouchPhase::ended && t.phase != TouchPhase::cancelled;
+  });
+  touches_.push_back({id, TouchPhase::began, {x, y}});
+  if (first && !mouse_finger_) {
+    mouse_finger_ = id;
+    set_pointer(x, y);
+    press("Mouse0");
+  }
+}
+
+void InputState::touch_move(std::int64_t id, float x, float y) {
+  Touch* t = find_touch(id);
+  if (!t) return;
+  t->position = {x, y};
+  if (t->phase == TouchPhase::stationary) t->phase = TouchPhase::moved;
+  if (mouse_finger_ == id) set_pointer(x, y);
+}
+
+void InputState::touch_up(std::int64_t id, float x, float y) {
+  if (Touch* t = find_touch(id)) t->position = {x, y};
+  if (mouse_finger_ == id) set_pointer(x, y);
+  end_touch(id, TouchPhase::ended);
+}
+
+void InputState::touch_cancel(std::int64_t id) {
+  end_touch(id, TouchPhase::cancelled);
+}
+
+void InputState::end_touch(std::int64_t id, TouchPhase phase) {
+  Touch* t = find_touch(id);
+  if (!t) return;
+  t->phase = phase;
+  if (mouse_finger_ == id) {
+    mouse_finger_.reset();
+    release("Mouse0");
+  }
 }
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string_view source_name,
@@ -124,7 +194,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::uint64_t frame = 0;
     if (!read_frame(w[0], frame))
       return fail("the frame must be a whole number from 1, not \"" + std::string(w[0]) + "\"");
-    if (w.size() < 2) return fail("expected \"key\" or \"click\" after the frame");
+    if (w.size() < 2)
+      return fail("expected \"key\", \"click\", \"move\" or \"wheel\" after the frame");
     if (w[1] == "key") {
       if (w.size() != 4) return fail("expected: FRAME key NAME down|up");
       if (!is_key_name(w[2])) return fail("unknown key name \"" + std::string(w[2]) + "\"");
@@ -139,7 +210,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       }
       script.frames_[frame].push_back(e);
     } else if (w[1] == "click") {
-      if (w.size() != 4 && w.size() != 5) return fail("expected: FRAME click X Y [left|right]");
+      if (w.size() != 4 && w.size() != 5)
+        return fail("expected: FRAME click X Y [left|right|middle]");
       float x = 0, y = 0;
       if (!read_number(w[2], x) || !read_number(w[3], y))
         return fail("the click position must be two numbers");
@@ -147,8 +219,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (w.size() == 5) {
         if (w[4] == "right") {
           button = "Mouse1";
+        } else if (w[4] == "middle") {
+          button = "Mouse2";
         } else if (w[4] != "left") {
-          return fail("expected \"left\" or \"right\", not \"" + std::string(w[4]) + "\"");
+          return fail("expected \"left\", \"right\" or \"middle\", not \"" + std::string(w[4]) +
+                      "\"");
         }
       }
       Event move;
@@ -158,13 +233,27 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       script.frames_[frame].push_back(move);
       script.frames_[frame].push_back(Event{Event::Kind::press, button});
       script.frames_[frame + 1].push_back(Event{Event::Kind::release, button});
+    } else if (w[1] == "move") {
+      if (w.size() != 4) return fail("expected: FRAME move X Y");
+      Event move;
+      move.kind = Event::Kind::move;
+      if (!read_number(w[2], move.x) || !read_number(w[3], move.y))
+        return fail("the pointer position must be two numbers");
+      script.frames_[frame].push_back(move);
+    } else if (w[1] == "wheel") {
+      Event wheel;
+      wheel.kind = Event::Kind::wheel;
+      if (w.size() != 3 || !read_number(w[2], wheel.x))
+        return fail("expected: FRAME wheel NOTCHES (a number, negative turns down)");
+      script.frames_[frame].push_back(wheel);
     } else if (w[1] == "text") {
       // The rest of the line after one separator, spaces included.
       std::size_t at = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
       if (w.size() < 3 || at >= line.size()) return fail("expected: FRAME text TEXT");
       script.frames_[frame].push_back(Event{Event::Kind::text, std::string(line.substr(at))});
     } else {
-      return fail("unknown event \"" + std::string(w[1]) + "\" (expected key, click or text)");
+      return fail("unknown event \"" + std::string(w[1]) +
+                  "\" (expected key, click, move, wheel or text)");
     }
     if (end == text.size()) break;
   }
@@ -200,6 +289,9 @@ void InputScript::apply(std::uint64_t frame, InputState& input) const {
       case Event::Kind::move:
         input.set_pointer(e.x * static_cast<float>(input.screen_width()) / logical_width,
                           e.y * static_cast<float>(input.screen_height()) / logical_height);
+        break;
+      case Event::Kind::wheel:
+        input.add_wheel(e.x);
         break;
       case Event::Kind::text:
         input.type_text(e.name);

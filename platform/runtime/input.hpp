@@ -11,20 +11,37 @@ namespace grotto::platform {
 
 // True for a name of the key-name table ("Z", "Return", "UpArrow", "Print", "F5", "Mouse0", ...).
 bool is_key_name(std::string_view name);
-// Every name of the table, in table order.
+// Every name of the table, in table order: the one order in which keys are listed to the game
+// (Backspace, Tab, Return, Escape, Space, punctuation, Alpha0-9, A-Z, Delete, the keypad, the
+// arrows, the editing keys, F1-F15, the locks, the modifiers, Print, Pause, Mouse0-4).
 const std::vector<std::string>& key_names();
 
+// Phase of one finger in this frame.
+enum class TouchPhase { began, moved, stationary, ended, cancelled };
+
 // The input of one frame: keys that went down, are held and went up (mouse buttons are the keys
-// "Mouse0" left, "Mouse1" right, "Mouse2" middle), the pointer in screen pixels with the origin
-// at the bottom-left and y growing upwards, and the wheel steps of the frame. The frame loop
-// fixes it before the frame's routines run.
+// "Mouse0" left, "Mouse1" right, "Mouse2" middle, "Mouse3" and "Mouse4" the side buttons), the
+// pointer in screen pixels with the origin at the bottom-left and y growing upwards, the wheel
+// notches of the frame and the fingers on the screen. The frame loop fixes it before the frame's
+// routines run.
+//
+// Edges latch until the next frame: a key pressed and released within one frame is down, held
+// and up in that frame (and no longer held in the next), so no press is lost between two frames.
+// The first finger on an empty screen is also the mouse: its touch presses "Mouse0", its lift
+// releases it, and the pointer follows it.
 class InputState {
  public:
   struct Point {
     float x = 0, y = 0;
   };
+  struct Touch {
+    std::int64_t id = 0;
+    TouchPhase phase = TouchPhase::began;
+    Point position;  // screen pixels, y up
+  };
 
-  // Forgets the edges, typing and wheel of the last frame; held keys stay held.
+  // Forgets the edges, typing, wheel and lifted fingers of the last frame; held keys stay held
+  // and the remaining fingers become stationary.
   void begin_frame();
   void press(std::string_view name);
   void release(std::string_view name);
@@ -60,8 +77,21 @@ class InputState {
 
   void set_pointer(float x, float y) { pointer_ = {x, y}; }
   Point pointer() const { return pointer_; }
+  // Wheel notches (positive away from the player, up); fractions come from smooth wheels.
   void add_wheel(float steps) { wheel_ += steps; }
   float wheel() const { return wheel_; }
+  // The wheel as the game reads it: 0.1 per notch.
+  float wheel_scroll() const { return wheel_ * wheel_scroll_per_notch; }
+  static constexpr float wheel_scroll_per_notch = 0.1f;
+
+  // Fingers, by the platform's id, positions in screen pixels with y up. A finger lifted (or
+  // cancelled) in this frame is still listed with that phase until the next begin_frame.
+  void touch_down(std::int64_t id, float x, float y);
+  void touch_move(std::int64_t id, float x, float y);
+  void touch_up(std::int64_t id, float x, float y);
+  void touch_cancel(std::int64_t id);
+  // In the order they touched down; empty when no finger touches.
+  const std::vector<Touch>& touches() const { return touches_; }
 
   // Size of the drawable in pixels (the window's), for mapping logical units.
   void set_screen_size(int width, int height) {
@@ -73,29 +103,37 @@ class InputState {
 
  private:
   static bool contains(const std::vector<std::string>& v, std::string_view name);
+  Touch* find_touch(std::int64_t id);
+  void end_touch(std::int64_t id, TouchPhase phase);
   std::vector<std::string> down_, held_, up_;
   std::vector<TypingEvent> typing_;
   Composition composition_;
+  std::vector<std::string> release_at_next_frame_;  // released in the frame they went down
   Point pointer_;
   float wheel_ = 0;
+  std::vector<Touch> touches_;
+  std::optional<std::int64_t> mouse_finger_;  // the finger that acts as the mouse
   int width_ = 1280, height_ = 720;
 };
 
 // Scripted input read from a text file, one event a line:
 //   FRAME key NAME down|up
-//   FRAME click X Y [left|right]
+//   FRAME click X Y [left|right|middle]
+//   FRAME move X Y
+//   FRAME wheel N
 //   FRAME text TEXT
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
 // the window's scale when applied. A click moves the pointer and presses the button in FRAME and
-// releases it in FRAME+1. TEXT is typed as it stands: the rest of the line after "text" and one
-// space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank lines are
-// skipped.
+// releases it in FRAME+1. "move" only moves the pointer. "wheel" turns the wheel by N notches
+// (negative towards the player, down). TEXT is typed as it stands: the rest of the line after
+// "text" and one space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank
+// lines are skipped.
 class InputScript {
  public:
   struct Event {
-    enum class Kind { press, release, move, text } kind;
+    enum class Kind { press, release, move, wheel, text } kind;
     std::string name;    // key name for press and release; the typed text
-    float x = 0, y = 0;  // logical units for move
+    float x = 0, y = 0;  // logical units for move; x is the notches of a wheel
   };
 
   // Nothing and `error` set ("FILE:LINE: what is wrong") when a line cannot be read.

@@ -20,6 +20,7 @@ SDL_Window* sdl(void* w) {
 }
 
 std::string mouse_name(Uint8 button) {
+  // SDL numbers the buttons left 1, middle 2, right 3; the game's names follow the other order.
   switch (button) {
     case SDL_BUTTON_LEFT:
       return "Mouse0";
@@ -27,112 +28,144 @@ std::string mouse_name(Uint8 button) {
       return "Mouse1";
     case SDL_BUTTON_MIDDLE:
       return "Mouse2";
+    case SDL_BUTTON_X1:
+      return "Mouse3";
+    case SDL_BUTTON_X2:
+      return "Mouse4";
     default:
       return "";
   }
 }
 
+// Key events carry the scancode (the key's place); synthetic events may carry only the key code.
+std::string key_event_name(const SDL_Keysym& key) {
+  if (key.scancode != SDL_SCANCODE_UNKNOWN) return key_name_for_scancode(key.scancode);
+  return key_name_for_sdl(key.sym);
+}
+
 }  // namespace
 
-std::string key_name_for_sdl(std::int32_t k) {
-  if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('A' + (k - SDLK_a)));
-  if (k >= SDLK_0 && k <= SDLK_9) return "Alpha" + std::string(1, static_cast<char>(k));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(k - SDLK_F1 + 1);
-  if (k >= SDLK_F13 && k <= SDLK_F15) return "F" + std::to_string(k - SDLK_F13 + 13);
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return "Keypad" + std::to_string(k - SDLK_KP_1 + 1);
-  switch (k) {
-    case SDLK_KP_0:
+std::string key_name_for_scancode(std::int32_t sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+    return std::string(1, static_cast<char>('A' + (sc - SDL_SCANCODE_A)));
+  // SDL orders the digit row 1..9, 0.
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+    return "Alpha" + std::to_string(sc - SDL_SCANCODE_1 + 1);
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+    return "F" + std::to_string(sc - SDL_SCANCODE_F1 + 1);
+  if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F15)
+    return "F" + std::to_string(sc - SDL_SCANCODE_F13 + 13);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+    return "Keypad" + std::to_string(sc - SDL_SCANCODE_KP_1 + 1);
+  switch (sc) {
+    case SDL_SCANCODE_0:
+      return "Alpha0";
+    case SDL_SCANCODE_KP_0:
       return "Keypad0";
-    case SDLK_RETURN:
-      return "Return";
-    case SDLK_ESCAPE:
-      return "Escape";
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
       return "Backspace";
-    case SDLK_TAB:
+    case SDL_SCANCODE_TAB:
       return "Tab";
-    case SDLK_SPACE:
+    case SDL_SCANCODE_RETURN:
+      return "Return";
+    case SDL_SCANCODE_ESCAPE:
+      return "Escape";
+    case SDL_SCANCODE_SPACE:
       return "Space";
-    case SDLK_DELETE:
-      return "Delete";
-    case SDLK_INSERT:
-      return "Insert";
-    case SDLK_HOME:
-      return "Home";
-    case SDLK_END:
-      return "End";
-    case SDLK_PAGEUP:
-      return "PageUp";
-    case SDLK_PAGEDOWN:
-      return "PageDown";
-    case SDLK_UP:
-      return "UpArrow";
-    case SDLK_DOWN:
-      return "DownArrow";
-    case SDLK_LEFT:
-      return "LeftArrow";
-    case SDLK_RIGHT:
-      return "RightArrow";
-    case SDLK_LSHIFT:
-      return "LeftShift";
-    case SDLK_RSHIFT:
-      return "RightShift";
-    case SDLK_LCTRL:
-      return "LeftControl";
-    case SDLK_RCTRL:
-      return "RightControl";
-    case SDLK_LALT:
-      return "LeftAlt";
-    case SDLK_RALT:
-      return "RightAlt";
-    case SDLK_CAPSLOCK:
-      return "CapsLock";
-    case SDLK_PRINTSCREEN:
-      return "Print";
-    case SDLK_PAUSE:
-      return "Pause";
-    case SDLK_KP_ENTER:
-      return "KeypadEnter";
-    case SDLK_KP_PLUS:
-      return "KeypadPlus";
-    case SDLK_KP_MINUS:
-      return "KeypadMinus";
-    case SDLK_KP_MULTIPLY:
-      return "KeypadMultiply";
-    case SDLK_KP_DIVIDE:
-      return "KeypadDivide";
-    case SDLK_KP_PERIOD:
-      return "KeypadPeriod";
-    case SDLK_MINUS:
-      return "Minus";
-    case SDLK_EQUALS:
-      return "Equals";
-    case SDLK_LEFTBRACKET:
-      return "LeftBracket";
-    case SDLK_RIGHTBRACKET:
-      return "RightBracket";
-    case SDLK_SEMICOLON:
-      return "Semicolon";
-    case SDLK_QUOTE:
+    case SDL_SCANCODE_APOSTROPHE:
       return "Quote";
-    case SDLK_COMMA:
+    case SDL_SCANCODE_COMMA:
       return "Comma";
-    case SDLK_PERIOD:
+    case SDL_SCANCODE_MINUS:
+      return "Minus";
+    case SDL_SCANCODE_PERIOD:
       return "Period";
-    case SDLK_SLASH:
+    case SDL_SCANCODE_SLASH:
       return "Slash";
-    case SDLK_BACKSLASH:
+    case SDL_SCANCODE_SEMICOLON:
+      return "Semicolon";
+    case SDL_SCANCODE_EQUALS:
+      return "Equals";
+    case SDL_SCANCODE_LEFTBRACKET:
+      return "LeftBracket";
+    case SDL_SCANCODE_BACKSLASH:
       return "Backslash";
-    case SDLK_BACKQUOTE:
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return "RightBracket";
+    case SDL_SCANCODE_GRAVE:
       return "BackQuote";
+    case SDL_SCANCODE_DELETE:
+      return "Delete";
+    case SDL_SCANCODE_KP_PERIOD:
+      return "KeypadPeriod";
+    case SDL_SCANCODE_KP_DIVIDE:
+      return "KeypadDivide";
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return "KeypadMultiply";
+    case SDL_SCANCODE_KP_MINUS:
+      return "KeypadMinus";
+    case SDL_SCANCODE_KP_PLUS:
+      return "KeypadPlus";
+    case SDL_SCANCODE_KP_EQUALS:
+      return "KeypadEquals";
+    case SDL_SCANCODE_KP_ENTER:
+      return "KeypadEnter";
+    case SDL_SCANCODE_UP:
+      return "UpArrow";
+    case SDL_SCANCODE_DOWN:
+      return "DownArrow";
+    case SDL_SCANCODE_RIGHT:
+      return "RightArrow";
+    case SDL_SCANCODE_LEFT:
+      return "LeftArrow";
+    case SDL_SCANCODE_INSERT:
+      return "Insert";
+    case SDL_SCANCODE_HOME:
+      return "Home";
+    case SDL_SCANCODE_END:
+      return "End";
+    case SDL_SCANCODE_PAGEUP:
+      return "PageUp";
+    case SDL_SCANCODE_PAGEDOWN:
+      return "PageDown";
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return "Numlock";
+    case SDL_SCANCODE_CAPSLOCK:
+      return "CapsLock";
+    case SDL_SCANCODE_SCROLLLOCK:
+      return "ScrollLock";
+    case SDL_SCANCODE_RSHIFT:
+      return "RightShift";
+    case SDL_SCANCODE_LSHIFT:
+      return "LeftShift";
+    case SDL_SCANCODE_RCTRL:
+      return "RightControl";
+    case SDL_SCANCODE_LCTRL:
+      return "LeftControl";
+    case SDL_SCANCODE_RALT:
+      return "RightAlt";
+    case SDL_SCANCODE_LALT:
+      return "LeftAlt";
+    case SDL_SCANCODE_PRINTSCREEN:
+      return "Print";
+    case SDL_SCANCODE_PAUSE:
+      return "Pause";
     default:
       return "";
   }
+}
+
+std::string key_name_for_sdl(std::int32_t k) {
+  // The key code's place on a US layout (SDL's default key map).
+  return key_name_for_scancode(SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(k)));
 }
 
 Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (g_current) throw std::runtime_error("a window is already open");
   if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Fingers reach the input state as fingers, which makes the first one the mouse itself; SDL's
+  // own mouse events made from touches would press "Mouse0" twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   // One extra reference, so destroying the window does not unload the GL driver.
@@ -211,7 +244,7 @@ bool Window::pump_events(InputState& input) {
         quit_ = true;
         break;
       case SDL_KEYDOWN: {
-        std::string name = key_name_for_sdl(e.key.keysym.sym);
+        std::string name = key_event_name(e.key.keysym);
         if (name.empty()) break;
         if (e.key.repeat)
           input.repeat_key(name);  // only text fields see auto-repeats
@@ -226,12 +259,13 @@ bool Window::pump_events(InputState& input) {
         input.set_composition({e.edit.text, e.edit.start, e.edit.length});
         break;
       case SDL_KEYUP: {
-        std::string name = key_name_for_sdl(e.key.keysym.sym);
+        std::string name = key_event_name(e.key.keysym);
         if (!name.empty()) input.release(name);
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the fingers below are the mouse
         input.set_pointer(e.button.x * sx, (window_h - e.button.y) * sy);
         std::string name = mouse_name(e.button.button);
         if (name.empty()) break;
@@ -242,13 +276,36 @@ bool Window::pump_events(InputState& input) {
         break;
       }
       case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.set_pointer(e.motion.x * sx, (window_h - e.motion.y) * sy);
         break;
-      case SDL_MOUSEWHEEL:
-        input.add_wheel(e.wheel.preciseY);
+      case SDL_MOUSEWHEEL: {
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        input.add_wheel(notches);
         break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // Finger positions are fractions of the window, y down.
+        float x = e.tfinger.x * static_cast<float>(drawable_width());
+        float y = (1 - e.tfinger.y) * static_cast<float>(drawable_height());
+        auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN)
+          input.touch_down(id, x, y);
+        else if (e.type == SDL_FINGERMOTION)
+          input.touch_move(id, x, y);
+        else
+          input.touch_up(id, x, y);
+        break;
+      }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release_all();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          input.release_all();
+          for (const auto& t : std::vector<InputState::Touch>(input.touches()))
+            input.touch_cancel(t.id);
+        }
         break;
       default:
         break;

@@ -47,9 +47,10 @@ class Window {
   // Description of the GL context ("OpenGL ES 3.0 Mesa ... (llvmpipe ...)").
   std::string renderer_description() const;
 
-  // Moves this frame's SDL events into `input` (after input.begin_frame()): keys, buttons,
-  // pointer, wheel, typed text with key auto-repeats, and the input method's composition; false
-  // once the window was asked to close.
+  // Moves this frame's SDL events into `input` (after input.begin_frame()): keys by scancode,
+  // mouse buttons, the pointer in drawable pixels (y up), wheel notches, fingers, typed text with
+  // key auto-repeats, and the input method's composition. False once the window was asked to
+  // close.
   bool pump_events(InputState& input);
   bool quit_requested() const { return quit_; }
 
@@ -69,7 +70,10 @@ class Window {
 // Writes RGBA rows top-first as a PNG file, making its folder; false with `error` set on failure.
 bool write_png(const std::string& path, const FrameImage& image, std::string* error);
 
-// The name of the key-name table for an SDL key code, or "" for keys without a name.
+// The name of the key-name table for an SDL scancode (the key's place, named as on a US layout),
+// or "" for keys without a name.
+std::string key_name_for_scancode(std::int32_t sdl_scancode);
+// The same for an SDL key code, through the place that key has on a US layout.
 std::string key_name_for_sdl(std::int32_t sdl_keycode);
 
 struct FrameLoopOptions {

@@ -57,8 +57,12 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
       {"3 key Z sideways", "in.txt:1: expected \"down\" or \"up\""},
       {"3 key Z", "in.txt:1: expected: FRAME key NAME down|up"},
       {"4 click 1 two", "in.txt:1: the click position must be two numbers"},
-      {"4 click 1 2 middle", "in.txt:1: expected \"left\" or \"right\""},
+      {"4 click 1 2 up", "in.txt:1: expected \"left\", \"right\" or \"middle\""},
       {"# ok\n5 tap 1 2", "in.txt:2: unknown event \"tap\""},
+      {"6 move 1", "in.txt:1: expected: FRAME move X Y"},
+      {"6 move 1 y", "in.txt:1: the pointer position must be two numbers"},
+      {"7 wheel", "in.txt:1: expected: FRAME wheel NOTCHES"},
+      {"7 wheel up", "in.txt:1: expected: FRAME wheel NOTCHES"},
       {"x key Z down", "in.txt:1: the frame must be a whole number from 1"},
   };
   for (const auto& r : rows) {
