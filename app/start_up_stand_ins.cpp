@@ -10,6 +10,9 @@
 #include "data/c_temp.hpp"
 #include "data/db.hpp"
 #include "data/save.hpp"
+#include "input_ui/key_get_groval.hpp"
+#include "input_ui/key_get_st.hpp"
+#include "input_ui/key_pad.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::app {
@@ -49,16 +52,22 @@ platform::Task<void> main_start_stand_in() {
     c_temp::get_load_adoress();
     // 6. The string cipher from the settings.
     file_cont::RIHNdae();
+    // The touch sampler (it samples on Android only).
+    key_pad::start();
     // 7. The global record (written with its defaults when there is none) and the save folders.
     save_g::main_load_syori();
     save::ch_save_folder();
     // 8. The asset bundles.
     asseting::main_load();
+    // The key map.
+    key_get_groval::key_set();
     // 13. The escape table.
     file_cont::escape_data_set();
     // 14. Banner and settings, without waiting; the read marks.
     uni_col::main(start_setteing_data());
     save_g::kidoku_load_syori();
+    // The key sampler.
+    key_get_st::start();
     // 16. The database tables.
     db::DB_ALL_GET_ODSTART();
     // 17. The debug key watcher of a debug run.

@@ -11,13 +11,12 @@
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "input_ui/picture_stand_in.hpp"
+#include "picture/pic_get.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {
 namespace {
-
-namespace pic = input_stand_in::pic;
 
 std::string attr(const sub::click_box& box, const std::string& key) {
   return box ? sub::GET_hensu_dic(*box, key, "") : std::string();
@@ -142,7 +141,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
     bool reported_hover_met = false;
     for (const sub::click_box& box : ordered) {
       const std::string picture = attr(box, "配列NO");
-      if (!pic::chk(picture)) continue;
+      if (!input_stand_in::pic::chk(picture)) continue;
       const std::string on = mause_on(picture);
       if (on.empty()) continue;
       const std::string hover = attr(box, "マウス重ね");
@@ -230,8 +229,9 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
 }
 
 std::string key_get::mause_on(const std::string& pic_name) const {
-  platform::Vec3 top_left = pic::get.zahyou(pic_name, 1, 0, 0, 0, 1);
-  platform::Vec3 bottom_right = pic::get.zahyou(pic_name, 3, 0, 0, 0, 1);
+  const pic_get get;
+  platform::Vec3 top_left = get.zahyou(pic_name, 1, 0, 0, 0, 1);
+  platform::Vec3 bottom_right = get.zahyou(pic_name, 3, 0, 0, 0, 1);
   const float x = mause_zahyou.x, y = mause_zahyou.y;
   if (x < top_left.x || x > bottom_right.x || y < bottom_right.y || y > top_left.y) return "";
   if (x == now_mouse_x && y == now_mouse_y) return "クリックのみ";

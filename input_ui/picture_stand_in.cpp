@@ -1,76 +1,45 @@
 #include "input_ui/picture_stand_in.hpp"
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+
+#include "picture/picture.hpp"
+#include "platform/render/texture.hpp"
 
 namespace grotto::input_stand_in {
-namespace {
-
-struct rect {
-  float left = 0, bottom = 0, width = 0, height = 0;
-};
-
-std::map<std::string, rect>& table() {
-  static std::map<std::string, rect> t;
-  return t;
-}
-
-}  // namespace
-
-platform::Vec3 pic_get::zahyou(const std::string& pic_name, int type, int, float, float,
-                               int) const {
-  auto it = table().find(pic_name);
-  if (it == table().end()) return {};
-  const rect& r = it->second;
-  // Side factors: -1 left or bottom, 0 middle, 1 right or top.
-  int h = 0, v = 0;
-  switch (type) {
-    case 1:
-      h = -1, v = 1;
-      break;
-    case 2:
-      h = 1, v = 1;
-      break;
-    case 3:
-      h = 1, v = -1;
-      break;
-    case 4:
-      h = -1, v = -1;
-      break;
-    case 5:
-      v = 1;
-      break;
-    case 6:
-      h = 1;
-      break;
-    case 7:
-      v = -1;
-      break;
-    case 8:
-      h = -1;
-      break;
-    default:
-      break;
-  }
-  return {r.left + r.width * (h + 1) / 2, r.bottom + r.height * (v + 1) / 2, 0};
-}
 
 namespace pic {
-
 bool chk(const std::string& pic_name) {
-  return table().contains(pic_name);
+  return !pic_name.empty() && picture::pic_cach_list.contains(pic_name);
 }
-
-void box(const std::string& pic_name, float left, float bottom, float width, float height) {
-  table()[pic_name] = {left, bottom, width, height};
-}
-
-void del(const std::string& pic_name) {
-  table().erase(pic_name);
-}
-
-void all_del() {
-  table().clear();
-}
-
 }  // namespace pic
+
+void box_print(const std::string& pic_name, float left, float bottom, float width, float height,
+               int layer_no, platform::Color col) {
+  const int w = std::max(1, static_cast<int>(std::lround(width)));
+  const int h = std::max(1, static_cast<int>(std::lround(height)));
+  platform::Bitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = b.at(x, y);
+      p[0] = p[1] = p[2] = p[3] = 255;
+    }
+  platform::Sprite sprite = platform::Sprite::whole(platform::Texture::from_bitmap(std::move(b)));
+  picture::print(pic_name, sprite, layer_no, "");
+  picture::pic_cach* e = picture::pic_cach_list.find(pic_name);
+  if (!e) return;
+  // A sprite picture's position is its centre; the scene shows it there at once.
+  e->data->x = left + static_cast<float>(w) / 2;
+  e->data->y = bottom + static_cast<float>(h) / 2;
+  e->data->color255_r = col.r;
+  e->data->color255_g = col.g;
+  e->data->color255_b = col.b;
+  e->data->color255_a = col.a;
+  platform::Scene& sc = platform::scene();
+  sc.set_local_position(e->pic_obj_zahyou,
+                        {e->data->x, e->data->y, sc.local_position(e->pic_obj_zahyou).z});
+  if (auto* r = sc.get<platform::SpriteRenderer>(e->pic_obj_color_obj))
+    r->color = picture::set_col_no(col);
+}
+
 }  // namespace grotto::input_stand_in

@@ -35,6 +35,8 @@ void register_all() {
   add({"render", "sprites, frames, fills, masks, text with outline, a camera view", render_demo});
   add({"picture_core", "pictures on layers, the blank, an image, sheet cells, a bar, an input box",
        picture_core_demo});
+  add({"input", "overlapping click boxes, hover, the wheel, a repeating key, right click ends",
+       input_demo});
 }
 
 }  // namespace grotto::demos

@@ -35,4 +35,8 @@ platform::Task<void> render_demo();
 // cells, a bar and an input box, with pivot points and sizes in the debug log.
 platform::Task<void> picture_core_demo();
 
+// The input core: three overlapping click boxes (hover, clicks by priority), the wheel, a held
+// key that repeats, a right click that ends it; each result shown and logged as "結果" + result.
+platform::Task<void> input_demo();
+
 }  // namespace grotto::demos

@@ -11,6 +11,7 @@
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "input_ui/picture_stand_in.hpp"
+#include "picture/picture.hpp"
 #include "tests/core/core_fixture.hpp"
 
 namespace grotto::testing {
@@ -24,8 +25,20 @@ class InputFixture : public CoreFixture {
     key_pad::now_iti = 0;
     key_get_groval::key_type_string.clear();
     key_get_groval::move_key.clear();
-    input_stand_in::pic::all_del();
+    clear_pictures();
     key_get_groval::key_set();
+  }
+  ~InputFixture() override { clear_pictures(); }
+
+  static void clear_pictures() {
+    picture::pic_cach_list.clear();
+    platform::Scene& sc = platform::scene();
+    while (!sc.roots().empty()) sc.destroy(sc.roots().front());
+  }
+  // A box picture over the rectangle (game coordinates, bottom-left corner first).
+  static void picture_box(const std::string& name, float left, float bottom, float width,
+                          float height) {
+    input_stand_in::box_print(name, left, bottom, width, height, 1, {255, 255, 255, 255});
   }
 
   // The samplers in the order of the start-up chain (touch first).

@@ -9,8 +9,6 @@
 namespace grotto {
 namespace {
 
-namespace pic = input_stand_in::pic;
-
 class InputWait : public testing::InputFixture {
  protected:
   InputWait() { start_samplers(); }
@@ -22,9 +20,9 @@ class InputWait : public testing::InputFixture {
 };
 
 TEST_F(InputWait, OverlappingBoxesAnswerByPriorityThenByTableOrder) {
-  pic::box("a", 100, 100, 200, 200);
-  pic::box("b", 150, 150, 200, 200);
-  pic::box("c", 180, 180, 200, 200);
+  picture_box("a", 100, 100, 200, 200);
+  picture_box("b", 150, 150, 200, 200);
+  picture_box("c", 180, 180, 200, 200);
   struct Box {
     int number;
     const char* picture;
@@ -54,8 +52,8 @@ TEST_F(InputWait, OverlappingBoxesAnswerByPriorityThenByTableOrder) {
 }
 
 TEST_F(InputWait, HoverIsReportedOnceAndTheBoxStillTakesClicks) {
-  pic::box("p1", 0, 0, 100, 100);
-  pic::box("p2", 200, 0, 100, 100);
+  picture_box("p1", 0, 0, 100, 100);
+  picture_box("p2", 200, 0, 100, 100);
   sub::click_box_table table;
   table[1] = box("p1", "0", "移動＿1", "決定＿1");
   table[2] = box("p2", "0", "移動＿2", "決定＿2");
@@ -96,7 +94,7 @@ TEST_F(InputWait, HoverIsReportedOnceAndTheBoxStillTakesClicks) {
 }
 
 TEST_F(InputWait, PointerOnTheEdgesIsInsideAndTheReferencePointOnlyClicks) {
-  pic::box("p", 0, 0, 100, 50);
+  picture_box("p", 0, 0, 100, 50);
   key_get k;
   const struct {
     float x, y;
@@ -111,7 +109,7 @@ TEST_F(InputWait, PointerOnTheEdgesIsInsideAndTheReferencePointOnlyClicks) {
 }
 
 TEST_F(InputWait, EmptyLeftClickFallsThroughToTheReleaseMap) {
-  pic::box("p", 0, 0, 100, 100);
+  picture_box("p", 0, 0, 100, 100);
   sub::click_box_table table;
   table[1] = box("p", "0", "", "", "右＿1");
   key_get k = key_get::key(0);
@@ -344,7 +342,7 @@ TEST_F(TouchWait, TwoFingersAccelerateAndAFlickCancels) {
 }
 
 TEST_F(TouchWait, TapsAndDragsAndNoBoxClickWithTwoFingers) {
-  pic::box("p", 0, 0, 400, 400);
+  picture_box("p", 0, 0, 400, 400);
   sub::click_box_table table;
   table[1] = box("p", "0", "", "決定＿1");
   key_get k = key_get::key(0);
