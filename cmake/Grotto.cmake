@@ -63,7 +63,10 @@ set(GROTTO_TEST_ENV
   ALSOFT_DRIVERS=null
   LIBGL_ALWAYS_SOFTWARE=1
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  # intercept_tls_get_addr=0: this libsanitizer misreads glibc's dynamic TLS blocks of libraries
+  # loaded at run time (Mesa, OpenAL) and its leak tracer then crashes at exit; without it those
+  # blocks are simply not scanned, which can only add reports, never hide a leak.
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   GROTTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}
 )
