@@ -3,6 +3,7 @@
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sub.hpp"
+#include "input_ui/sampler_mark.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -10,14 +11,6 @@ namespace grotto::key_get_st {
 namespace {
 
 bool sampler_running = false;
-
-// Marks the one running sampler for as long as its coroutine frame lives (a stop destroys it).
-struct RunningMark {
-  RunningMark() { sampler_running = true; }
-  ~RunningMark() { sampler_running = false; }
-  RunningMark(const RunningMark&) = delete;
-  RunningMark& operator=(const RunningMark&) = delete;
-};
 
 }  // namespace
 
@@ -28,7 +21,7 @@ std::vector<key_naiyou_ptr> empty_ring() {
 
 platform::Routine autgetting_key_nyuryoku() {
   if (sampler_running) co_return;
-  RunningMark mark;
+  input_ui_detail::sampler_mark mark(sampler_running);
   key_fle_list = empty_ring();
   co_await platform::next_step;
   for (;;) {

@@ -5,19 +5,13 @@
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sub.hpp"
+#include "input_ui/sampler_mark.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::key_pad {
 namespace {
 
 bool sampler_running = false;
-
-struct RunningMark {
-  RunningMark() { sampler_running = true; }
-  ~RunningMark() { sampler_running = false; }
-  RunningMark(const RunningMark&) = delete;
-  RunningMark& operator=(const RunningMark&) = delete;
-};
 
 const pad_naiyou& at(int position) {
   int p = position % roop_list;
@@ -34,7 +28,7 @@ platform::Vec2 pointer() {
 
 platform::Routine auto_get_pad_nyuryoku() {
   if (sampler_running) co_return;
-  RunningMark mark;
+  input_ui_detail::sampler_mark mark(sampler_running);
   now_iti = 0;
   nyuryoku_log = std::vector<pad_naiyou>(roop_list);
   if (d::andoro_flag == 0) co_return;
