@@ -1,0 +1,553 @@
+#include "picture/screen_stand_ins.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/d.hpp"
+#include "core/g.hpp"
+#include "core/g_scene.hpp"
+#include "core/str.hpp"
+#include "core/sub.hpp"
+#include "data/c_temp.hpp"
+#include "picture/camera_sub.hpp"
+#include "picture/pic_get.hpp"
+#include "picture/pic_stand_ins.hpp"
+#include "picture/picture.hpp"
+#include "picture/picture_detail.hpp"
+#include "platform/render/scene.hpp"
+#include "platform/render/texture.hpp"
+
+namespace grotto {
+
+namespace {
+
+using platform::Node;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+
+constexpr float keep = -11111;
+
+picture::pic_cach* entry(const std::string& name) {
+  return name.empty() ? nullptr : picture::pic_cach_list.find(name);
+}
+
+template <std::size_t N>
+float sum(const std::array<float, N>& a) {
+  float s = 0;
+  for (float v : a) s += v;
+  return s;
+}
+
+// The layout pivot of a text rect for a pivot number (y up).
+Vec2 rect_pivot(int pivot) {
+  switch (pivot) {
+    case 1:
+      return {0, 1};
+    case 2:
+      return {1, 1};
+    case 3:
+      return {1, 0};
+    case 4:
+      return {0, 0};
+    case 5:
+      return {0.5f, 1};
+    case 6:
+      return {1, 0.5f};
+    case 7:
+      return {0.5f, 0};
+    case 8:
+      return {0, 0.5f};
+    default:
+      return {0.5f, 0.5f};
+  }
+}
+
+// Unscaled size of the content child (sprites and frames).
+Vec2 content_size(const picture::pic_cach& e) {
+  const Scene& sc = platform::scene();
+  if (const auto* r = sc.get<platform::SpriteRenderer>(e.pic_obj_childe)) {
+    Vec2 s = r->draw_mode == platform::SpriteDrawMode::sliced ? r->size : r->sprite.size();
+    Vec3 ls = sc.local_scale(e.pic_obj_childe);
+    return {s.x * ls.x, s.y * ls.y};
+  }
+  return {};
+}
+
+void apply_pivot(const picture::pic_cach& e) {
+  Scene& sc = platform::scene();
+  int p = e.data->pivot;
+  if (e.obj_oya_type == "canvas_type") {
+    sc.set_pivot(e.pic_obj_childe, rect_pivot(p));
+    return;
+  }
+  if (e.obj_oya_type != "sprite_type" && e.obj_oya_type != "waku_type") return;
+  if (e.pic_obj_childe == e.pic_obj_zahyou) return;
+  Vec2 s = content_size(e);
+  Vec3 l = sc.local_position(e.pic_obj_childe);
+  sc.set_local_position(e.pic_obj_childe,
+                        {pic_get::pivot_H(p) * s.x / 2, pic_get::pivot_V(p) * s.y / 2, l.z});
+}
+
+void apply_position(const picture::pic_cach& e) {
+  Scene& sc = platform::scene();
+  const pic_data& d = *e.data;
+  Vec3 l = sc.local_position(e.pic_obj_zahyou);
+  sc.set_local_position(e.pic_obj_zahyou, {d.x + sum(d.x_itchizi), d.y + sum(d.y_itchizi), l.z});
+  apply_pivot(e);
+}
+
+void apply_scale(const picture::pic_cach& e) {
+  const pic_data& d = *e.data;
+  float f = e.tokusyu_waku_bai_hyouzi == 1 ? 0.5f : 1;
+  platform::scene().set_local_scale(e.pic_obj_scale,
+                                    {f * (d.bairitu_x + sum(d.bairitu_x_itchizi)) / 100,
+                                     f * (d.bairitu_y + sum(d.bairitu_y_itchizi)) / 100, 1});
+}
+
+void apply_color(const picture::pic_cach& e) {
+  Scene& sc = platform::scene();
+  platform::Color c = pic_get{}.col01(e.pic_name, 0);
+  if (auto* r = sc.get<platform::SpriteRenderer>(e.pic_obj_color_obj)) r->color = c;
+  if (auto* t = sc.get<platform::UiText>(e.pic_obj_color_obj)) t->color = c;
+  if (auto* i = sc.get<platform::UiImage>(e.pic_obj_color_obj)) i->color = c;
+}
+
+enum class kind { idou, size, color, alpha };
+
+// The property of a kind as (up to) three numbers.
+std::array<float, 3> read(const picture::pic_cach& e, kind k) {
+  const pic_data& d = *e.data;
+  switch (k) {
+    case kind::idou:
+      return {d.x, d.y, 0};
+    case kind::size:
+      if (e.obj_oya_type == "waku_type") {
+        Vec2 s = content_size(e);
+        return {s.x, s.y, 0};
+      }
+      return {d.bairitu_x, d.bairitu_y, 0};
+    case kind::color:
+      return {d.color255_r, d.color255_g, d.color255_b};
+    case kind::alpha:
+      return {d.color255_a, 0, 0};
+  }
+  return {};
+}
+
+void write(const picture::pic_cach& e, kind k, std::array<float, 3> v) {
+  pic_data& d = *e.data;
+  switch (k) {
+    case kind::idou:
+      d.x = v[0];
+      d.y = v[1];
+      apply_position(e);
+      return;
+    case kind::size:
+      if (e.obj_oya_type == "waku_type") {
+        // A frame is sized by its drawn size; a half-scale frame draws it doubled.
+        float f = e.tokusyu_waku_bai_hyouzi == 1 ? 2 : 1;
+        if (auto* r = platform::scene().get<platform::SpriteRenderer>(e.pic_obj_childe))
+          r->size = {v[0] * f, v[1] * f};
+        apply_pivot(e);
+        return;
+      }
+      d.bairitu_x = v[0];
+      d.bairitu_y = v[1];
+      apply_scale(e);
+      return;
+    case kind::color:
+      d.color255_r = v[0];
+      d.color255_g = v[1];
+      d.color255_b = v[2];
+      apply_color(e);
+      return;
+    case kind::alpha:
+      d.color255_a = v[0];
+      apply_color(e);
+      return;
+  }
+}
+
+std::array<float, 3> target_of(std::array<float, 3> from, std::array<float, 3> want, int type,
+                               int count) {
+  std::array<float, 3> to = from;
+  for (int i = 0; i < count; ++i) {
+    if (want[static_cast<std::size_t>(i)] == keep) continue;
+    to[static_cast<std::size_t>(i)] =
+        type != 0 ? from[static_cast<std::size_t>(i)] + want[static_cast<std::size_t>(i)]
+                  : want[static_cast<std::size_t>(i)];
+  }
+  return to;
+}
+
+int count_of(kind k) {
+  return k == kind::color ? 3 : k == kind::alpha ? 1 : 2;
+}
+
+// Delay (speed-scaled), then a linear change over speed-scaled time, while the picture keeps the
+// ID it had when the change was asked for.
+platform::Routine change_ie(std::string name, std::string id, kind k, std::array<float, 3> want,
+                            int type, double sec, double delay, int kasoku_OK_flag,
+                            std::vector<std::string> titles) {
+  for (double e = 0; e < delay;) {
+    e += sub::deltaTime(kasoku_OK_flag, titles);
+    co_await platform::next_step;
+  }
+  const picture::pic_cach* p = entry(name);
+  if (!p || p->ID_name != id) co_return;
+  std::array<float, 3> from = read(*p, k);
+  std::array<float, 3> to = target_of(from, want, type, count_of(k));
+  for (double e = 0;;) {
+    p = entry(name);
+    if (!p || p->ID_name != id) co_return;
+    double t = sec > 0 ? std::min(1.0, e / sec) : 1.0;
+    std::array<float, 3> v{};
+    for (std::size_t i = 0; i < 3; ++i) v[i] = static_cast<float>(from[i] + (to[i] - from[i]) * t);
+    write(*p, k, v);
+    if (t >= 1) co_return;
+    e += sub::deltaTime(kasoku_OK_flag, titles);
+    co_await platform::next_step;
+  }
+}
+
+pic::handle change(const std::string& name, kind k, std::array<float, 3> want, int type, double sec,
+                   double delay, int kasoku_OK_flag, const std::vector<std::string>& titles) {
+  pic::handle h;
+  const picture::pic_cach* p = entry(name);
+  if (!p) return h;
+  h.pic_iD_name = p->ID_name;
+  if (sec == 0 && delay <= 0) {
+    write(*p, k, target_of(read(*p, k), want, type, count_of(k)));
+    return h;
+  }
+  g::main_mono->start(
+      change_ie(name, p->ID_name, k, want, type, sec, delay, kasoku_OK_flag, titles));
+  return h;
+}
+
+void register_text_templates(Scene& sc) {
+  for (auto [name, size] : {std::pair{"Canvas_text", 20}, std::pair{"Canvas_text_big", 24}}) {
+    std::string key = c_temp::pre_path + name;
+    if (sc.has_template(key)) continue;
+    sc.add_template(key, [name, size](Scene& s) {
+      Node root = s.create(name);
+      s.add<platform::Canvas>(root);
+      Node text = s.create("Text", root);
+      auto* t = s.add<platform::UiText>(text);
+      t->font_size = size;
+      t->wrap = false;
+      return root;
+    });
+  }
+  std::string waku = c_temp::pre_path + "text_waku";
+  if (!sc.has_template(waku)) {
+    sc.add_template(waku, [](Scene& s) {
+      Node root = s.create("text_waku");
+      Node child = s.create("Sprite", root);
+      auto* r = s.add<platform::SpriteRenderer>(child);
+      r->draw_mode = platform::SpriteDrawMode::sliced;
+      return root;
+    });
+  }
+}
+
+Node make(const std::string& template_name) {
+  Scene& sc = platform::scene();
+  register_text_templates(sc);
+  return sc.instantiate(c_temp::pre_path + template_name);
+}
+
+}  // namespace
+
+namespace pic {
+
+handle idou(const std::string& pic_name, float X, float Y, double syori_sec, double delay_sec,
+            int type) {
+  return change(pic_name, kind::idou, {X, Y, 0}, type, syori_sec, delay_sec, 0, {});
+}
+
+handle idou(const std::string& pic_name, const set& r) {
+  return change(pic_name, kind::idou, {r.x, r.y, 0}, r.type, r.syori_sec, r.delay_sec,
+                r.kasoku_OK_flag, r.kasoku_dic_titile);
+}
+
+handle size(const std::string& pic_name, float X_size, float Y_size, double syori_sec,
+            double delay_sec) {
+  return change(pic_name, kind::size, {X_size, Y_size, 0}, 0, syori_sec, delay_sec, 0, {});
+}
+
+handle size(const std::string& pic_name, const set& r) {
+  return change(pic_name, kind::size, {r.x, r.y, 0}, r.type, r.syori_sec, r.delay_sec,
+                r.kasoku_OK_flag, r.kasoku_dic_titile);
+}
+
+handle color(const std::string& pic_name, float R, float G, float B, double syori_sec,
+             double delay_sec, int type) {
+  return change(pic_name, kind::color, {R, G, B}, type, syori_sec, delay_sec, 0, {});
+}
+
+handle alpha(const std::string& pic_name, float A, double syori_sec, double delay_sec, int type) {
+  return change(pic_name, kind::alpha, {A == -1 ? keep : A, 0, 0}, type, syori_sec, delay_sec, 0,
+                {});
+}
+
+handle alpha(const std::string& pic_name, const set& r) {
+  return change(pic_name, kind::alpha, {r.A == -1 ? keep : r.A, 0, 0}, r.type, r.syori_sec,
+                r.delay_sec, r.kasoku_OK_flag, r.kasoku_dic_titile);
+}
+
+void text(const std::string& pic_name, const std::string& text) {
+  const picture::pic_cach* e = entry(pic_name);
+  if (!e) return;
+  Scene& sc = platform::scene();
+  auto* t = sc.get<platform::UiText>(e->pic_obj_childe);
+  if (!t) return;
+  t->text = text;
+  sc.set_rect_size(e->pic_obj_childe, {t->preferred_width(), t->preferred_height(1e6f)});
+}
+
+void set_layer(const std::string& pic_name, int layer_no_set, int itizi_type) {
+  const picture::pic_cach* e = entry(pic_name);
+  if (!e) return;
+  if (itizi_type == 0)
+    e->data->layer_no = layer_no_set;
+  else
+    e->data->layer_no_itichizi = layer_no_set;
+  Scene& sc = platform::scene();
+  Vec3 l = sc.local_position(e->pic_obj_zahyou);
+  l.z = -static_cast<float>(e->data->layer_no + e->data->layer_no_itichizi);
+  sc.set_local_position(e->pic_obj_zahyou, l);
+}
+
+}  // namespace pic
+
+namespace picture {
+
+std::string text_print(const std::string& pic_name, const std::string& text, int layer_no,
+                       int pivot, int text_sixe_type) {
+  pic::del(pic_name);
+  Scene& sc = platform::scene();
+  Node root = make(text_sixe_type == 1 ? pre_text_name_big : pre_text_name);
+  sc.set_name(root, pic_name);
+  sc.set_local_position(root, {0, 0, -static_cast<float>(layer_no)});
+  Node child = sc.find(root, "Text");
+  pic_cach e = detail::new_entry(pic_name, layer_no, "text_type", "canvas_type", "mozi");
+  e.group_obj = e.pic_obj = e.pic_obj_rote = e.pic_obj_zahyou = e.pic_obj_scale = root;
+  e.pic_obj_childe = e.pic_obj_color_obj = e.obj_getsize = child;
+  e.data->obj_c = child;
+  if (auto* t = sc.get<platform::UiText>(child))
+    t->alignment =
+        pivot == 0 ? platform::TextAnchor::middle_center : platform::TextAnchor::upper_left;
+  std::string id = e.ID_name;
+  detail::add_entry(std::move(e));
+  pic::text(pic_name, text);
+  return id;
+}
+
+std::string waku_print(const std::string& pic_name, int layer_no, int type) {
+  Scene& sc = platform::scene();
+  Node root = make("text_waku");
+  sc.set_name(root, pic_name);
+  sc.set_local_position(root, {0, 0, -static_cast<float>(layer_no)});
+  Node child = sc.find(root, "Sprite");
+  if (auto* r = sc.get<platform::SpriteRenderer>(child)) {
+    r->sprite = load_sprite(picture_path + "text_waku");
+    r->size = r->sprite.size();
+  }
+  pic_cach e = detail::new_entry(pic_name, layer_no, "sprite_type", "waku_type", "waku");
+  e.group_obj = e.pic_obj = e.pic_obj_rote = e.pic_obj_zahyou = e.pic_obj_scale = root;
+  e.pic_obj_childe = e.pic_obj_color_obj = e.obj_getsize = child;
+  e.data->obj_c = child;
+  if (type == 1) {
+    sc.set_local_scale(root, {0.5f, 0.5f, 1});
+    e.tokusyu_waku_bai_hyouzi = 1;
+  }
+  std::string id = e.ID_name;
+  if (pic_cach_list.find(pic_name)) pic::del(pic_name);
+  detail::add_entry(std::move(e));
+  return id;
+}
+
+}  // namespace picture
+
+namespace dorrow {
+
+void pic_box(const std::string& pic_name, const dorrow_set& z, int layer_no, int /*line_size*/) {
+  picture::print(pic_name, picture::picture_path + "click_square", layer_no);
+  pic::pivot(pic_name, z.pivot);
+  pic::idou(pic_name, z.x, z.y, 0, 0, 0);
+  pic::size(pic_name, z.size_x, z.size_y, 0, 0);
+  if (z.box_test_col == 1) {
+    pic::color(pic_name, 0, 200, 0, 0, 0, 0);
+    pic::alpha(pic_name, 100, 0, 0, 0);
+  } else {
+    pic::color(pic_name, 0, 0, 0, 0, 0, 0);
+    pic::alpha(pic_name, 0, 0, 0, 0);
+  }
+}
+
+}  // namespace dorrow
+
+namespace pic_effect {
+
+namespace {
+
+int curtain_layer(int layer_no) {
+  if (layer_no != -11111 && layer_no != -10000) return layer_no;
+  return std::max(pic_get{}.max_layer() + 10, 30000);
+}
+
+std::string curtain(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
+                    int kasoku_OK_flag, const std::vector<std::string>& titles) {
+  dorrow::dorrow_set box;
+  box.x = -20;
+  box.y = -20;
+  box.size_x = 1340;
+  box.size_y = 780;
+  box.pivot = 4;
+  dorrow::pic_box(pic_name, box, curtain_layer(layer_no), 10);
+  if (picture::pic_cach* e = entry(pic_name)) e->data->not_layer_get_flag = 1;
+  pic::alpha(pic_name, 0, 0, 0, 0);
+  pic::set r(0);
+  r.A = static_cast<float>(alfa);
+  r.syori_sec = sec;
+  r.delay_sec = delay;
+  r.kasoku_OK_flag = kasoku_OK_flag;
+  r.kasoku_dic_titile = titles;
+  pic::alpha(pic_name, r);
+  return pic_name;
+}
+
+bool fade_out(const std::string& pic_name, float sec, float delay, int kasoku_OK_flag,
+              const std::vector<std::string>& titles) {
+  const picture::pic_cach* e = entry(pic_name);
+  if (!e) return false;
+  std::string id = e->ID_name;
+  pic::set r(0);
+  r.A = 0;
+  r.syori_sec = sec;
+  r.delay_sec = delay;
+  r.kasoku_OK_flag = kasoku_OK_flag;
+  r.kasoku_dic_titile = titles;
+  pic::alpha(pic_name, r);
+  screen_stand_in::del_later(pic_name, id, delay + sec, kasoku_OK_flag);
+  return true;
+}
+
+}  // namespace
+
+std::string anmaku_tyou(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
+                        int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile) {
+  stand_in_calls.push_back("anmaku_tyou");
+  return curtain(pic_name, layer_no, alfa, sec, delay, kasoku_OK_flag, kasoku_dic_titile);
+}
+
+std::string koukasen_tyou(const std::string& pic_name, int layer_no, int migi_FLAG, float sec,
+                          float delay, int kasoku_OK_flag,
+                          const std::vector<std::string>& kasoku_dic_titile, int alfa) {
+  stand_in_calls.push_back("koukasen_tyou " + std::to_string(migi_FLAG));
+  return curtain(pic_name, layer_no, alfa, sec, delay, kasoku_OK_flag, kasoku_dic_titile);
+}
+
+bool anmaku_end(const std::string& pic_name, float sec, float delay, int kasoku_OK_flag,
+                const std::vector<std::string>& kasoku_dic_titile) {
+  stand_in_calls.push_back("anmaku_end");
+  return fade_out(pic_name, sec, delay, kasoku_OK_flag, kasoku_dic_titile);
+}
+
+bool koukasen_end(const std::string& pic_name, int migi_FLAG, float sec, float delay,
+                  int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile) {
+  stand_in_calls.push_back("koukasen_end " + std::to_string(migi_FLAG));
+  return fade_out(pic_name, sec, delay, kasoku_OK_flag, kasoku_dic_titile);
+}
+
+}  // namespace pic_effect
+
+namespace camera_sub {
+
+void make_camera(const std::string& pic_name) {
+  if (camera_cach_list.find(pic_name)) {
+    pic::del(pic_name);
+    camera_cach_list.erase(pic_name);
+  }
+  Scene& sc = platform::scene();
+  Node root = sc.create(pic_name);
+  Node cam = sc.create("Camera", root);
+  auto* c = sc.add<platform::Camera>(cam);
+  c->orthographic_size = 450;
+  c->enabled = false;
+  c->target = platform::Texture::render_target(2048, 2048);
+  picture::pic_cach e =
+      picture::detail::new_entry(pic_name, 0, "sprite_type", "type_main_camera", "sprite");
+  e.group_obj = e.pic_obj = e.pic_obj_rote = e.pic_obj_zahyou = e.pic_obj_scale = root;
+  e.pic_obj_childe = e.pic_obj_color_obj = e.obj_getsize = cam;
+  e.data->obj_c = cam;
+  auto rec = std::make_shared<camera_cach>();
+  rec->main_obj = root;
+  rec->camera_obj = rec->camera_com = cam;
+  rec->camera_name = pic_name;
+  rec->camera_main_size = 450;
+  rec->RenderTexture_size = 2048;
+  rec->pic_name = pic_name;
+  rec->pic_ID_name = e.ID_name;
+  rec->outputRenderTexture = c->target;
+  picture::detail::add_entry(std::move(e));
+  camera_cach_list.insert_or_assign(pic_name, rec);
+}
+
+namespace main {
+
+void syoki_set() {
+  Scene& sc = platform::scene();
+  Node cam = g::camera_m;
+  picture::pic_cach e(0);
+  e.group_obj = e.pic_obj = e.pic_obj_childe = e.pic_obj_zahyou = e.pic_obj_scale = cam;
+  e.pic_obj_color_obj = e.pic_obj_rote = e.obj_getsize = cam;
+  e.pic_name = main_camera_name;
+  e.obj_type = "sprite_type";
+  e.obj_oya_type = "type_main_camera";
+  e.obj_print_type = "sprite";
+  e.data = std::make_shared<pic_data>();
+  Vec3 p = sc.local_position(cam);
+  main_camera_zahyou = {p.x, p.y};
+  e.data->x = p.x;
+  e.data->y = p.y;
+  e.data->not_layer_get_flag = 2;
+  e.data->obj_c = cam;
+  const auto* c = sc.get<platform::Camera>(cam);
+  main_camera_size = c ? c->orthographic_size : 0;
+  picture::detail::add_entry(std::move(e));
+}
+
+}  // namespace main
+
+}  // namespace camera_sub
+
+namespace screen_stand_in {
+
+namespace {
+
+platform::Routine del_later_ie(std::string pic_name, std::string id, double sec,
+                               int kasoku_OK_flag) {
+  for (double e = 0; e < sec;) {
+    e += sub::deltaTime(kasoku_OK_flag);
+    co_await platform::next_step;
+  }
+  if (picture::iD_name_get(pic_name) == id) pic::del(pic_name, 0, 0, id);
+}
+
+}  // namespace
+
+void del_later(const std::string& pic_name, const std::string& iD_name, double sec,
+               int kasoku_OK_flag) {
+  if (sec <= 0) {
+    pic::del(pic_name, 0, 0, iD_name);
+    return;
+  }
+  g::main_mono->start(del_later_ie(pic_name, iD_name, sec, kasoku_OK_flag));
+}
+
+}  // namespace screen_stand_in
+
+}  // namespace grotto

@@ -1,0 +1,128 @@
+#pragma once
+
+// Stand-ins for picture operations the screen services call before their owners land, under the
+// real names and shapes: the timed changes (pic::idou, size, color, alpha with a delay and a
+// linear change over speed-scaled time), text and frame pictures (picture::text_print,
+// waku_print, pic::text, pic::set_layer), the box of dorrow (dorrow::pic_box), the curtains of
+// pic_effect (black curtains; the speed-line forms draw the same curtain) and the cameras of
+// camera_sub (make_camera, main::syoki_set). Each does only what the screen services need, and
+// is replaced when the real one lands.
+//
+// Pivots: pic::pivot of the picture layer stores the number; these changes apply it when they
+// place a picture (text pictures by the layout pivot of their text, sprites by the offset of
+// their content child), so positions at pivots read as the real API will give them.
+
+#include <string>
+#include <vector>
+
+#include "data/cls_temp.hpp"
+#include "data/pic_set.hpp"
+#include "platform/render/math.hpp"
+
+namespace grotto {
+
+namespace pic {
+
+using handle = cls_temp::chk_pic_syori_data;
+
+// Move to (X, Y), or by (X, Y) when type is not 0; -11111 keeps a coordinate.
+handle idou(const std::string& pic_name, float X, float Y, double syori_sec, double delay_sec,
+            int type);
+handle idou(const std::string& pic_name, const set& request);
+// Scale in percent (absolute); frames: their drawn size in units.
+handle size(const std::string& pic_name, float X_size, float Y_size, double syori_sec,
+            double delay_sec);
+handle size(const std::string& pic_name, const set& request);
+handle color(const std::string& pic_name, float R, float G, float B, double syori_sec,
+             double delay_sec, int type);
+// Alpha 0-255, or by A when type is not 0.
+handle alpha(const std::string& pic_name, float A, double syori_sec, double delay_sec, int type);
+handle alpha(const std::string& pic_name, const set& request);
+
+// The string of a text picture; its layout rect follows the text's preferred size.
+void text(const std::string& pic_name, const std::string& text);
+// The base layer (itizi_type 0) or the temporary offset: the depth z = -layer.
+void set_layer(const std::string& pic_name, int layer_no_set, int itizi_type);
+
+}  // namespace pic
+
+namespace picture {
+
+// A text picture: text size 20 ("Canvas_text") or 24 with text_sixe_type 1 ("Canvas_text_big");
+// middle-centre for pivot 0, else upper-left. Returns the ID name.
+std::string text_print(const std::string& pic_name, const std::string& text, int layer_no,
+                       int pivot = 0, int text_sixe_type = 0);
+// A frame picture of "asset/pic/picture/text_waku" (sliced); type 1 halves the root's scale and
+// counts sizes double. Returns the ID name.
+std::string waku_print(const std::string& pic_name, int layer_no, int type);
+
+}  // namespace picture
+
+namespace dorrow {
+
+// The shape record of the box.
+struct dorrow_set {
+  float x = 0, y = 0;
+  float syuten_x = 0, syuten_y = 0;
+  float size_x = 1, size_y = 1;  // percent of the 100-unit stock picture = units
+  int pivot = 1;
+  int box_test_col = 0;  // 1 paints the box (0, 200, 0) at alpha 100; else invisible black
+  platform::Color siten_col{255, 255, 255, 255};
+  platform::Color syuten_col{255, 255, 255, 255};
+  explicit dorrow_set(int syoki_type = 0) { (void)syoki_type; }
+};
+
+// A box of the stock picture "click_square" at the record's pivot point and size.
+void pic_box(const std::string& pic_name, const dorrow_set& zukei_data, int layer_no,
+             int line_size);
+
+}  // namespace dorrow
+
+namespace pic_effect {
+
+// A black curtain (1340 x 780, pivot 4 at (-20, -20)) fading to `alfa` over `sec`; layer -11111
+// or -10000: above the highest layer, at least 30000. Kept out of the top-layer query.
+std::string anmaku_tyou(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
+                        int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile);
+// The speed-line curtain: here the same black curtain; migi_FLAG is recorded only.
+std::string koukasen_tyou(const std::string& pic_name, int layer_no, int migi_FLAG, float sec,
+                          float delay, int kasoku_OK_flag,
+                          const std::vector<std::string>& kasoku_dic_titile, int alfa);
+// Fades the curtain out over `sec` and deletes exactly that instance; false when absent.
+bool anmaku_end(const std::string& pic_name, float sec, float delay, int kasoku_OK_flag,
+                const std::vector<std::string>& kasoku_dic_titile);
+// The speed-line exit in direction migi_FLAG: here the same fade; false when absent.
+bool koukasen_end(const std::string& pic_name, int migi_FLAG, float sec, float delay,
+                  int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile);
+
+// The calls made, for tests: "anmaku_tyou", "koukasen_tyou 1", "anmaku_end", "koukasen_end 1".
+inline std::vector<std::string> stand_in_calls;
+
+}  // namespace pic_effect
+
+namespace camera_sub {
+
+// An extra camera of orthographic size 450 drawing into a 2048-pixel render texture, disabled
+// (it renders on request), registered in camera_cach_list and the layer table.
+void make_camera(const std::string& pic_name);
+
+namespace main {
+inline std::string main_camera_name = "メインカメラ";
+inline float main_camera_size = 0;
+inline platform::Vec2 main_camera_zahyou{-1, -1};
+// Registers the main camera (g::camera_m) under main_camera_name with not_layer_get_flag 2 and
+// takes its position and orthographic size as the base values.
+void syoki_set();
+}  // namespace main
+
+}  // namespace camera_sub
+
+namespace screen_stand_in {
+
+// Deletes the picture of that ID after `sec` of speed-scaled time (kasoku_OK_flag as for waits).
+void del_later(const std::string& pic_name, const std::string& iD_name, double sec,
+               int kasoku_OK_flag);
+
+}  // namespace screen_stand_in
+
+}  // namespace grotto
