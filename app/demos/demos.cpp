@@ -37,6 +37,8 @@ void register_all() {
        picture_core_demo});
   add({"input", "overlapping click boxes, hover, the wheel, a repeating key, right click ends",
        input_demo});
+  add({"text_input", "the text-input dialog: a filtered field with caret, decide and cancel",
+       text_input_demo});
 }
 
 }  // namespace grotto::demos

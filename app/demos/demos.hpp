@@ -39,4 +39,7 @@ platform::Task<void> picture_core_demo();
 // key that repeats, a right click that ends it; each result shown and logged as "結果" + result.
 platform::Task<void> input_demo();
 
+// The text-input dialog over a filtered field: typing with a caret, decide and cancel.
+platform::Task<void> text_input_demo();
+
 }  // namespace grotto::demos
