@@ -1,15 +1,9 @@
 #include "input_ui/str_input_stand_ins.hpp"
 
-#include <algorithm>
-
-#include "core/wait.hpp"
-#include "data/db.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "platform/render/renderer.hpp"
 #include "platform/render/text.hpp"
-#include "platform/runtime/runtime.hpp"
 
 namespace grotto::str_input_stand_in {
 
@@ -124,69 +118,5 @@ bool chk(const std::string& pic_name, const std::string& iD_name) {
 }
 
 }  // namespace pic
-
-namespace mz {
-
-std::string text(const std::string& titile) {
-  return db::data("項目用名", titile, db::get_hyouzimei("項目用名", "表示名"));
-}
-
-}  // namespace mz
-
-key_get key_get::key(int key_type) {
-  key_get k;
-  k.get_key_type(key_type);
-  return k;
-}
-
-void key_get::get_key_type(int /*type*/) {
-  key_type_string = {};
-  for (const char* k : {"Z", "Return", "KeypadEnter"}) key_type_string[k] = "決定";
-  for (const char* k : {"X", "Escape", "Backspace", "RightControl"})
-    key_type_string[k] = "キャンセル";
-  for (const char* k : {"UpArrow", "Keypad8"}) key_type_string[k] = "上";
-  for (const char* k : {"DownArrow", "Keypad2"}) key_type_string[k] = "下";
-  for (const char* k : {"LeftArrow", "Keypad4"}) key_type_string[k] = "左";
-  for (const char* k : {"RightArrow", "Keypad6"}) key_type_string[k] = "右";
-}
-
-void key_get::add(const std::string& key, const std::string& kye_kekka) {
-  key_type_string[key] = kye_kekka;
-}
-
-platform::Task<void> key_get::get(sub::click_box_table box_dic) {
-  key_kekka.clear();
-  while (true) {
-    co_await wait::f();
-    const platform::InputState& in = platform::runtime().input;
-    for (const std::string& name : in.keys_down()) {
-      const std::string* result = key_type_string.find(name);
-      if (result && !result->empty()) {
-        key_kekka = *result;
-        co_return;
-      }
-    }
-    if (!in.key_down("Mouse0")) continue;
-    platform::Scene& scene = platform::scene();
-    platform::Node cam = scene.find_root("Main Camera");
-    platform::Vec2 p{in.pointer().x, in.pointer().y};
-    if (scene.alive(cam))
-      p = platform::screen_to_world(scene, cam, p, in.screen_width(), in.screen_height());
-    pic_get get;
-    for (const auto& [no, box] : box_dic) {
-      if (!box) continue;
-      const std::string* pic_name = box->find("配列NO");
-      const std::string* left = box->find("左クリック");
-      if (!pic_name || !left || left->empty() || !entry(*pic_name)) continue;
-      platform::Vec3 top_left = get.zahyou(*pic_name, 1, 0, 0, 0, 1);
-      platform::Vec3 bottom_right = get.zahyou(*pic_name, 3, 0, 0, 0, 1);
-      if (p.x >= top_left.x && p.x <= bottom_right.x && p.y >= bottom_right.y &&
-          p.y <= top_left.y) {
-        key_kekka = *left;
-        co_return;
-      }
-    }
-  }
-}
 
 }  // namespace grotto::str_input_stand_in

@@ -2,17 +2,13 @@
 
 // Stand-ins for what the text-input dialog needs of pieces that have not landed, named and shaped
 // as the real ones: frame and text pictures (picture::waku_print, picture::text_print), the box
-// picture (dorrow::pic_box), immediate moves and sizes and the ID check of the picture API
-// (pic::idou, pic::size, pic::chk), display texts (mz::text) and the input wait (key_get). Each
-// does the least the dialog needs; str_input_links.hpp points the dialog at them, and each goes
-// when its real one lands.
+// picture (dorrow::pic_box), and immediate moves and sizes and the ID check of the picture API
+// (pic::idou, pic::size, pic::chk). Moves place the picture's point at its pivot number on the
+// target by moving the whole picture, so an input box's text stays inside its box. Each does the
+// least the dialog needs; str_input_links.hpp points the dialog at them, and each goes when its
+// real one lands.
 
 #include <string>
-#include <vector>
-
-#include "core/sub.hpp"
-#include "platform/runtime/ordered_map.hpp"
-#include "platform/runtime/task.hpp"
 
 namespace grotto::str_input_stand_in {
 
@@ -50,27 +46,5 @@ void size(const std::string& pic_name, float X_size, float Y_size, double syori_
 // True while the picture exists under that ID.
 bool chk(const std::string& pic_name, const std::string& iD_name);
 }  // namespace pic
-
-namespace mz {
-// The display text of the row in "項目用名".
-std::string text(const std::string& titile);
-}  // namespace mz
-
-// The input wait, for map set 0 and left clicks on boxes: ends with the first key pressed that
-// the map binds to a result, or a left press inside a box picture ("配列NO") whose "左クリック"
-// is not empty, in the order of the table.
-class key_get {
- public:
-  std::string key_kekka;
-  std::vector<std::string> mausu_gasane_out_list;
-  platform::OrderedMap<std::string, std::string> key_type_string;
-
-  static key_get key(int key_type);
-  // Map set 0 (the sets with fast-forward keys are not needed here).
-  void get_key_type(int type);
-  void add(const std::string& key, const std::string& kye_kekka);
-  // Waits from the next frame on; the wait must outlive the call.
-  platform::Task<void> get(sub::click_box_table box_dic = {});
-};
 
 }  // namespace grotto::str_input_stand_in

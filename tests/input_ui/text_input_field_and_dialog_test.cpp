@@ -74,7 +74,9 @@ TEST_F(TextInputField, FilterOfEachFrameByType) {
     platform::text_fields().clear();
     picture::pic_cach_list.clear();
     EXPECT_EQ(typed_into(r.type, r.kaigyo, r.typed), r.kept);
-    if (r.kaigyo == 0) EXPECT_EQ(k->get_now(), r.kept);  // shown in the same frame
+    if (r.kaigyo == 0) {
+      EXPECT_EQ(k->get_now(), r.kept);  // shown in the same frame
+    }
   }
 }
 

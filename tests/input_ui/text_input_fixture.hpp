@@ -1,11 +1,14 @@
 #pragma once
 
-// The picture fixture with the text fields hooked into its runtime, the main camera, the stock
-// pictures the dialog draws with, and frames with typed text, keys and clicks.
+// The picture fixture with the text fields hooked into its runtime, the main camera, the input
+// samplers and key map the dialog's wait reads, and frames with typed text, keys and clicks.
 
 #include <functional>
 #include <string>
 
+#include "input_ui/key_get_groval.hpp"
+#include "input_ui/key_get_st.hpp"
+#include "input_ui/key_pad.hpp"
 #include "input_ui/str_input.hpp"
 #include "platform/widgets/text_field.hpp"
 #include "tests/picture/picture_fixture.hpp"
@@ -15,8 +18,15 @@ namespace grotto::testing {
 class TextInputFixture : public PictureFixture {
  protected:
   TextInputFixture() {
-    add_picture("asset/pic/picture/betanuri", 100, 100, {255, 255, 255, 255});
-    add_picture("asset/pic/picture/click_square_blanck", 100, 100, {0, 0, 0, 0});
+    key_get_st::key_fle_list = key_get_st::empty_ring();
+    key_get_st::key_fle_index = 0;
+    key_pad::nyuryoku_log = std::vector<key_pad::pad_naiyou>(key_pad::roop_list);
+    key_pad::now_iti = 0;
+    key_get_groval::key_type_string.clear();
+    key_get_groval::move_key.clear();
+    key_get_groval::key_set();
+    key_pad::start();
+    key_get_st::start();
     platform::install_text_fields(rt);
     platform::make_main_camera(platform::scene());
     k = std::make_shared<str_input::nyuryoku_kanri_cls>();
