@@ -11,6 +11,7 @@
 #include "data/save.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
+#include "picture/picture_syori.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace grotto::app {
@@ -21,6 +22,8 @@ void install_hooks() {
   // The battle database and then the derived picture tables, after the chain loaded the tables.
   start_sc::hooks.DB_tuika = [] { DB_tuika::DB_syoki_data(); };
   start_sc::hooks.DB_tuika_temp = [] { DB_tuika_temp::DB_syoki_data(); };
+  // The soft reset clears every picture that is not flagged to stay.
+  start_sc::hooks.all_end = picture::all_end;
   // The records of data/ that ask the picture layer: sizes and a character's part animations.
   cls_temp::hooks.pic_size = [](const std::string& name, int gazou_type, int oya_FLAG) {
     return pic_get().size(name, gazou_type, oya_FLAG);

@@ -4,22 +4,6 @@
 
 namespace grotto::pic {
 
-void del(const std::string& pic_name, double /*delay_sec*/, int /*kasoku_OK_flag*/,
-         const std::string& iD_name, const std::vector<std::string>& /*kasoku_dic_titile*/) {
-  const picture::pic_cach* e = pic_name.empty() ? nullptr : picture::pic_cach_list.find(pic_name);
-  if (!e || (!iD_name.empty() && e->ID_name != iD_name)) return;
-  if (!e->parent_pic_name.empty()) {
-    if (picture::pic_cach* parent = picture::pic_cach_list.find(e->parent_pic_name)) {
-      picture::pic_cach copy = *parent;
-      copy.ko_pic.erase(pic_name);
-      *parent = std::move(copy);
-    }
-  }
-  if (e->obj_print_type == "cha_mi") picture::pic_Zchara_cach_list.erase(pic_name);
-  platform::scene().destroy(e->group_obj);
-  picture::pic_cach_list.erase(pic_name);
-}
-
 void pivot(const std::string& pic_name, int type) {
   picture::pic_cach* e = pic_name.empty() ? nullptr : picture::pic_cach_list.find(pic_name);
   if (!e || !e->data) return;

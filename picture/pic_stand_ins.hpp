@@ -1,21 +1,17 @@
 #pragma once
 
 // Stand-ins for operations of the picture API that the creators call, until the API lands with
-// them: deletion, pivots, groups and the zoom set-up. Names and argument shapes are the real
-// ones; each does only the least the creators need.
+// them: pivots, groups and the zoom set-up. Names and argument shapes are the real ones; each
+// does only the least the creators need. Deletion is the real one of the API (pic.hpp, included
+// here for the files that took it from this header).
 
 #include <string>
 #include <vector>
 
 #include "data/cls_temp.hpp"
+#include "picture/pic.hpp"
 
 namespace grotto::pic {
-
-// Deletes the picture at once: its root with everything under it goes, its entry is dropped and
-// it leaves its parent's ko_pic. With an ID name only the picture of that ID is deleted. The
-// delay and acceleration arguments are not used yet.
-void del(const std::string& pic_name, double delay_sec = 0, int kasoku_OK_flag = 0,
-         const std::string& iD_name = "", const std::vector<std::string>& kasoku_dic_titile = {});
 
 // Stores the pivot number (pic_data::pivot and pivot_type) of an existing picture; the content
 // offset is not applied yet.

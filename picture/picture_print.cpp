@@ -4,6 +4,7 @@
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/str.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_detail.hpp"

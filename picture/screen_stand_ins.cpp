@@ -10,6 +10,7 @@
 #include "core/sub.hpp"
 #include "data/c_temp.hpp"
 #include "picture/camera_sub.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
@@ -26,17 +27,8 @@ using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr float keep = -11111;
-
 picture::pic_cach* entry(const std::string& name) {
   return name.empty() ? nullptr : picture::pic_cach_list.find(name);
-}
-
-template <std::size_t N>
-float sum(const std::array<float, N>& a) {
-  float s = 0;
-  for (float v : a) s += v;
-  return s;
 }
 
 // The layout pivot of a text rect for a pivot number (y up).
@@ -89,143 +81,6 @@ void apply_pivot(const picture::pic_cach& e) {
                         {pic_get::pivot_H(p) * s.x / 2, pic_get::pivot_V(p) * s.y / 2, l.z});
 }
 
-void apply_position(const picture::pic_cach& e) {
-  Scene& sc = platform::scene();
-  const pic_data& d = *e.data;
-  Vec3 l = sc.local_position(e.pic_obj_zahyou);
-  sc.set_local_position(e.pic_obj_zahyou, {d.x + sum(d.x_itchizi), d.y + sum(d.y_itchizi), l.z});
-  apply_pivot(e);
-}
-
-void apply_scale(const picture::pic_cach& e) {
-  const pic_data& d = *e.data;
-  float f = e.tokusyu_waku_bai_hyouzi == 1 ? 0.5f : 1;
-  platform::scene().set_local_scale(e.pic_obj_scale,
-                                    {f * (d.bairitu_x + sum(d.bairitu_x_itchizi)) / 100,
-                                     f * (d.bairitu_y + sum(d.bairitu_y_itchizi)) / 100, 1});
-}
-
-void apply_color(const picture::pic_cach& e) {
-  Scene& sc = platform::scene();
-  platform::Color c = pic_get{}.col01(e.pic_name, 0);
-  if (auto* r = sc.get<platform::SpriteRenderer>(e.pic_obj_color_obj)) r->color = c;
-  if (auto* t = sc.get<platform::UiText>(e.pic_obj_color_obj)) t->color = c;
-  if (auto* i = sc.get<platform::UiImage>(e.pic_obj_color_obj)) i->color = c;
-}
-
-enum class kind { idou, size, color, alpha };
-
-// The property of a kind as (up to) three numbers.
-std::array<float, 3> read(const picture::pic_cach& e, kind k) {
-  const pic_data& d = *e.data;
-  switch (k) {
-    case kind::idou:
-      return {d.x, d.y, 0};
-    case kind::size:
-      if (e.obj_oya_type == "waku_type") {
-        Vec2 s = content_size(e);
-        return {s.x, s.y, 0};
-      }
-      return {d.bairitu_x, d.bairitu_y, 0};
-    case kind::color:
-      return {d.color255_r, d.color255_g, d.color255_b};
-    case kind::alpha:
-      return {d.color255_a, 0, 0};
-  }
-  return {};
-}
-
-void write(const picture::pic_cach& e, kind k, std::array<float, 3> v) {
-  pic_data& d = *e.data;
-  switch (k) {
-    case kind::idou:
-      d.x = v[0];
-      d.y = v[1];
-      apply_position(e);
-      return;
-    case kind::size:
-      if (e.obj_oya_type == "waku_type") {
-        // A frame is sized by its drawn size; a half-scale frame draws it doubled.
-        float f = e.tokusyu_waku_bai_hyouzi == 1 ? 2 : 1;
-        if (auto* r = platform::scene().get<platform::SpriteRenderer>(e.pic_obj_childe))
-          r->size = {v[0] * f, v[1] * f};
-        apply_pivot(e);
-        return;
-      }
-      d.bairitu_x = v[0];
-      d.bairitu_y = v[1];
-      apply_scale(e);
-      return;
-    case kind::color:
-      d.color255_r = v[0];
-      d.color255_g = v[1];
-      d.color255_b = v[2];
-      apply_color(e);
-      return;
-    case kind::alpha:
-      d.color255_a = v[0];
-      apply_color(e);
-      return;
-  }
-}
-
-std::array<float, 3> target_of(std::array<float, 3> from, std::array<float, 3> want, int type,
-                               int count) {
-  std::array<float, 3> to = from;
-  for (int i = 0; i < count; ++i) {
-    if (want[static_cast<std::size_t>(i)] == keep) continue;
-    to[static_cast<std::size_t>(i)] =
-        type != 0 ? from[static_cast<std::size_t>(i)] + want[static_cast<std::size_t>(i)]
-                  : want[static_cast<std::size_t>(i)];
-  }
-  return to;
-}
-
-int count_of(kind k) {
-  return k == kind::color ? 3 : k == kind::alpha ? 1 : 2;
-}
-
-// Delay (speed-scaled), then a linear change over speed-scaled time, while the picture keeps the
-// ID it had when the change was asked for.
-platform::Routine change_ie(std::string name, std::string id, kind k, std::array<float, 3> want,
-                            int type, double sec, double delay, int kasoku_OK_flag,
-                            std::vector<std::string> titles) {
-  for (double e = 0; e < delay;) {
-    e += sub::deltaTime(kasoku_OK_flag, titles);
-    co_await platform::next_step;
-  }
-  const picture::pic_cach* p = entry(name);
-  if (!p || p->ID_name != id) co_return;
-  std::array<float, 3> from = read(*p, k);
-  std::array<float, 3> to = target_of(from, want, type, count_of(k));
-  for (double e = 0;;) {
-    p = entry(name);
-    if (!p || p->ID_name != id) co_return;
-    double t = sec > 0 ? std::min(1.0, e / sec) : 1.0;
-    std::array<float, 3> v{};
-    for (std::size_t i = 0; i < 3; ++i) v[i] = static_cast<float>(from[i] + (to[i] - from[i]) * t);
-    write(*p, k, v);
-    if (t >= 1) co_return;
-    e += sub::deltaTime(kasoku_OK_flag, titles);
-    co_await platform::next_step;
-  }
-}
-
-pic::handle change(const std::string& name, kind k, std::array<float, 3> want, int type, double sec,
-                   double delay, int kasoku_OK_flag, const std::vector<std::string>& titles) {
-  pic::handle h;
-  const picture::pic_cach* p = entry(name);
-  if (!p) return h;
-  h.pic_iD_name = p->ID_name;
-  if (sec == 0 && delay <= 0) {
-    write(*p, k, target_of(read(*p, k), want, type, count_of(k)));
-    return h;
-  }
-  g::main_mono->start(
-      change_ie(name, p->ID_name, k, want, type, sec, delay, kasoku_OK_flag, titles));
-  return h;
-}
-
 void register_text_templates(Scene& sc) {
   for (auto [name, size] : {std::pair{"Canvas_text", 20}, std::pair{"Canvas_text_big", 24}}) {
     std::string key = c_temp::pre_path + name;
@@ -261,41 +116,6 @@ Node make(const std::string& template_name) {
 }  // namespace
 
 namespace pic {
-
-handle idou(const std::string& pic_name, float X, float Y, double syori_sec, double delay_sec,
-            int type) {
-  return change(pic_name, kind::idou, {X, Y, 0}, type, syori_sec, delay_sec, 0, {});
-}
-
-handle idou(const std::string& pic_name, const set& r) {
-  return change(pic_name, kind::idou, {r.x, r.y, 0}, r.type, r.syori_sec, r.delay_sec,
-                r.kasoku_OK_flag, r.kasoku_dic_titile);
-}
-
-handle size(const std::string& pic_name, float X_size, float Y_size, double syori_sec,
-            double delay_sec) {
-  return change(pic_name, kind::size, {X_size, Y_size, 0}, 0, syori_sec, delay_sec, 0, {});
-}
-
-handle size(const std::string& pic_name, const set& r) {
-  return change(pic_name, kind::size, {r.x, r.y, 0}, r.type, r.syori_sec, r.delay_sec,
-                r.kasoku_OK_flag, r.kasoku_dic_titile);
-}
-
-handle color(const std::string& pic_name, float R, float G, float B, double syori_sec,
-             double delay_sec, int type) {
-  return change(pic_name, kind::color, {R, G, B}, type, syori_sec, delay_sec, 0, {});
-}
-
-handle alpha(const std::string& pic_name, float A, double syori_sec, double delay_sec, int type) {
-  return change(pic_name, kind::alpha, {A == -1 ? keep : A, 0, 0}, type, syori_sec, delay_sec, 0,
-                {});
-}
-
-handle alpha(const std::string& pic_name, const set& r) {
-  return change(pic_name, kind::alpha, {r.A == -1 ? keep : r.A, 0, 0}, r.type, r.syori_sec,
-                r.delay_sec, r.kasoku_OK_flag, r.kasoku_dic_titile);
-}
 
 void text(const std::string& pic_name, const std::string& text) {
   const picture::pic_cach* e = entry(pic_name);
@@ -378,6 +198,8 @@ void pic_box(const std::string& pic_name, const dorrow_set& z, int layer_no, int
   pic::pivot(pic_name, z.pivot);
   pic::idou(pic_name, z.x, z.y, 0, 0, 0);
   pic::size(pic_name, z.size_x, z.size_y, 0, 0);
+  // The box stands at its pivot point, as pic::pivot will place it once it applies the pivot.
+  if (const picture::pic_cach* e = entry(pic_name)) apply_pivot(*e);
   if (z.box_test_col == 1) {
     pic::color(pic_name, 0, 200, 0, 0, 0, 0);
     pic::alpha(pic_name, 100, 0, 0, 0);

@@ -1,43 +1,27 @@
 #pragma once
 
 // Stand-ins for picture operations the screen services call before their owners land, under the
-// real names and shapes: the timed changes (pic::idou, size, color, alpha with a delay and a
-// linear change over speed-scaled time), text and frame pictures (picture::text_print,
+// real names and shapes: text and frame pictures (picture::text_print,
 // waku_print, pic::text, pic::set_layer), the box of dorrow (dorrow::pic_box), the curtains of
 // pic_effect (black curtains; the speed-line forms draw the same curtain) and the cameras of
 // camera_sub (make_camera, main::syoki_set). Each does only what the screen services need, and
 // is replaced when the real one lands.
 //
-// Pivots: pic::pivot of the picture layer stores the number; these changes apply it when they
-// place a picture (text pictures by the layout pivot of their text, sprites by the offset of
-// their content child), so positions at pivots read as the real API will give them.
+// The timed changes are the picture API's own (picture/pic.hpp). Pivots: pic::pivot of the
+// picture layer stores the number; the box applies it once placed (sprites by the offset of their
+// content child), so positions at pivots read as the real API will give them.
 
 #include <string>
 #include <vector>
 
 #include "data/cls_temp.hpp"
 #include "data/pic_set.hpp"
+#include "picture/pic.hpp"
 #include "platform/render/math.hpp"
 
 namespace grotto {
 
 namespace pic {
-
-using handle = cls_temp::chk_pic_syori_data;
-
-// Move to (X, Y), or by (X, Y) when type is not 0; -11111 keeps a coordinate.
-handle idou(const std::string& pic_name, float X, float Y, double syori_sec, double delay_sec,
-            int type);
-handle idou(const std::string& pic_name, const set& request);
-// Scale in percent (absolute); frames: their drawn size in units.
-handle size(const std::string& pic_name, float X_size, float Y_size, double syori_sec,
-            double delay_sec);
-handle size(const std::string& pic_name, const set& request);
-handle color(const std::string& pic_name, float R, float G, float B, double syori_sec,
-             double delay_sec, int type);
-// Alpha 0-255, or by A when type is not 0.
-handle alpha(const std::string& pic_name, float A, double syori_sec, double delay_sec, int type);
-handle alpha(const std::string& pic_name, const set& request);
 
 // The string of a text picture; its layout rect follows the text's preferred size.
 void text(const std::string& pic_name, const std::string& text);

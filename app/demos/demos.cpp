@@ -39,6 +39,9 @@ void register_all() {
        input_demo});
   add({"text_input", "the text-input dialog: a filtered field with caret, decide and cancel",
        text_input_demo});
+  add({"picture_motion",
+       "moves on a line and a curve, scale, card turn, tint, fade, mirror, delayed deletion",
+       picture_motion_demo});
 }
 
 }  // namespace grotto::demos

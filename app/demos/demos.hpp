@@ -42,4 +42,8 @@ platform::Task<void> input_demo();
 // The text-input dialog over a filtered field: typing with a caret, decide and cancel.
 platform::Task<void> text_input_demo();
 
+// The timed changes: moves facing their travel, scale, card turning, tint, fade, mirror, a
+// delayed deletion and a newer move taking over an older one.
+platform::Task<void> picture_motion_demo();
+
 }  // namespace grotto::demos

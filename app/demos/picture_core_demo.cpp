@@ -7,6 +7,7 @@
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
 #include "core/wait.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"

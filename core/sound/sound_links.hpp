@@ -4,8 +4,10 @@
 // when the real one lands (see sound_stand_ins.hpp).
 
 #include "core/sound/sound_stand_ins.hpp"
+#include "picture/picture.hpp"
+#include "picture/picture_syori.hpp"
 
 namespace grotto::sound::links {
 namespace save_g = sound_stand_in::save_g;
-namespace picture = sound_stand_in::picture;
+namespace picture = ::grotto::picture;
 }  // namespace grotto::sound::links

@@ -1,10 +1,5 @@
 #include "core/sound/sound_stand_ins.hpp"
 
-#include <chrono>
-#include <ctime>
-
-#include "core/g.hpp"
-#include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound_stand_in {
@@ -38,24 +33,5 @@ void reset_defaults() {
 }
 
 }  // namespace save_g
-
-// ---- picture ----
-
-namespace picture {
-
-double key_list_time() {
-  const auto now = std::chrono::system_clock::now();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local.tm_min * 60000.0 + local.tm_sec * 1000.0 + static_cast<double>(ms.count() % 1000);
-}
-
-std::string get_syori_check(const std::string&) {
-  return g::get_NOW_time_ID();
-}
-
-}  // namespace picture
 
 }  // namespace grotto::sound_stand_in

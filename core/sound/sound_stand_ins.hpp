@@ -3,7 +3,6 @@
 // Small stand-ins for services that other libraries will provide. Each is shaped like the real
 // one and is replaced by it as soon as it lands:
 //   save_g::data                    -> the global save record
-//   picture::key_list_time, picture::get_syori_check -> the picture layer table
 // The sound code reaches them through the aliases of core/sound/sound_links.hpp only.
 
 #include <cstddef>
@@ -23,10 +22,5 @@ void data(const std::string& title, float value);
 void set_entry(const std::string& title, const std::string& text);
 void reset_defaults();
 }  // namespace save_g
-
-namespace picture {
-double key_list_time();
-std::string get_syori_check(const std::string& pic_name);
-}  // namespace picture
 
 }  // namespace grotto::sound_stand_in

@@ -1,0 +1,1 @@
+target_link_libraries(bench_picture_motion PRIVATE grotto_picture)
