@@ -47,7 +47,7 @@ void start(platform::Routine routine) {
 }  // namespace
 
 float get_groval_vol(int type) {
-  return str::str_flo(save_g::data(type == 2 ? "voice_DB" : type == 1 ? "se" : "bgm"));
+  return str::str_flo(save::g.data(type == 2 ? "voice_DB" : type == 1 ? "se" : "bgm"));
 }
 
 void volume_ch(const std::string& sound_name, float volume, const std::string& feed_no) {

@@ -13,7 +13,7 @@
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
-#include "core/sound/sound_stand_ins.hpp"
+#include "data/save.hpp"
 #include "core/sub.hpp"
 #include "data/db.hpp"
 #include "platform/audio/audio.hpp"
@@ -21,7 +21,6 @@
 
 namespace grotto::test {
 
-namespace ssi = sound_stand_in;
 
 // Tables of the sound tests, in the table text format.
 inline const char* kSeTable =
@@ -106,7 +105,8 @@ class SoundTest : public ::testing::Test {
     rt.data_folder = data_folder.string();
     d::asseting_flag = 0;
     game_settings::resources_folder = root().string();
-    ssi::save_g::reset_defaults();
+    save::g = save_g();
+    save::g.syoki_data();
     db::all_db.clear();
     db::db_name_iti_alls.clear();
     for (const char* table : {"asset/db/se", "asset/db/bgm", "asset/db/voice_db"})

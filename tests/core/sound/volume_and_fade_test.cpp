@@ -142,11 +142,11 @@ TEST_F(Volumes, MuteOfAllSoundAffectsNewEffectsAndMusicOnly) {
 }
 
 TEST_F(Volumes, GlobalLevelsAreReadFromTheSaveAndANonNumberIsSilence) {
-  ssi::save_g::data("se", 0.5f);
+  save::g.data("se", 0.5f);
   EXPECT_FLOAT_EQ(sound::get_groval_vol(1), 0.5f);
   EXPECT_FLOAT_EQ(sound::get_groval_vol(2), 0.6f);
   EXPECT_FLOAT_EQ(sound::get_groval_vol(7), 0.35f);
-  ssi::save_g::set_entry("bgm", "loud");
+  save::g.data("bgm", std::string("loud"));
   EXPECT_EQ(sound::get_groval_vol(0), 0.f);
 }
 
