@@ -1,5 +1,6 @@
 #include "app/hooks.hpp"
 
+#include "app/main_start.hpp"
 #include "app/start_up_stand_ins.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
@@ -8,16 +9,18 @@
 #include "data/build/DB_tuika.hpp"
 #include "data/build/DB_tuika_temp.hpp"
 #include "data/cls_temp.hpp"
+#include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_syori.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/window/window.hpp"
 
 namespace grotto::app {
 
 void install_hooks() {
-  start_sc::hooks.main_start = main_start_stand_in;
+  start_sc::hooks.main_start = main_start::main;
   start_sc::hooks.title = title_stand_in;
   // The battle database and then the derived picture tables, after the chain loaded the tables.
   start_sc::hooks.DB_tuika = [] { DB_tuika::DB_syoki_data(); };
@@ -36,6 +39,20 @@ void install_hooks() {
         for (auto& [key, anime] : (*chara)->parts_pic_anime) each(anime);
         return true;
       };
+  // What the screen size service asks the window.
+  g::screen_hooks.set_resolution = [](int w, int h, bool full) {
+    if (platform::Window* win = platform::Window::current()) win->set_mode(w, h, full);
+  };
+  g::screen_hooks.safe_area = [] {
+    int w = 1280, h = 720;
+    if (platform::Window* win = platform::Window::current()) win->safe_area(&w, &h);
+    return platform::Vec2{static_cast<float>(w), static_cast<float>(h)};
+  };
+  g::screen_hooks.display_resolution = [] {
+    int w = 1280, h = 720;
+    if (platform::Window* win = platform::Window::current()) win->display_resolution(&w, &h);
+    return platform::Vec2{static_cast<float>(w), static_cast<float>(h)};
+  };
   // The debug key watcher's sound.
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.

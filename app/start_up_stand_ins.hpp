@@ -1,16 +1,45 @@
 #pragma once
 
-// Stand-ins for the start-up chain and the title flow, installed into start_sc::hooks until the
-// real ones exist.
+// Stand-ins for what the start-up chain and the title call before their owners land, under the
+// real names: the title flow, the slot-save records of the scenario engine, the help window and
+// the click effect.
 
+#include <string>
+
+#include "data/save_adv.hpp"
 #include "platform/runtime/task.hpp"
 
-namespace grotto::app {
+namespace grotto {
 
-// The start-up chain as far as this build has it: flag steps, the stopwatch, the clock and frame
-// counter routines, the start banner.
-platform::Task<void> main_start_stand_in();
-// The title flow: waits frame after frame.
+// The scenario slot's running data (the scenario engine's); the int is ignored.
+struct save_adv_data {
+  explicit save_adv_data(int syoki = 0) { (void)syoki; }
+};
+
+namespace save {
+inline save_adv adv;
+inline save_adv_data adv_data{0};
+}  // namespace save
+
+namespace help_window {
+// The help window loop: here it waits frame after frame.
+platform::Task<void> mai();
+}  // namespace help_window
+
+namespace click_kani_eff {
+// The click effect `eff_name` over the box picture: here nothing is drawn.
+void main(const std::string& pic_name, const std::string& eff_name);
+}  // namespace click_kani_eff
+
+namespace app {
+
+inline const std::string title_haikei_name = "タイトル_背景";
+inline const std::string title_mozi_name = "タイトル_文字";
+
+// The title flow: a black backing, "Grotto" in the middle, the music "タイトル画面"; then it
+// waits frame after frame, so a soft reset ends it.
 platform::Task<void> title_stand_in();
 
-}  // namespace grotto::app
+}  // namespace app
+
+}  // namespace grotto

@@ -235,13 +235,6 @@ platform::Routine deb_printi_iee() {
   }
 }
 
-platform::Task<void> win_print_start() {
-  // The on-screen log window draws through the picture layer; with the flag at 0 (its only
-  // value in this build) it ends at once.
-  if (log_window_print_flag == 0) co_return;
-  co_return;
-}
-
 platform::Task<void> b_print_ie(std::string msg) {
   if (debag_flag == 1) platform::log().info(msg);
   co_return;

@@ -74,13 +74,13 @@ double debug_time_marumekomi(double t);
 void debug_print_zikkoutime(double start_time, double end_time, std::string_view msg = "",
                             std::source_location where = std::source_location::current());
 
+// Queues msg for the on-screen log window (picture/d_win_print.hpp) when it is on.
 void win_print_add(std::string_view msg);
 void b_print(std::string_view msg);
 std::string deug_file();
 bool fire_open_check(const std::string& file_name);
 platform::Task<void> stariting_msg();
 platform::Routine deb_printi_iee();
-platform::Task<void> win_print_start();
 platform::Task<void> b_print_ie(std::string msg);
 void b_print2();
 

@@ -173,6 +173,9 @@ std::string waku_print(const std::string& pic_name, int layer_no, int type) {
   Node child = sc.find(root, "Sprite");
   if (auto* r = sc.get<platform::SpriteRenderer>(child)) {
     r->sprite = load_sprite(picture_path + "text_waku");
+    // The frame art is sliced 8 pixels in from each edge.
+    r->sprite.border_left = r->sprite.border_right = 8;
+    r->sprite.border_bottom = r->sprite.border_top = 8;
     r->size = r->sprite.size();
   }
   pic_cach e = detail::new_entry(pic_name, layer_no, "sprite_type", "waku_type", "waku");

@@ -10,10 +10,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/runtime/log.hpp"
+
 namespace grotto::platform {
 namespace {
 
 Window* g_current = nullptr;
+std::vector<std::string> g_captures;
 
 SDL_Window* sdl(void* w) {
   return static_cast<SDL_Window*>(w);
@@ -339,6 +342,49 @@ FrameImage Window::read_back() const {
   return img;
 }
 
+void Window::set_mode(int width, int height, bool full_screen) {
+  if (headless_ || !window_) return;
+  if (full_screen) {
+    SDL_SetWindowFullscreen(sdl(window_), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(sdl(window_), 0);
+  SDL_SetWindowSize(sdl(window_), width, height);
+}
+
+void Window::safe_area(int* width, int* height) const {
+  SDL_Rect r{0, 0, drawable_width(), drawable_height()};
+  if (!headless_ && window_) {
+    int display = SDL_GetWindowDisplayIndex(sdl(window_));
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0)
+      r = {0, 0, drawable_width(), drawable_height()};
+  }
+  *width = r.w;
+  *height = r.h;
+}
+
+void Window::display_resolution(int* width, int* height) const {
+  *width = drawable_width();
+  *height = drawable_height();
+  if (headless_ || !window_) return;
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(sdl(window_));
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+  }
+}
+
+void capture_screen(std::string path) {
+  g_captures.push_back(std::move(path));
+}
+
+std::vector<std::string> take_capture_requests() {
+  std::vector<std::string> out;
+  out.swap(g_captures);
+  return out;
+}
+
 void Window::swap() {
   SDL_GL_SwapWindow(sdl(window_));
 }
@@ -385,6 +431,11 @@ bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& op
     }
     window.clear();
     runtime.step(window.headless() ? Clock::headless_frame_time : measured);
+
+    for (const std::string& path : take_capture_requests()) {
+      std::string why;
+      if (!write_png(path, window.read_back(), &why)) log().error("screen capture: " + why);
+    }
 
     bool last = options.frames != 0 && n == options.frames;
     bool stop = window.quit_requested() || (options.keep_going && !options.keep_going());

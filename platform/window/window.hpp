@@ -58,6 +58,14 @@ class Window {
   void clear();
   // Reads the default framebuffer back (call before swap); the screen is opaque, so alpha is 255.
   FrameImage read_back() const;
+
+  // Window of width x height, or desktop full screen (the display's own mode, so 60 Hz where the
+  // display runs at it). Headless: nothing changes.
+  void set_mode(int width, int height, bool full_screen);
+  // The display's usable bounds (the safe area) and its current resolution; headless, both are
+  // the window's size.
+  void safe_area(int* width, int* height) const;
+  void display_resolution(int* width, int* height) const;
   void swap();
 
  private:
@@ -66,6 +74,12 @@ class Window {
   bool headless_ = false;
   bool quit_ = false;
 };
+
+// Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that
+// frame, after its draw hooks and before the swap (a failure is an engine-log line).
+void capture_screen(std::string path);
+// The paths asked for and not written yet, taken out of the queue.
+std::vector<std::string> take_capture_requests();
 
 // Writes RGBA rows top-first as a PNG file, making its folder; false with `error` set on failure.
 bool write_png(const std::string& path, const FrameImage& image, std::string* error);
