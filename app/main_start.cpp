@@ -231,11 +231,20 @@ platform::Task<void> screen_shot() {
         e->data->not_layer_get_flag = 1;
       pic::pivot(screen_shot_label, 3);
       pic::idou(screen_shot_label, c_temp::yoko_size, 10, 0, 0, 0);
-      pic::alpha(screen_shot_label, 0, 0, 0, 0);
-      pic::alpha(screen_shot_label, 255, fade_in, 0, 0);
-      pic::alpha(screen_shot_label, 0, fade_out, fade_in + hold, 0);
-      screen_stand_in::del_later(screen_shot_label, picture::iD_name_get(screen_shot_label),
-                                 fade_in + hold + fade_out, 0);
+      // Temporary slot 1: out at once, in over fade_in, out over fade_out after the hold.
+      pic::set fade(0);
+      fade.itizi_type = 1;
+      fade.A = -255;
+      pic::alpha(screen_shot_label, fade);
+      fade.A = 0;
+      fade.syori_sec = fade_in;
+      pic::alpha(screen_shot_label, fade);
+      fade.A = -255;
+      fade.syori_sec = fade_out;
+      fade.delay_sec = fade_in + hold;
+      pic::alpha(screen_shot_label, fade);
+      pic::del(screen_shot_label, picture::iD_name_get(screen_shot_label),
+               fade_in + hold + fade_out, 0);
       co_await wait::f(con);
     }
   }
@@ -281,7 +290,7 @@ platform::Task<void> push_ensyutu() {
     dorrow::pic_box(name, touch, pic_get{}.max_layer() + 10, 10);
     if (picture::pic_cach* e = picture::pic_cach_list.find(name)) e->data->not_layer_get_flag = 1;
     click_kani_eff::main(name, "クリック_andoro");
-    screen_stand_in::del_later(name, picture::iD_name_get(name), 1, 0);
+    pic::del(name, picture::iD_name_get(name), 1, 0);
     co_await wait::f();
   }
 }

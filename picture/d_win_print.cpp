@@ -43,7 +43,7 @@ platform::Task<void> win_print_start() {
       pic::size(name, 75, 100, 0, 0);
       platform::Vec2 wh = pic_get{}.size(name, 0, 1);
       pic::idou(name, x, y - wh.y, 0, 0, 0);
-      screen_stand_in::del_later(name, id, life_sec, 0);
+      pic::del(name, id, life_sec, 0);
       no_layer_query(name);
 
       std::string box = name + "はいけい";
@@ -57,7 +57,7 @@ platform::Task<void> win_print_start() {
       pic::color(box, 0, 0, 0, 0, 0, 0);
       pic::alpha(box, 120, 0, 0, 0);
       pic::idou(box, x, y - wh.y, 0, 0, 0);
-      screen_stand_in::del_later(box, picture::iD_name_get(box), life_sec, 0);
+      pic::del(box, picture::iD_name_get(box), life_sec, 0);
       no_layer_query(box);
 
       print_db_log_list[n] = {name, box};

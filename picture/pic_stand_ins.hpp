@@ -13,8 +13,9 @@
 
 namespace grotto::pic {
 
-// Stores the pivot number (pic_data::pivot and pivot_type) of an existing picture; the content
-// offset is not applied yet.
+// Stores the pivot number (pic_data::pivot and pivot_type) of an existing picture and puts its
+// stored position at that point: a canvas picture by its content rect's layout pivot, a sprite or
+// frame by the offset of its content child. Mirrored pivots are not swapped yet.
 void pivot(const std::string& pic_name, int type);
 
 // Makes ko_pic_name a child of oya_pic_name when both exist: the child's root under the

@@ -31,56 +31,6 @@ picture::pic_cach* entry(const std::string& name) {
   return name.empty() ? nullptr : picture::pic_cach_list.find(name);
 }
 
-// The layout pivot of a text rect for a pivot number (y up).
-Vec2 rect_pivot(int pivot) {
-  switch (pivot) {
-    case 1:
-      return {0, 1};
-    case 2:
-      return {1, 1};
-    case 3:
-      return {1, 0};
-    case 4:
-      return {0, 0};
-    case 5:
-      return {0.5f, 1};
-    case 6:
-      return {1, 0.5f};
-    case 7:
-      return {0.5f, 0};
-    case 8:
-      return {0, 0.5f};
-    default:
-      return {0.5f, 0.5f};
-  }
-}
-
-// Unscaled size of the content child (sprites and frames).
-Vec2 content_size(const picture::pic_cach& e) {
-  const Scene& sc = platform::scene();
-  if (const auto* r = sc.get<platform::SpriteRenderer>(e.pic_obj_childe)) {
-    Vec2 s = r->draw_mode == platform::SpriteDrawMode::sliced ? r->size : r->sprite.size();
-    Vec3 ls = sc.local_scale(e.pic_obj_childe);
-    return {s.x * ls.x, s.y * ls.y};
-  }
-  return {};
-}
-
-void apply_pivot(const picture::pic_cach& e) {
-  Scene& sc = platform::scene();
-  int p = e.data->pivot;
-  if (e.obj_oya_type == "canvas_type") {
-    sc.set_pivot(e.pic_obj_childe, rect_pivot(p));
-    return;
-  }
-  if (e.obj_oya_type != "sprite_type" && e.obj_oya_type != "waku_type") return;
-  if (e.pic_obj_childe == e.pic_obj_zahyou) return;
-  Vec2 s = content_size(e);
-  Vec3 l = sc.local_position(e.pic_obj_childe);
-  sc.set_local_position(e.pic_obj_childe,
-                        {pic_get::pivot_H(p) * s.x / 2, pic_get::pivot_V(p) * s.y / 2, l.z});
-}
-
 void register_text_templates(Scene& sc) {
   for (auto [name, size] : {std::pair{"Canvas_text", 20}, std::pair{"Canvas_text_big", 24}}) {
     std::string key = c_temp::pre_path + name;
@@ -201,8 +151,6 @@ void pic_box(const std::string& pic_name, const dorrow_set& z, int layer_no, int
   pic::pivot(pic_name, z.pivot);
   pic::idou(pic_name, z.x, z.y, 0, 0, 0);
   pic::size(pic_name, z.size_x, z.size_y, 0, 0);
-  // The box stands at its pivot point, as pic::pivot will place it once it applies the pivot.
-  if (const picture::pic_cach* e = entry(pic_name)) apply_pivot(*e);
   if (z.box_test_col == 1) {
     pic::color(pic_name, 0, 200, 0, 0, 0, 0);
     pic::alpha(pic_name, 100, 0, 0, 0);
@@ -256,7 +204,7 @@ bool fade_out(const std::string& pic_name, float sec, float delay, int kasoku_OK
   r.kasoku_OK_flag = kasoku_OK_flag;
   r.kasoku_dic_titile = titles;
   pic::alpha(pic_name, r);
-  screen_stand_in::del_later(pic_name, id, delay + sec, kasoku_OK_flag);
+  pic::del(pic_name, id, delay + sec, kasoku_OK_flag);
   return true;
 }
 
@@ -348,31 +296,5 @@ void syoki_set() {
 }  // namespace main
 
 }  // namespace camera_sub
-
-namespace screen_stand_in {
-
-namespace {
-
-platform::Routine del_later_ie(std::string pic_name, std::string id, double sec,
-                               int kasoku_OK_flag) {
-  for (double e = 0; e < sec;) {
-    e += sub::deltaTime(kasoku_OK_flag);
-    co_await platform::next_step;
-  }
-  if (picture::iD_name_get(pic_name) == id) pic::del(pic_name, 0, 0, id);
-}
-
-}  // namespace
-
-void del_later(const std::string& pic_name, const std::string& iD_name, double sec,
-               int kasoku_OK_flag) {
-  if (sec <= 0) {
-    pic::del(pic_name, 0, 0, iD_name);
-    return;
-  }
-  g::main_mono->start(del_later_ie(pic_name, iD_name, sec, kasoku_OK_flag));
-}
-
-}  // namespace screen_stand_in
 
 }  // namespace grotto

@@ -101,12 +101,4 @@ void syoki_set();
 
 }  // namespace camera_sub
 
-namespace screen_stand_in {
-
-// Deletes the picture of that ID after `sec` of speed-scaled time (kasoku_OK_flag as for waits).
-void del_later(const std::string& pic_name, const std::string& iD_name, double sec,
-               int kasoku_OK_flag);
-
-}  // namespace screen_stand_in
-
 }  // namespace grotto
