@@ -31,12 +31,13 @@ platform::Vec2 rect_pivot(int pivot) {
   }
 }
 
-// Puts the stored position at the pivot point: a canvas picture by its content rect's layout
-// pivot, a sprite or frame by the offset of its content child (in unscaled units).
+// Puts the stored position at the pivot point: a text picture by its text rect's layout pivot, a
+// sprite or frame by the offset of its content child (in unscaled units).
 void apply_pivot(const picture::pic_cach& e, int p) {
   platform::Scene& sc = platform::scene();
   if (e.obj_oya_type == "canvas_type") {
-    sc.set_pivot(e.pic_obj_childe, rect_pivot(p));
+    // Text pictures only: the other canvas pictures lay their children out for the centre.
+    if (e.obj_print_type == "mozi") sc.set_pivot(e.pic_obj_childe, rect_pivot(p));
     return;
   }
   if (e.obj_oya_type != "sprite_type" && e.obj_oya_type != "waku_type") return;

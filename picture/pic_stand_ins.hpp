@@ -14,7 +14,7 @@
 namespace grotto::pic {
 
 // Stores the pivot number (pic_data::pivot and pivot_type) of an existing picture and puts its
-// stored position at that point: a canvas picture by its content rect's layout pivot, a sprite or
+// stored position at that point: a text picture by its text rect's layout pivot, a sprite or
 // frame by the offset of its content child. Mirrored pivots are not swapped yet.
 void pivot(const std::string& pic_name, int type);
 
