@@ -4,6 +4,7 @@
 #include "core/g.hpp"
 #include "core/g_scene.hpp"
 #include "core/uni_col.hpp"
+#include "input_ui/help_window.hpp"
 #include "input_ui/sub_key.hpp"
 #include "picture/camera_sub.hpp"
 #include "picture/kasoku_chk.hpp"

@@ -7,12 +7,6 @@
 
 namespace grotto {
 
-namespace help_window {
-platform::Task<void> mai() {
-  for (;;) co_await wait::f();
-}
-}  // namespace help_window
-
 namespace click_kani_eff {
 void main(const std::string& /*pic_name*/, const std::string& /*eff_name*/) {}
 }  // namespace click_kani_eff

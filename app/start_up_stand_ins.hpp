@@ -1,8 +1,7 @@
 #pragma once
 
 // Stand-ins for what the start-up chain and the title call before their owners land, under the
-// real names: the title flow, the slot-save records of the scenario engine, the help window and
-// the click effect.
+// real names: the title flow, the slot-save records of the scenario engine and the click effect.
 
 #include <string>
 
@@ -20,11 +19,6 @@ namespace save {
 inline save_adv adv;
 inline save_adv_data adv_data{0};
 }  // namespace save
-
-namespace help_window {
-// The help window loop: here it waits frame after frame.
-platform::Task<void> mai();
-}  // namespace help_window
 
 namespace click_kani_eff {
 // The click effect `eff_name` over the box picture: here nothing is drawn.

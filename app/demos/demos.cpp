@@ -42,6 +42,8 @@ void register_all() {
   add({"picture_motion",
        "moves on a line and a curve, scale, card turn, tint, fade, mirror, delayed deletion",
        picture_motion_demo});
+  add({"widgets", "volume gauge, switch, colour picker, time bar, telop over a curtain, hover help",
+       widgets_demo});
 }
 
 }  // namespace grotto::demos

@@ -46,4 +46,8 @@ platform::Task<void> text_input_demo();
 // delayed deletion and a newer move taking over an older one.
 platform::Task<void> picture_motion_demo();
 
+// The gauges and captions: the music volume gauge, a switch, the colour picker, a time bar, a
+// two-page telop over a curtain and hover help.
+platform::Task<void> widgets_demo();
+
 }  // namespace grotto::demos

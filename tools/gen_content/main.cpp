@@ -7,6 +7,7 @@
 // asset/sound/se/click.wav   60 ms mono 16-bit click at 44.1 kHz: a decaying 1.5 kHz tone
 // and the music, effects and voices of sound_content.cpp
 // and the stock and demo pictures of picture_content.cpp
+// and the widgets demo's music of widget_content.cpp
 // and the pictures of the demo tables of data_pictures.cpp
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/widget_content.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
   }
   if (!gen_content::write_sound_content(out)) return 1;
   if (!gen_content::write_picture_content(out)) return 1;
+  if (!gen_content::write_widget_content(out)) return 1;
   if (!gen_content::write_data_pictures(out)) return 1;
   return 0;
 }
