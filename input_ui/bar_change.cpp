@@ -9,11 +9,16 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
+#include "data/mz.hpp"
 #include "data/save.hpp"
 #include "input_ui/key_get.hpp"
+#include "input_ui/picture_stand_in.hpp"
+#include "input_ui/str_input_stand_ins.hpp"
 #include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic_get.hpp"
+#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
+#include "picture/screen_stand_ins.hpp"
 #include "platform/render/slider.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -47,13 +52,13 @@ sub::click_box click_box(const std::string& pic_name, const std::string& yusen,
 void click_area(const std::string& pic_name, const std::string& like, int layer_no) {
   platform::Vec3 centre = pic_get().zahyou(like, 0, 0, 0, 0, 1);
   platform::Vec2 size = pic_get().size(like, 0, 1);
-  sw::dorrow::dorrow_set area;
+  dorrow::dorrow_set area;
   area.x = centre.x;
   area.y = centre.y;
   area.size_x = size.x;
   area.size_y = size.y;
   area.pivot = 0;
-  sw::dorrow::pic_box(pic_name, area, layer_no);
+  dorrow::pic_box(pic_name, area, layer_no, 0);
 }
 
 // Moves the pictures by (+10, -10), then so that `frame`'s point of `pivot` lands on (x, y).
@@ -122,8 +127,8 @@ void bar_kanri_cls::change_color_bar_butoon(Color col) {
 
 platform::Task<void> bar(std::string pic_name, int layer_no, float syoki_iti, kanri kanri_cls) {
   picture::print_bar(pic_name, layer_no, {kanri_cls->size_x, kanri_cls->size_y});
-  sw::pic::pivot(pic_name, kanri_cls->pivot);
-  sw::pic::idou(pic_name, kanri_cls->hyouzi_x, kanri_cls->hyouzi_y);
+  pic::pivot(pic_name, kanri_cls->pivot);
+  pic::idou(pic_name, kanri_cls->hyouzi_x, kanri_cls->hyouzi_y, 0, 0, 0);
   const picture::pic_cach* e = picture::pic_cach_list.find(pic_name);
   if (!e) co_return;
   kanri_cls->ID_name = e->ID_name;
@@ -160,17 +165,17 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
 
   // The number stands right-aligned 10 right of the slider, measured on the widest text.
   std::string value = P + "入力値";
-  sw::picture::text_print(value, " " + platform::number_text(k.max_data) + hyouzi_yobi, L + 3);
-  sw::pic::pivot(value, 6);
+  picture::text_print(value, " " + platform::number_text(k.max_data) + hyouzi_yobi, L + 3);
+  pic::pivot(value, 6);
   float w = pic_get().size(value, 0, 1).x;
-  sw::pic::idou(value, k.size_x + 10 + w, -k.size_y / 2);
-  sw::pic::text(value, shown(k.get_data(), hyouzi_yobi));
+  pic::idou(value, k.size_x + 10 + w, -k.size_y / 2, 0, 0, 0);
+  pic::text(value, shown(k.get_data(), hyouzi_yobi));
 
   std::string frame = P + "枠";
-  sw::picture::waku_print(frame, L, 1);
-  sw::pic::pivot(frame, 1);
-  sw::pic::idou(frame, -10, 10);
-  sw::pic::size(frame, k.size_x + 10 + w + 20, k.size_y + 20);
+  picture::waku_print(frame, L, 1);
+  pic::pivot(frame, 1);
+  pic::idou(frame, -10, 10, 0, 0, 0);
+  pic::size(frame, k.size_x + 10 + w + 20, k.size_y + 20, 0, 0);
 
   // Clicks on the gauge give "なし" and keep away from the screen area below; a click anywhere
   // else decides.
@@ -181,11 +186,11 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   place_group({slider, value, frame, frame_area}, frame_area, pivot, x, y);
 
   std::string screen_area = P + "_けっていクリック";
-  sw::dorrow::dorrow_set screen;
+  dorrow::dorrow_set screen;
   screen.pivot = 4;
   screen.size_x = c_temp::yoko_size;
   screen.size_y = c_temp::tate_size;
-  sw::dorrow::pic_box(screen_area, screen, L + 6);
+  dorrow::pic_box(screen_area, screen, L + 6, 0);
   boxes.insert_or_assign(1, click_box(screen_area, "0", "決定"));
 
   for (const std::string& name : {slider, value, frame, frame_area, screen_area})
@@ -198,7 +203,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   int last_shown = 0;
   while (true) {
     // Deleted from outside: close, kekka stays -1.
-    if (!sw::pic::chk(k.pic_name, k.ID_name)) break;
+    if (!str_input_stand_in::pic::chk(k.pic_name, k.ID_name)) break;
     key.get_key_type(0);
     key.add("Escape", "キャンセル");
     key.add("F1", "決定");
@@ -207,7 +212,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
     co_await wait::f();
     int now = k.get_data();
     if (now != last_shown) {
-      sw::pic::text(value, shown(now, hyouzi_yobi));
+      pic::text(value, shown(now, hyouzi_yobi));
       last_shown = now;
     }
     key.key_kekka.clear();
@@ -224,7 +229,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
       break;
     }
   }
-  for (const std::string& name : k.pic_name_list) sw::pic::del(name);
+  for (const std::string& name : k.pic_name_list) pic::del(name);
 }
 
 platform::Task<void> volume(int type, float x, float y) {
@@ -253,7 +258,7 @@ platform::Task<void> volume(int type, float x, float y) {
     }
     // The dialog closed without a result (its slider deleted from outside): the volume last
     // stored stays.
-    if (!sw::pic::chk(k->pic_name, k->ID_name)) {
+    if (!str_input_stand_in::pic::chk(k->pic_name, k->ID_name)) {
       d::b("音量調整がけっかなしでおわった：" + entry);
       break;
     }
@@ -281,7 +286,7 @@ platform::Task<void> switi(std::string pic_name_kihon, int layer_no_kihon, float
 
   key_get key = key_get::key(0);
   while (true) {
-    if (no_move_FLAG > 0 || !sw::pic::chk(k.pic_name, k.ID_name)) co_return;
+    if (no_move_FLAG > 0 || !str_input_stand_in::pic::chk(k.pic_name, k.ID_name)) co_return;
     key.get_key_type(0);
     key.key_kekka.clear();
     co_await key.get(oya);
@@ -333,12 +338,12 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     last[i] = r.get_data_bar();
 
     numbers[i] = Bi + "入力値";
-    sw::picture::text_print(numbers[i], platform::number_text(base.max_data), L + 3);
-    sw::pic::pivot(numbers[i], 6);
+    picture::text_print(numbers[i], platform::number_text(base.max_data), L + 3);
+    pic::pivot(numbers[i], 6);
     a = pic_get().size(numbers[i], 0, 1).x;
-    sw::pic::idou(numbers[i], r.size_x + a + 5, -T - r.size_y / 2);
-    sw::pic::text(numbers[i], platform::number_text(kirisute(last[i], 255)));
-    sw::pic::color(numbers[i], fills[i].r, fills[i].g, fills[i].b);
+    pic::idou(numbers[i], r.size_x + a + 5, -T - r.size_y / 2, 0, 0, 0);
+    pic::text(numbers[i], platform::number_text(kirisute(last[i], 255)));
+    pic::color(numbers[i], fills[i].r, fills[i].g, fills[i].b, 0, 0, 0);
     T += r.size_y + 10;
     base.pic_name_list.push_back(slider);
     base.pic_name_list.push_back(numbers[i]);
@@ -349,17 +354,17 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
   sub::click_box_table boxes;
   auto button = [&](const std::string& prefix, const std::string& title, int frame_pivot,
                     float frame_x, const std::string& kekka, int box_no) {
-    std::string label = sw::mz::text(title);
+    std::string label = mz::text(title);
     std::string frame = prefix + "_文字_waku";
-    sw::picture::waku_print(frame, L + 2, 1);
-    sw::pic::pivot(frame, frame_pivot);
-    sw::pic::idou(frame, frame_x, -5 - T);
-    sw::pic::size(frame, 100, 40);
+    picture::waku_print(frame, L + 2, 1);
+    pic::pivot(frame, frame_pivot);
+    pic::idou(frame, frame_x, -5 - T, 0, 0, 0);
+    pic::size(frame, 100, 40, 0, 0);
     std::string text = prefix + "_文字";
-    sw::picture::text_print(text, label, L + 5);
-    sw::pic::pivot(text, 0);
+    picture::text_print(text, label, L + 5);
+    pic::pivot(text, 0);
     platform::Vec3 centre = pic_get().zahyou(frame, 0, 0, 0, 0, 1);
-    sw::pic::idou(text, centre.x, centre.y);
+    pic::idou(text, centre.x, centre.y, 0, 0, 0);
     std::string area = prefix + "_クリック";
     click_area(area, frame, L + 6);
     sub::click_box box = click_box(area, "0", kekka);
@@ -371,10 +376,10 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
   button(B + "＿キャンセル", "汎用_キャンセル", 1, W / 2 + 10, "キャンセル終了", 1);
 
   std::string frame = B + "枠";
-  sw::picture::waku_print(frame, L, 1);
-  sw::pic::pivot(frame, 1);
-  sw::pic::idou(frame, -10, 10);
-  sw::pic::size(frame, W + 20, T + 40 + 20 + 10);
+  picture::waku_print(frame, L, 1);
+  pic::pivot(frame, 1);
+  pic::idou(frame, -10, 10, 0, 0, 0);
+  pic::size(frame, W + 20, T + 40 + 20 + 10, 0, 0);
   base.pic_name_list.push_back(frame);
   place_group(base.pic_name_list, frame, base.pivot, base.hyouzi_x, base.hyouzi_y);
 
@@ -385,7 +390,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     co_await wait::f();
     // The caller deleted the picker: nothing is left to poll.
     for (int i = 1; i <= 3; ++i) {
-      if (!sw::pic::chk(list[i]->pic_name, list[i]->ID_name)) {
+      if (!str_input_stand_in::pic::chk(list[i]->pic_name, list[i]->ID_name)) {
         base.kekka = 1;
         co_return;
       }
@@ -393,7 +398,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     for (int i = 0; i < 3; ++i) {
       float v = list[i + 1]->get_data_bar();
       if (v == last[i]) continue;
-      sw::pic::text(numbers[i], platform::number_text(kirisute(v, 255)));
+      pic::text(numbers[i], platform::number_text(kirisute(v, 255)));
       last[i] = v;
     }
     key.get_key_type(0);

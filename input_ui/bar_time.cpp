@@ -5,6 +5,8 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
+#include "input_ui/picture_stand_in.hpp"
+#include "input_ui/widget_stand_ins.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto {
@@ -74,7 +76,7 @@ platform::Task<void> bar_time::time_syori() {
   COL_END_flag = 0;
   while (now_sec <= syoki.main_sec) {
     const std::string* main = bar_data.pic_name_dic.find("メイン");
-    if (!main || !sw::pic::chk(*main) || COL_END_flag == 1) break;
+    if (!main || !input_stand_in::pic::chk(*main) || COL_END_flag == 1) break;
     float p = sub::par(now_sec, syoki.main_sec);
     pic_data.parsent = bar_data.parsent = 100 - p;
     sw::dorrow::bar_action(bar_data, 0, 0);

@@ -4,8 +4,11 @@
 
 #include "core/str.hpp"
 #include "core/wait.hpp"
+#include "input_ui/wait_key.hpp"
 #include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic_get.hpp"
+#include "picture/pic_stand_ins.hpp"
+#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {
@@ -31,11 +34,11 @@ std::string telop::kaigyou_seiri(std::string text) {
 }
 
 float telop::print_caption(const std::string& name, const std::string& text) {
-  sw::picture::text_print(name, text, layer_no_kiso + layer_no_s::main + 2, 0, 0);
+  picture::text_print(name, text, layer_no_kiso + layer_no_s::main + 2, 0, 0);
   std::vector<std::string>& shown = *pic_name_list_dic.find(hyouzi_itiran);
   if (std::find(shown.begin(), shown.end(), name) == shown.end()) shown.push_back(name);
-  sw::pic::pivot(name, pivot);
-  sw::pic::size(name, kiso__size_x, kiso__size_y);
+  pic::pivot(name, pivot);
+  pic::size(name, kiso__size_x, kiso__size_y, 0, 0);
   return pic_get().size(name, 0, 1).y;
 }
 
@@ -59,7 +62,7 @@ platform::Task<void> telop::main() {
       co_await wait::s(page_pause_sec);
       h = print_caption(name, text);
     }
-    sw::pic::idou(name, kiso_x + zurasi_x, kiso_y - zurasi_y);
+    pic::idou(name, kiso_x + zurasi_x, kiso_y - zurasi_y, 0, 0, 0);
     std::vector<std::string> block_pics{name};
     pic::set fade;
     fade.itizi_type = 1;
@@ -69,7 +72,7 @@ platform::Task<void> telop::main() {
     fade.syori_sec = fade_in_sec;
     sw::pic::alpha(block_pics, fade);
     zurasi_y += h + zurasi_aida_y;
-    co_await sw::wait::key_end22(fade_in_sec + 0.1, 1, "");
+    co_await wait::key_end22(fade_in_sec + 0.1, 1, "");
     // Fully shown, in case the fade was cut short.
     fade.syori_sec = 0;
     sw::pic::alpha(block_pics, fade);
@@ -90,7 +93,7 @@ float telop::end(float syori_sec) {
 float telop::mozi_syokika(float ensyutu_sec) {
   zurasi_y = 0;
   if (const std::vector<std::string>* shown = pic_name_list_dic.find(hyouzi_itiran))
-    for (const std::string& name : *shown) sw::pic::del(name);
+    for (const std::string& name : *shown) pic::del(name);
   return ensyutu_sec;
 }
 
@@ -108,7 +111,7 @@ platform::Task<void> telop::anmaku(float syori_sec) {
 float telop::anmaku_end_syori(float syori_sec) {
   if (usiro_anmaku_pic_name.empty()) return 0;
   // No delay, sped up like the wait of anmaku_end: the curtain is gone when that wait ends.
-  sw::pic_effect::anmaku_end(usiro_anmaku_pic_name, syori_sec, 0, 1);
+  pic_effect::anmaku_end(usiro_anmaku_pic_name, syori_sec, 0, 1, {});
   usiro_anmaku_pic_name.clear();
   return syori_sec;
 }

@@ -15,9 +15,11 @@
 #include "input_ui/bar_time.hpp"
 #include "input_ui/help_window.hpp"
 #include "input_ui/key_get.hpp"
+#include "input_ui/picture_stand_in.hpp"
 #include "input_ui/telop.hpp"
 #include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic_stand_ins.hpp"
+#include "picture/screen_stand_ins.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -35,8 +37,8 @@ void log(const std::string& what) {
 }
 
 void stage(const std::string& text) {
-  sw::picture::text_print(stage_name, text, 5);
-  sw::pic::idou(stage_name, 640, 690);
+  picture::text_print(stage_name, text, 5);
+  pic::idou(stage_name, 640, 690, 0, 0, 0);
   // The frame helps whoever writes the scripted input.
   log(text + " (frame " +
       platform::number_text(static_cast<long long>(platform::runtime().frame())) + ")");
@@ -58,7 +60,7 @@ platform::Task<void> watch(bar_change::kanri switch_record) {
       volume = v;
       log("音楽の音量 " + platform::number_text(v));
     }
-    if (switch_record->bar_null_flag == 0 && sw::pic::chk(switch_record->pic_name)) {
+    if (switch_record->bar_null_flag == 0 && input_stand_in::pic::chk(switch_record->pic_name)) {
       if (float v = switch_record->get_data_bar(); v != switch_value) {
         switch_value = v;
         log("スイッチ " + platform::number_text(v));
@@ -141,14 +143,14 @@ platform::Task<void> widgets_demo() {
   help_window::list_chear();
   const char* texts[] = {"左の四角", "右の四角"};
   for (int i = 0; i < 2; ++i) {
-    sw::dorrow::dorrow_set box;
+    dorrow::dorrow_set box;
     box.x = 300 + 500 * i;
     box.y = 250;
     box.size_x = 200;
     box.size_y = 150;
     box.pivot = 0;
     box.box_test_col = 1;
-    sw::dorrow::pic_box(targets[i], box, 5);
+    dorrow::pic_box(targets[i], box, 5, 0);
     help_window::help entry;
     entry.pic_name = targets[i];
     entry.print_str = texts[i];

@@ -61,31 +61,40 @@ void Slider::layout() const {
   if (!sc.alive(node_)) return;
   Vec2 size = sc.rect_size(node_);
   Vec2 pivot = sc.pivot(node_);
+  float knob = std::min(size.y, size.x);
+  float travel = size.x - knob;
   // The parts are laid out in the slider's rect, whatever its pivot.
   Vec3 centre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0};
-  for (const char* path : {"Background", "Fill Area", "Handle Slide Area"}) {
+  for (const char* path : {"Background", "Fill Area"}) {
     Node n = sc.find(node_, path);
     sc.set_pivot(n, {0.5f, 0.5f});
     sc.set_local_position(n, centre);
     sc.set_rect_size(n, size);
   }
+  // The knob's centre travels between half a knob from either end, so it never leaves the rect.
+  Node area = sc.find(node_, "Handle Slide Area");
+  sc.set_pivot(area, {0.5f, 0.5f});
+  sc.set_local_position(area, centre);
+  sc.set_rect_size(area, {travel, size.y});
   Node fill = sc.find(node_, "Fill Area/Fill");
   sc.set_pivot(fill, {0, 0.5f});
   sc.set_local_position(fill, {-size.x / 2, 0, 0});
-  sc.set_rect_size(fill, {size.x * value_, size.y});
+  sc.set_rect_size(fill, {knob / 2 + travel * value_, size.y});
   Node handle = sc.find(node_, "Handle Slide Area/Handle");
   sc.set_pivot(handle, {0.5f, 0.5f});
-  sc.set_local_position(handle, {-size.x / 2 + size.x * value_, 0, 0});
-  sc.set_rect_size(handle, {size.y, size.y});
+  sc.set_local_position(handle, {-travel / 2 + travel * value_, 0, 0});
+  sc.set_rect_size(handle, {knob, knob});
   apply_tint();
 }
 
 float Slider::value_at(Vec2 local) const {
   const Scene& sc = scene();
   Vec2 size = sc.rect_size(node_);
-  if (size.x <= 0) return 0;
-  float left = -sc.pivot(node_).x * size.x;
-  return (local.x - left) / size.x;
+  float knob = std::min(size.y, size.x);
+  float travel = size.x - knob;
+  if (travel <= 0) return 0;
+  float start = -sc.pivot(node_).x * size.x + knob / 2;
+  return (local.x - start) / travel;
 }
 
 void Slider::apply_tint() const {
@@ -170,15 +179,18 @@ void Sliders::process_input(const InputState& input) {
     front->hovered_ = true;
     if (input.key_down("Mouse0") && !front->dragging_) {
       Vec2 size = sc.rect_size(front->node_);
-      float knob_x = -sc.pivot(front->node_).x * size.x + size.x * front->value_;
+      float knob = std::min(size.y, size.x);
+      float knob_x =
+          -sc.pivot(front->node_).x * size.x + knob / 2 + (size.x - knob) * front->value_;
       float offset = front_local->x - knob_x;
       // A press on the knob keeps its offset; elsewhere the knob jumps under the pointer.
-      front->grab_offset_ = std::fabs(offset) <= size.y / 2 ? offset : 0;
+      front->grab_offset_ = std::fabs(offset) <= knob / 2 ? offset : 0;
       front->dragging_ = true;
       front->set_value(front->value_at({front_local->x - front->grab_offset_, front_local->y}));
     }
   }
-  for (const auto& s : sliders_) s->apply_tint();
+  // The parts follow the rect, also after a picture was resized or re-pivoted.
+  for (const auto& s : sliders_) s->layout();
 }
 
 Sliders& sliders() {

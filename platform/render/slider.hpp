@@ -3,8 +3,10 @@
 // User-interface slider controls of the process scene. A slider is a control on a rect node
 // whose children show its value from 0 to 1, left to right:
 //   "Background"                  the track, over the whole rect;
-//   "Fill Area" / "Fill"          the filled part, from the left edge to the value;
-//   "Handle Slide Area" / "Handle" the knob (rect height square), centred on the value.
+//   "Handle Slide Area" / "Handle" the knob, a square of the rect's height whose centre travels
+//                                  from half a knob inside the left end (0) to half a knob
+//                                  inside the right end (1), so it never leaves the rect;
+//   "Fill Area" / "Fill"          the filled part, from the left edge to the knob's centre.
 // Each child keeps its own image colour; the knob's image is also tinted by the control's state
 // (normal, hovered, pressed, disabled) through its UiImage tint.
 //
@@ -56,7 +58,7 @@ class Slider {
 
   // Lays the children out for the node's rect (size and pivot) and the value.
   void layout() const;
-  // Where a point of the node's own space lies along the track, 0-1 (not clamped).
+  // The value whose knob centre lies at a point of the node's own space (not clamped).
   float value_at(Vec2 local) const;
 
  private:

@@ -64,7 +64,8 @@ TEST_F(Picker, StartColourShowsItsNumbersAndDecideKeepsTheChosenColour) {
 
   // Drag blue to a fifth and decide with the button.
   platform::Vec3 left = point("色_2_入力", 8);
-  drag(left.x + 1, left.x + 41, left.y);  // the press on the knob keeps its offset
+  // The knob's centre runs from 10 to 190; a press on it keeps its offset.
+  drag(left.x + 11, left.x + 47, left.y);
   frames(2);
   EXPECT_EQ(text_of("色_2_入力値"), "51");
   platform::Vec3 button = point("色＿決定_クリック", 0);
@@ -86,7 +87,7 @@ TEST_F(Picker, CancelPutsTheSlidersBackAndOnlyItsOwnKeysEndIt) {
     auto picker = bar_change::bar_sun_strt(10, list, {10, 20, 30, 255});
     frames(2);
     platform::Vec3 left = point("色_0_入力", 8);
-    drag(left.x + 100, left.x + 150, left.y);
+    drag(left.x + 100, left.x + 145, left.y);  // (145 - 10) / 180 = 0.75
     frames(2);
     // Return (a standard decide key) and a right click do nothing here.
     key("Return");

@@ -24,8 +24,9 @@ class Gauges : public WidgetFixture {
   static float music_volume() { return sound::sound_cach_list.find("BGMプレイヤー")->volume; }
 };
 
-// The volume gauge opened at (100, 100): frame 100..~250 x 100..140, slider 110..210 at y 120.
-constexpr float slider_left = 110, slider_y = 120;
+// The volume gauge opened at (100, 100): frame 100..~250 x 100..140, slider 110..210 at y 120,
+// its knob's centre running from 120 (0) to 200 (1).
+constexpr float knob_zero = 120, slider_y = 120;
 
 TEST_F(Gauges, TruncationForgivesFloatErrorOfDecimalFractions) {
   struct Case {
@@ -60,7 +61,7 @@ TEST_F(Gauges, DraggingIsHeardAndCancelRestoresAndAppliesTheStartVolume) {
   save::g.data("bgm", "0.5");
   auto gauge = bar_change::volume(0, 100, 100);
   frames(2);
-  drag(slider_left + 50, slider_left + 80, slider_y);
+  drag(knob_zero + 40, knob_zero + 64, slider_y);  // from the knob at 0.5 to 0.8
   frames(2);
   EXPECT_EQ(text_of("音量調整入力値"), "80％");
   EXPECT_EQ(save::g.data("bgm"), "0.8");
@@ -77,7 +78,7 @@ TEST_F(Gauges, VolumeEndsKeepingTheLastVolumeWhenItsSliderIsDeletedFromOutside) 
   save::g.data("se", "0.5");
   auto gauge = bar_change::volume(1, 100, 100);
   frames(2);
-  drag(slider_left + 50, slider_left + 30, slider_y);
+  drag(knob_zero + 40, knob_zero + 24, slider_y);  // from 0.5 to 0.3
   frames(2);
   EXPECT_EQ(save::g.data("se"), "0.3");
   pic::del("音量調整入力");
@@ -144,7 +145,7 @@ TEST_F(Gauges, DialogPlacesItsFrameAtThePivotAndCancelAfterAMoveRestores) {
   EXPECT_FLOAT_EQ(corner.y, 200);
   EXPECT_EQ(text_of("試し入力値"), "25点");
   platform::Vec3 left = point("試し入力", 8);
-  drag(left.x + 25, left.x + 90, left.y);
+  drag(left.x + 30, left.x + 82, left.y);  // the knob from 0.25 to 0.9 (10 + 80 v)
   frames(2);
   EXPECT_EQ(text_of("試し入力値"), "90点");
   key("Escape");

@@ -117,7 +117,10 @@ TEST_F(HelpWindow, KeyPanelStandsAtItsCornerTenAboveEverything) {
   // The frame does not count for the highest layer; the text does.
   EXPECT_EQ(pic_get().max_layer(), 1 + 10 + 2);
 
+  // Sliding in: 100 to the right at once, then back over 2 s.
   std::vector<std::string> right = help_window::key_sousa_setumei(1, "右下", "X", 5);
+  EXPECT_FLOAT_EQ(point("右下ウィンドウ", 3).x, 880);
+  frames(62);
   EXPECT_FLOAT_EQ(point("右下ウィンドウ", 3).x, 780);
   EXPECT_FLOAT_EQ(point("右下＿説明文字", 3).x, 770);
 }

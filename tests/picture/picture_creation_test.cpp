@@ -199,7 +199,8 @@ TEST_F(Creation, BarsHoldASliderOfTheirSize) {
   EXPECT_EQ(get.size("bar", 0, 1), Vec2({300, 24}));
   platform::set_slider_value(e.pic_obj_childe, 0.25f);
   EXPECT_FLOAT_EQ(platform::get_slider(e.pic_obj_childe)->value(), 0.25f);
-  EXPECT_EQ(sc.rect_size(sc.find(e.pic_obj_childe, "Fill Area/Fill")), Vec2({75, 24}));
+  // The fill ends at the knob's centre: 12 (half the knob) + 0.25 of the 276 it travels.
+  EXPECT_EQ(sc.rect_size(sc.find(e.pic_obj_childe, "Fill Area/Fill")), Vec2({81, 24}));
   EXPECT_TRUE(sc.alive(sc.find(e.pic_obj_childe, "Background")));
   EXPECT_TRUE(sc.alive(sc.find(e.pic_obj_childe, "Handle Slide Area/Handle")));
   picture::print_bar_color("col", 2);

@@ -63,11 +63,12 @@ TEST_F(SliderTest, ValueIsClampedAndLaysOutFillAndKnob) {
   struct Case {
     float set, value, knob_x, fill_w;
   } cases[] = {
-      {0.25f, 0.25f, -75, 75},
-      {-1, 0, -150, 0},
-      {2, 1, 150, 300},
+      // The knob travels 276 (300 less its 24), from 12 inside the left end; the fill ends at it.
+      {0.25f, 0.25f, -69, 81},
+      {-1, 0, -138, 12},
+      {2, 1, 138, 288},
       {0.5f, 0.5f, 0, 150},
-      {std::numeric_limits<float>::quiet_NaN(), 0, -150, 0},
+      {std::numeric_limits<float>::quiet_NaN(), 0, -138, 12},
   };
   for (const Case& c : cases) {
     set_slider_value(s, c.set);
@@ -82,17 +83,17 @@ TEST_F(SliderTest, ValueIsClampedAndLaysOutFillAndKnob) {
   Node tl = make({0, 0, 0}, {100, 20}, {0, 1});
   set_slider_value(tl, 0.5f);
   EXPECT_EQ(sc.local_position(sc.find(tl, "Background")), (Vec3{50, -10, 0}));
-  EXPECT_FLOAT_EQ(get_slider(tl)->value_at({25, -10}), 0.25f);
+  EXPECT_FLOAT_EQ(get_slider(tl)->value_at({30, -10}), 0.25f);  // (30 - 10) / 80
   EXPECT_EQ(get_slider(Node{}), nullptr);
 }
 
 TEST_F(SliderTest, PressBesideTheKnobJumpsThenTheHeldButtonDragsUntilReleased) {
-  Node s = make({640, 360, 0}, {200, 20});  // track from x 540 to 740
+  Node s = make({640, 360, 0}, {200, 20});  // rect 540-740; the knob centre runs 550-730
   Slider* slider = get_slider(s);
-  frame(590, 360, true);  // a quarter along
+  frame(595, 360, true);  // a quarter along
   EXPECT_FLOAT_EQ(slider->value(), 0.25f);
   EXPECT_TRUE(slider->dragging());
-  frame(690, 500, true);  // y does not matter while dragging
+  frame(685, 500, true);  // y does not matter while dragging
   EXPECT_FLOAT_EQ(slider->value(), 0.75f);
   frame(900, 360, true);  // beyond the end: clamped
   EXPECT_FLOAT_EQ(slider->value(), 1);
@@ -112,7 +113,7 @@ TEST_F(SliderTest, PressOnTheKnobKeepsItsOffset) {
   slider->set_value(0.5f);  // knob centre at x 640, 20 wide
   frame(646, 360, true);
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
-  frame(666, 360, true);
+  frame(664, 360, true);  // (664 - 6 - 550) / 180
   EXPECT_FLOAT_EQ(slider->value(), 0.6f);
 }
 
@@ -120,27 +121,27 @@ TEST_F(SliderTest, PointerIsMappedThroughTheMainCameraAndTheSlidersTransform) {
   // A window of half the logical size: pixel (x, y) shows the scene at (2x, 2y).
   rt.get().input.set_screen_size(640, 360);
   Node s = make({640, 360, 0}, {100, 20});
-  // The canvas doubled: the track runs from 540 to 740 on screen.
+  // The canvas doubled: the rect runs 540-740 on screen, the knob centre 560-720.
   sc.set_local_scale(sc.parent(s), {2, 2, 1});
-  frame(295, 180, true);  // scene x 590
+  frame(300, 180, true);  // scene x 600
   EXPECT_FLOAT_EQ(get_slider(s)->value(), 0.25f);
-  // The camera moved right by 100: the same pixel now shows scene x 690.
-  frame(295, 180, false);
+  // The camera moved right by 100: the same pixel now shows scene x 700.
+  frame(300, 180, false);
   sc.set_local_position(camera, {740, 360, -10});
-  frame(295, 180, true);
-  EXPECT_FLOAT_EQ(get_slider(s)->value(), 0.75f);
+  frame(300, 180, true);
+  EXPECT_FLOAT_EQ(get_slider(s)->value(), 0.875f);
 }
 
 TEST_F(SliderTest, TheSliderDrawnInFrontTakesThePress) {
   Node back = make({640, 360, -5}, {200, 20});
   Node front = make({640, 360, -10}, {200, 20});                // nearer: drawn later
   Node over = make({640, 360, 0}, {200, 20}, {0.5f, 0.5f}, 1);  // higher sorting order
-  frame(590, 360, true);
+  frame(595, 360, true);
   EXPECT_TRUE(get_slider(over)->dragging());
   EXPECT_FALSE(get_slider(front)->dragging());
-  frame(590, 360, false);
+  frame(595, 360, false);
   sc.set_active(sc.parent(over), false);  // hidden sliders take nothing
-  frame(590, 360, true);
+  frame(595, 360, true);
   EXPECT_TRUE(get_slider(front)->dragging());
   EXPECT_FLOAT_EQ(get_slider(front)->value(), 0.25f);
   EXPECT_FALSE(get_slider(back)->dragging());
