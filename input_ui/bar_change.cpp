@@ -12,9 +12,8 @@
 #include "data/mz.hpp"
 #include "data/save.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/picture_stand_in.hpp"
-#include "input_ui/str_input_stand_ins.hpp"
 #include "input_ui/widget_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
@@ -68,11 +67,11 @@ void place_group(const std::vector<std::string>& names, const std::string& frame
   by.type = 1;
   by.x = 10;
   by.y = -10;
-  sw::pic::idou(names, by);
+  pic::idou(names, by);
   platform::Vec2 diff = pic_get().zahyou_sabun(frame, pivot, {x, y});
   by.x = diff.x;
   by.y = diff.y;
-  sw::pic::idou(names, by);
+  pic::idou(names, by);
 }
 
 std::string shown(int value, const std::string& yobi) {
@@ -127,7 +126,7 @@ void bar_kanri_cls::change_color_bar_butoon(Color col) {
 
 platform::Task<void> bar(std::string pic_name, int layer_no, float syoki_iti, kanri kanri_cls) {
   picture::print_bar(pic_name, layer_no, {kanri_cls->size_x, kanri_cls->size_y});
-  pic::pivot(pic_name, kanri_cls->pivot);
+  sw::pic::pivot(pic_name, kanri_cls->pivot);
   pic::idou(pic_name, kanri_cls->hyouzi_x, kanri_cls->hyouzi_y, 0, 0, 0);
   const picture::pic_cach* e = picture::pic_cach_list.find(pic_name);
   if (!e) co_return;
@@ -166,16 +165,16 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   // The number stands right-aligned 10 right of the slider, measured on the widest text.
   std::string value = P + "入力値";
   picture::text_print(value, " " + platform::number_text(k.max_data) + hyouzi_yobi, L + 3);
-  pic::pivot(value, 6);
+  sw::pic::pivot(value, 6);
   float w = pic_get().size(value, 0, 1).x;
   pic::idou(value, k.size_x + 10 + w, -k.size_y / 2, 0, 0, 0);
   pic::text(value, shown(k.get_data(), hyouzi_yobi));
 
   std::string frame = P + "枠";
   picture::waku_print(frame, L, 1);
-  pic::pivot(frame, 1);
+  pic::size(frame, k.size_x + 10 + w + 20, k.size_y + 20, 0, 0);  // sized before its pivot
+  sw::pic::pivot(frame, 1);
   pic::idou(frame, -10, 10, 0, 0, 0);
-  pic::size(frame, k.size_x + 10 + w + 20, k.size_y + 20, 0, 0);
 
   // Clicks on the gauge give "なし" and keep away from the screen area below; a click anywhere
   // else decides.
@@ -203,7 +202,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   int last_shown = 0;
   while (true) {
     // Deleted from outside: close, kekka stays -1.
-    if (!str_input_stand_in::pic::chk(k.pic_name, k.ID_name)) break;
+    if (!pic::chk(k.pic_name, k.ID_name)) break;
     key.get_key_type(0);
     key.add("Escape", "キャンセル");
     key.add("F1", "決定");
@@ -258,7 +257,7 @@ platform::Task<void> volume(int type, float x, float y) {
     }
     // The dialog closed without a result (its slider deleted from outside): the volume last
     // stored stays.
-    if (!str_input_stand_in::pic::chk(k->pic_name, k->ID_name)) {
+    if (!pic::chk(k->pic_name, k->ID_name)) {
       d::b("音量調整がけっかなしでおわった：" + entry);
       break;
     }
@@ -286,7 +285,7 @@ platform::Task<void> switi(std::string pic_name_kihon, int layer_no_kihon, float
 
   key_get key = key_get::key(0);
   while (true) {
-    if (no_move_FLAG > 0 || !str_input_stand_in::pic::chk(k.pic_name, k.ID_name)) co_return;
+    if (no_move_FLAG > 0 || !pic::chk(k.pic_name, k.ID_name)) co_return;
     key.get_key_type(0);
     key.key_kekka.clear();
     co_await key.get(oya);
@@ -339,7 +338,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
 
     numbers[i] = Bi + "入力値";
     picture::text_print(numbers[i], platform::number_text(base.max_data), L + 3);
-    pic::pivot(numbers[i], 6);
+    sw::pic::pivot(numbers[i], 6);
     a = pic_get().size(numbers[i], 0, 1).x;
     pic::idou(numbers[i], r.size_x + a + 5, -T - r.size_y / 2, 0, 0, 0);
     pic::text(numbers[i], platform::number_text(kirisute(last[i], 255)));
@@ -357,12 +356,12 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     std::string label = mz::text(title);
     std::string frame = prefix + "_文字_waku";
     picture::waku_print(frame, L + 2, 1);
-    pic::pivot(frame, frame_pivot);
-    pic::idou(frame, frame_x, -5 - T, 0, 0, 0);
     pic::size(frame, 100, 40, 0, 0);
+    sw::pic::pivot(frame, frame_pivot);
+    pic::idou(frame, frame_x, -5 - T, 0, 0, 0);
     std::string text = prefix + "_文字";
     picture::text_print(text, label, L + 5);
-    pic::pivot(text, 0);
+    sw::pic::pivot(text, 0);
     platform::Vec3 centre = pic_get().zahyou(frame, 0, 0, 0, 0, 1);
     pic::idou(text, centre.x, centre.y, 0, 0, 0);
     std::string area = prefix + "_クリック";
@@ -377,9 +376,9 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
 
   std::string frame = B + "枠";
   picture::waku_print(frame, L, 1);
-  pic::pivot(frame, 1);
-  pic::idou(frame, -10, 10, 0, 0, 0);
   pic::size(frame, W + 20, T + 40 + 20 + 10, 0, 0);
+  sw::pic::pivot(frame, 1);
+  pic::idou(frame, -10, 10, 0, 0, 0);
   base.pic_name_list.push_back(frame);
   place_group(base.pic_name_list, frame, base.pivot, base.hyouzi_x, base.hyouzi_y);
 
@@ -390,7 +389,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     co_await wait::f();
     // The caller deleted the picker: nothing is left to poll.
     for (int i = 1; i <= 3; ++i) {
-      if (!str_input_stand_in::pic::chk(list[i]->pic_name, list[i]->ID_name)) {
+      if (!pic::chk(list[i]->pic_name, list[i]->ID_name)) {
         base.kekka = 1;
         co_return;
       }

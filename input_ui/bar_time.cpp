@@ -5,8 +5,8 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/picture_stand_in.hpp"
 #include "input_ui/widget_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto {
@@ -40,7 +40,7 @@ platform::Task<void> bar_time::start() {
 
 void bar_time::end() {
   COL_END_flag = 1;
-  for (const auto& [group, names] : pic_name_list_dic) sw::pic::del(names);
+  for (const auto& [group, names] : pic_name_list_dic) pic::del(names);
 }
 
 void bar_time::start_print() {
@@ -53,7 +53,7 @@ void bar_time::print() {
   bar_data = sw::dorrow::bar_set(3);
   dic_chk(pic_name_list_bar);
   std::vector<std::string>& group = *pic_name_list_dic.find(pic_name_list_bar);
-  sw::pic::del(group);
+  pic::del(group);
   group.clear();
   bar_data.pic_name = pic_name_kiso + "_HPバー";
   bar_data.x = pic_data.x;
@@ -76,7 +76,7 @@ platform::Task<void> bar_time::time_syori() {
   COL_END_flag = 0;
   while (now_sec <= syoki.main_sec) {
     const std::string* main = bar_data.pic_name_dic.find("メイン");
-    if (!main || !input_stand_in::pic::chk(*main) || COL_END_flag == 1) break;
+    if (!main || !pic::chk(*main) || COL_END_flag == 1) break;
     float p = sub::par(now_sec, syoki.main_sec);
     pic_data.parsent = bar_data.parsent = 100 - p;
     sw::dorrow::bar_action(bar_data, 0, 0);

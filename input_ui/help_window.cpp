@@ -5,8 +5,8 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
-#include "input_ui/picture_stand_in.hpp"
 #include "input_ui/widget_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
@@ -25,7 +25,7 @@ void not_layer_get(const std::string& pic_name) {
 }
 
 bool over(const help& target, platform::Vec3 pointer) {
-  if (!input_stand_in::pic::chk(target.pic_name)) return false;
+  if (!pic::chk(target.pic_name)) return false;
   platform::Vec3 tl = pic_get().zahyou(target.pic_name, 1, 0, 0, 0, 1);
   platform::Vec3 br = pic_get().zahyou(target.pic_name, 3, 0, 0, 0, 1);
   return pointer.x >= tl.x && pointer.x <= br.x && pointer.y <= tl.y && pointer.y >= br.y;
@@ -68,7 +68,7 @@ void prin(help one_help) {
   picture::text_print(text, one_help.print_str, top + 12, 1, 0);
   not_layer_get(text);
   help_window_list.push_back(text);
-  pic::pivot(text, 4);
+  sw::pic::pivot(text, 4);
   if (one_help.size.x != 100 || one_help.size.y != 100)
     pic::size(text, one_help.size.x, one_help.size.y, 0, 0);
 
@@ -78,14 +78,14 @@ void prin(help one_help) {
   int pivot = 4;
   if (x + wh.x > max_zahyou_x) pivot = 3;
   if (y + wh.y > max_zahyou_y) pivot = pivot == 3 ? 2 : 1;
-  if (pivot != 4) pic::pivot(text, pivot);
+  if (pivot != 4) sw::pic::pivot(text, pivot);
   pic::idou(text, x, y, 0, 0, 0);
 
   std::string frame = text + "ウィンドウ";
   picture::waku_print(frame, top + 11, 1);
   not_layer_get(frame);
   help_window_list.push_back(frame);
-  pic::pivot(frame, 0);
+  sw::pic::pivot(frame, 0);
   platform::Vec3 centre = pic_get().zahyou(text, 0, 0, 0, 0, 1);
   pic::idou(frame, centre.x, centre.y, 0, 0, 0);
   pic::size(frame, wh.x + 20, wh.y + 20, 0, 0);
@@ -104,7 +104,7 @@ void del_pic(const std::string& pic_name, int /*type*/) {
   std::string id = picture::iD_name_get(pic_name);
   if (id.empty()) return;
   pic::alpha(pic_name, 0, 1, 0, 0);
-  screen_stand_in::del_later(pic_name, id, 1, 0);
+  pic::del(pic_name, 1, 0, id);
 }
 
 std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_kiso,
@@ -117,7 +117,7 @@ std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_
   std::string text = pic_name_kiso + "＿説明文字";
   picture::text_print(text, print_str, layer_no_kiso + 2, 1, 0);
   names.push_back(text);
-  pic::pivot(text, s.pivot);
+  sw::pic::pivot(text, s.pivot);
   platform::Vec2 wh = pic_get().size(text, 0, 1);
   pic::idou(text, s.pivot == 4 ? s.x_main + 10 : s.x_main - 10, s.y_main + 10, 0, 0, 0);
 
@@ -125,18 +125,18 @@ std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_
   picture::waku_print(frame, layer_no_kiso + 1, 1);
   not_layer_get(frame);
   names.push_back(frame);
-  pic::pivot(frame, s.pivot);
+  pic::size(frame, wh.x + 20, wh.y + 20, 0, 0);  // sized before its pivot
+  sw::pic::pivot(frame, s.pivot);
   pic::idou(frame, s.x_main, s.y_main, 0, 0, 0);
-  pic::size(frame, wh.x + 20, wh.y + 20, 0, 0);
 
   if (fast_print == 1) {
     pic::set slide;
     slide.type = 1;
     slide.x = s.pivot == 4 ? -100 : 100;
-    sw::pic::idou(names, slide);
+    pic::idou(names, slide);
     slide.x = -slide.x;
     slide.syori_sec = 2;
-    sw::pic::idou(names, slide);
+    pic::idou(names, slide);
   }
   setumei_mozi_move(names);
   return names;

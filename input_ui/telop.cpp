@@ -6,6 +6,7 @@
 #include "core/wait.hpp"
 #include "input_ui/wait_key.hpp"
 #include "input_ui/widget_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/screen_stand_ins.hpp"
@@ -37,7 +38,7 @@ float telop::print_caption(const std::string& name, const std::string& text) {
   picture::text_print(name, text, layer_no_kiso + layer_no_s::main + 2, 0, 0);
   std::vector<std::string>& shown = *pic_name_list_dic.find(hyouzi_itiran);
   if (std::find(shown.begin(), shown.end(), name) == shown.end()) shown.push_back(name);
-  pic::pivot(name, pivot);
+  sw::pic::pivot(name, pivot);
   pic::size(name, kiso__size_x, kiso__size_y, 0, 0);
   return pic_get().size(name, 0, 1).y;
 }
@@ -67,15 +68,15 @@ platform::Task<void> telop::main() {
     pic::set fade;
     fade.itizi_type = 1;
     fade.A = -255;
-    sw::pic::alpha(block_pics, fade);
+    pic::alpha(block_pics, fade);
     fade.A = 0;
     fade.syori_sec = fade_in_sec;
-    sw::pic::alpha(block_pics, fade);
+    pic::alpha(block_pics, fade);
     zurasi_y += h + zurasi_aida_y;
     co_await wait::key_end22(fade_in_sec + 0.1, 1, "");
     // Fully shown, in case the fade was cut short.
     fade.syori_sec = 0;
-    sw::pic::alpha(block_pics, fade);
+    pic::alpha(block_pics, fade);
   }
 }
 
@@ -84,8 +85,8 @@ float telop::end(float syori_sec) {
   fade.A = 0;
   fade.syori_sec = syori_sec;
   for (const auto& [group, names] : pic_name_list_dic) {
-    sw::pic::alpha(names, fade);
-    sw::pic::del(names, syori_sec, 1);
+    pic::alpha(names, fade);
+    pic::del(names, syori_sec, 1);
   }
   return syori_sec;
 }

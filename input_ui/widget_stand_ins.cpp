@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "picture/pic_get.hpp"
+#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "picture/screen_stand_ins.hpp"
+#include "platform/render/slider.hpp"
 
 namespace grotto::widget_stand_in {
 
@@ -34,32 +36,26 @@ void box(const std::string& name, float x, float y, float w, float h, int pivot,
 
 namespace pic {
 
-void idou(const std::vector<std::string>& pic_names, const grotto::pic::set& set) {
-  for (const std::string& name : pic_names) grotto::pic::idou(name, set);
-}
-
-void del(const std::vector<std::string>& pic_names, double delay_sec, int kasoku_OK_flag,
-         const std::vector<std::string>& /*kasoku_dic_titile*/) {
-  for (const std::string& name : pic_names) {
-    std::string id = picture::iD_name_get(name);
-    if (!id.empty()) screen_stand_in::del_later(name, id, delay_sec, kasoku_OK_flag);
+void pivot(const std::string& pic_name, int type) {
+  grotto::pic::pivot(pic_name, type);
+  picture::pic_cach* e = entry(pic_name);
+  if (!e) return;
+  platform::Scene& sc = platform::scene();
+  float h = pic_get::pivot_H(type), v = pic_get::pivot_V(type);
+  if (e->obj_oya_type == "canvas_type") {
+    sc.set_pivot(e->pic_obj_childe, {0.5f - h / 2, 0.5f - v / 2});
+    platform::layout_slider(e->pic_obj_childe);
+    return;
   }
-}
-
-void alpha(const std::vector<std::string>& pic_names, const grotto::pic::set& set) {
-  for (const std::string& name : pic_names) {
-    if (set.itizi_type <= 0) {
-      grotto::pic::alpha(name, set);
-      continue;
-    }
-    picture::pic_cach* e = entry(name);
-    if (!e) continue;
-    auto& slots = e->data->color255_a_itchizi;
-    float& slot =
-        slots[std::min<std::size_t>(static_cast<std::size_t>(set.itizi_type), slots.size() - 1)];
-    slot = set.type == 0 ? set.A : slot + set.A;
-    grotto::pic::alpha(name, -1, 0, 0, 0);  // shows the sum again
-  }
+  if (e->obj_oya_type != "sprite_type" && e->obj_oya_type != "waku_type") return;
+  if (e->pic_obj_childe == e->pic_obj_zahyou) return;
+  const auto* r = sc.get<platform::SpriteRenderer>(e->pic_obj_childe);
+  if (!r) return;
+  platform::Vec2 drawn =
+      r->draw_mode == platform::SpriteDrawMode::sliced ? r->size : r->sprite.size();
+  platform::Vec3 ls = sc.local_scale(e->pic_obj_childe);
+  platform::Vec3 at = sc.local_position(e->pic_obj_childe);
+  sc.set_local_position(e->pic_obj_childe, {h * drawn.x * ls.x / 2, v * drawn.y * ls.y / 2, at.z});
 }
 
 }  // namespace pic

@@ -3,14 +3,14 @@
 // Stand-ins for what the gauges, time bar, telops and help window need and no landed piece or
 // other stand-in gives yet, named and shaped as the real ones, inside `widget_stand_in` so that
 // nothing collides when the real ones arrive (the widgets reach them as `sw::`):
-//   - the list forms of pic::idou and pic::del (each deletion bound to the instance it asks
-//     for) and pic::alpha, the latter also in a temporary slot (itizi_type >= 1), at once;
+//   - pic::pivot that also moves the content, so that the picture's point of its pivot is its
+//     position (the picture layer's stand-in only stores the number);
 //   - the bar gauge of dorrow (bar, bar_action, bar_set, bar_set_waku, color_type), drawn with
 //     box pictures;
 //   - pic_move::idou, the step animation (not run);
 //   - pic_effect::anmaku, the curtain that counts for the highest layer.
-// Everything else the widgets call is the real service or the shared stand-ins of
-// picture/screen_stand_ins.hpp, input_ui/str_input_stand_ins.hpp and picture_stand_in.hpp.
+// Everything else the widgets call is the real picture API (picture/pic.hpp) or the shared
+// stand-ins of picture/screen_stand_ins.hpp.
 
 #include <optional>
 #include <string>
@@ -23,15 +23,10 @@
 namespace grotto::widget_stand_in {
 
 namespace pic {
-// Each listed picture moved by one request.
-void idou(const std::vector<std::string>& pic_names, const grotto::pic::set& set);
-// Each listed picture deleted after delay_sec (at once for 0; shortened under fast-forward with
-// kasoku_OK_flag 1), the instance that has the name now.
-void del(const std::vector<std::string>& pic_names, double delay_sec = 0, int kasoku_OK_flag = 0,
-         const std::vector<std::string>& kasoku_dic_titile = {});
-// Alpha 0-255 in the slot itizi_type: 0 the picture's own alpha (the shared stand-in, timed),
-// k >= 1 an offset added to it, at once.
-void alpha(const std::vector<std::string>& pic_names, const grotto::pic::set& set);
+// Stores the pivot number and puts the content so that the point of that pivot lies on the
+// picture's position: canvas pictures by their rect's pivot, sprites and frames by their content
+// child's offset (from the content's size now, so a frame is sized first).
+void pivot(const std::string& pic_name, int type);
 }  // namespace pic
 
 namespace dorrow {

@@ -15,9 +15,9 @@
 #include "input_ui/bar_time.hpp"
 #include "input_ui/help_window.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/picture_stand_in.hpp"
 #include "input_ui/telop.hpp"
 #include "input_ui/widget_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/screen_stand_ins.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -60,7 +60,7 @@ platform::Task<void> watch(bar_change::kanri switch_record) {
       volume = v;
       log("音楽の音量 " + platform::number_text(v));
     }
-    if (switch_record->bar_null_flag == 0 && input_stand_in::pic::chk(switch_record->pic_name)) {
+    if (switch_record->bar_null_flag == 0 && pic::chk(switch_record->pic_name)) {
       if (float v = switch_record->get_data_bar(); v != switch_value) {
         switch_value = v;
         log("スイッチ " + platform::number_text(v));
@@ -101,7 +101,7 @@ platform::Task<void> widgets_demo() {
   switch_record->hyouzi_y = 400;
   uni_col::main(bar_change::switi("widgets_switch", 10, 0, {0, 1}, switch_record, 0));
   co_await until_key("Return");
-  sw::pic::del(switch_record->pic_name_list);
+  pic::del(switch_record->pic_name_list);
 
   stage("色：スライダーで選び F1 か決定で終わる");
   auto colours = std::make_shared<std::vector<bar_change::kanri>>();
@@ -115,7 +115,7 @@ platform::Task<void> widgets_demo() {
     rgb += (i > 1 ? "_" : "") +
            platform::number_text(bar_change::kirisute((*colours)[i]->get_data_bar(), 255));
   log(std::string((*colours)[0]->kekka == 0 ? "色 決定 " : "色 取消 ") + rgb);
-  sw::pic::del((*colours)[0]->pic_name_list);
+  pic::del((*colours)[0]->pic_name_list);
 
   stage("時間：5 秒のバーが尽きるまで待つ");
   bar_time timer(10);
