@@ -165,7 +165,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   // The number stands right-aligned 10 right of the slider, measured on the widest text.
   std::string value = P + "入力値";
   picture::text_print(value, " " + platform::number_text(k.max_data) + hyouzi_yobi, L + 3);
-  sw::pic::pivot(value, 6);
+  pic::pivot(value, 6);
   float w = pic_get().size(value, 0, 1).x;
   pic::idou(value, k.size_x + 10 + w, -k.size_y / 2, 0, 0, 0);
   pic::text(value, shown(k.get_data(), hyouzi_yobi));
@@ -173,7 +173,7 @@ platform::Task<void> bar_kani(std::string pic_name_kihon, int layer_no_kihon, in
   std::string frame = P + "枠";
   picture::waku_print(frame, L, 1);
   pic::size(frame, k.size_x + 10 + w + 20, k.size_y + 20, 0, 0);  // sized before its pivot
-  sw::pic::pivot(frame, 1);
+  pic::pivot(frame, 1);
   pic::idou(frame, -10, 10, 0, 0, 0);
 
   // Clicks on the gauge give "なし" and keep away from the screen area below; a click anywhere
@@ -338,7 +338,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
 
     numbers[i] = Bi + "入力値";
     picture::text_print(numbers[i], platform::number_text(base.max_data), L + 3);
-    sw::pic::pivot(numbers[i], 6);
+    pic::pivot(numbers[i], 6);
     a = pic_get().size(numbers[i], 0, 1).x;
     pic::idou(numbers[i], r.size_x + a + 5, -T - r.size_y / 2, 0, 0, 0);
     pic::text(numbers[i], platform::number_text(kirisute(last[i], 255)));
@@ -357,11 +357,11 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     std::string frame = prefix + "_文字_waku";
     picture::waku_print(frame, L + 2, 1);
     pic::size(frame, 100, 40, 0, 0);
-    sw::pic::pivot(frame, frame_pivot);
+    pic::pivot(frame, frame_pivot);
     pic::idou(frame, frame_x, -5 - T, 0, 0, 0);
     std::string text = prefix + "_文字";
     picture::text_print(text, label, L + 5);
-    sw::pic::pivot(text, 0);
+    pic::pivot(text, 0);
     platform::Vec3 centre = pic_get().zahyou(frame, 0, 0, 0, 0, 1);
     pic::idou(text, centre.x, centre.y, 0, 0, 0);
     std::string area = prefix + "_クリック";
@@ -377,7 +377,7 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
   std::string frame = B + "枠";
   picture::waku_print(frame, L, 1);
   pic::size(frame, W + 20, T + 40 + 20 + 10, 0, 0);
-  sw::pic::pivot(frame, 1);
+  pic::pivot(frame, 1);
   pic::idou(frame, -10, 10, 0, 0, 0);
   base.pic_name_list.push_back(frame);
   place_group(base.pic_name_list, frame, base.pivot, base.hyouzi_x, base.hyouzi_y);

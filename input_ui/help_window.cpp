@@ -68,7 +68,7 @@ void prin(help one_help) {
   picture::text_print(text, one_help.print_str, top + 12, 1, 0);
   not_layer_get(text);
   help_window_list.push_back(text);
-  sw::pic::pivot(text, 4);
+  pic::pivot(text, 4);
   if (one_help.size.x != 100 || one_help.size.y != 100)
     pic::size(text, one_help.size.x, one_help.size.y, 0, 0);
 
@@ -78,14 +78,14 @@ void prin(help one_help) {
   int pivot = 4;
   if (x + wh.x > max_zahyou_x) pivot = 3;
   if (y + wh.y > max_zahyou_y) pivot = pivot == 3 ? 2 : 1;
-  if (pivot != 4) sw::pic::pivot(text, pivot);
+  if (pivot != 4) pic::pivot(text, pivot);
   pic::idou(text, x, y, 0, 0, 0);
 
   std::string frame = text + "ウィンドウ";
   picture::waku_print(frame, top + 11, 1);
   not_layer_get(frame);
   help_window_list.push_back(frame);
-  sw::pic::pivot(frame, 0);
+  pic::pivot(frame, 0);
   platform::Vec3 centre = pic_get().zahyou(text, 0, 0, 0, 0, 1);
   pic::idou(frame, centre.x, centre.y, 0, 0, 0);
   pic::size(frame, wh.x + 20, wh.y + 20, 0, 0);
@@ -117,7 +117,7 @@ std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_
   std::string text = pic_name_kiso + "＿説明文字";
   picture::text_print(text, print_str, layer_no_kiso + 2, 1, 0);
   names.push_back(text);
-  sw::pic::pivot(text, s.pivot);
+  pic::pivot(text, s.pivot);
   platform::Vec2 wh = pic_get().size(text, 0, 1);
   pic::idou(text, s.pivot == 4 ? s.x_main + 10 : s.x_main - 10, s.y_main + 10, 0, 0, 0);
 
@@ -126,7 +126,7 @@ std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_
   not_layer_get(frame);
   names.push_back(frame);
   pic::size(frame, wh.x + 20, wh.y + 20, 0, 0);  // sized before its pivot
-  sw::pic::pivot(frame, s.pivot);
+  pic::pivot(frame, s.pivot);
   pic::idou(frame, s.x_main, s.y_main, 0, 0, 0);
 
   if (fast_print == 1) {

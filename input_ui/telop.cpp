@@ -38,7 +38,7 @@ float telop::print_caption(const std::string& name, const std::string& text) {
   picture::text_print(name, text, layer_no_kiso + layer_no_s::main + 2, 0, 0);
   std::vector<std::string>& shown = *pic_name_list_dic.find(hyouzi_itiran);
   if (std::find(shown.begin(), shown.end(), name) == shown.end()) shown.push_back(name);
-  sw::pic::pivot(name, pivot);
+  pic::pivot(name, pivot);
   pic::size(name, kiso__size_x, kiso__size_y, 0, 0);
   return pic_get().size(name, 0, 1).y;
 }

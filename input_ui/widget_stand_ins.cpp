@@ -39,23 +39,10 @@ namespace pic {
 void pivot(const std::string& pic_name, int type) {
   grotto::pic::pivot(pic_name, type);
   picture::pic_cach* e = entry(pic_name);
-  if (!e) return;
-  platform::Scene& sc = platform::scene();
+  if (!e || e->obj_oya_type != "canvas_type" || !platform::get_slider(e->pic_obj_childe)) return;
   float h = pic_get::pivot_H(type), v = pic_get::pivot_V(type);
-  if (e->obj_oya_type == "canvas_type") {
-    sc.set_pivot(e->pic_obj_childe, {0.5f - h / 2, 0.5f - v / 2});
-    platform::layout_slider(e->pic_obj_childe);
-    return;
-  }
-  if (e->obj_oya_type != "sprite_type" && e->obj_oya_type != "waku_type") return;
-  if (e->pic_obj_childe == e->pic_obj_zahyou) return;
-  const auto* r = sc.get<platform::SpriteRenderer>(e->pic_obj_childe);
-  if (!r) return;
-  platform::Vec2 drawn =
-      r->draw_mode == platform::SpriteDrawMode::sliced ? r->size : r->sprite.size();
-  platform::Vec3 ls = sc.local_scale(e->pic_obj_childe);
-  platform::Vec3 at = sc.local_position(e->pic_obj_childe);
-  sc.set_local_position(e->pic_obj_childe, {h * drawn.x * ls.x / 2, v * drawn.y * ls.y / 2, at.z});
+  platform::scene().set_pivot(e->pic_obj_childe, {0.5f - h / 2, 0.5f - v / 2});
+  platform::layout_slider(e->pic_obj_childe);
 }
 
 }  // namespace pic

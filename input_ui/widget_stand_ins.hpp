@@ -3,8 +3,8 @@
 // Stand-ins for what the gauges, time bar, telops and help window need and no landed piece or
 // other stand-in gives yet, named and shaped as the real ones, inside `widget_stand_in` so that
 // nothing collides when the real ones arrive (the widgets reach them as `sw::`):
-//   - pic::pivot that also moves the content, so that the picture's point of its pivot is its
-//     position (the picture layer's stand-in only stores the number);
+//   - pic::pivot of a slider picture, whose slider rect takes the pivot (the shared stand-in
+//     places texts, sprites and frames, and leaves other canvas pictures centred);
 //   - the bar gauge of dorrow (bar, bar_action, bar_set, bar_set_waku, color_type), drawn with
 //     box pictures;
 //   - pic_move::idou, the step animation (not run);
@@ -23,9 +23,8 @@
 namespace grotto::widget_stand_in {
 
 namespace pic {
-// Stores the pivot number and puts the content so that the point of that pivot lies on the
-// picture's position: canvas pictures by their rect's pivot, sprites and frames by their content
-// child's offset (from the content's size now, so a frame is sized first).
+// pic::pivot, and for a slider picture (picture::print_bar) the same pivot on its slider's rect,
+// so that the slider's point of that pivot lies on the picture's position.
 void pivot(const std::string& pic_name, int type);
 }  // namespace pic
 
