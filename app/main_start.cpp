@@ -169,7 +169,11 @@ platform::Routine now_time_print() {
   constexpr int period = 2;
   int last_phase = -1;
   int shown = 0;
-  auto rate = [] { return g::flame_time > 0 ? 1 / g::flame_time : 0.0f; };
+  // The platform's duration of the last frame (g::flame_time lags a frame behind at the start).
+  auto rate = [] {
+    float t = platform::runtime().clock.frame_time();
+    return t > 0 ? 1 / t : 0.0f;
+  };
   for (;;) {
     float t = g::get_now_kidoutime();
     pic::text(time_name, f2(t));
