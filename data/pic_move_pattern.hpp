@@ -28,13 +28,17 @@ struct pattern_set_one {
         eff_syuuryo_flag(eff_syuuryo_flagg) {}
 };
 
-// A sprite-sheet animation request.
+// A sprite-sheet animation request. A value record whose step list is shared: copies of a
+// request (the one a run plays among them) see the same list, so a caller may change it while the
+// run goes on.
 struct pattern_set {
   std::string pic_name;
   std::string iD_name;
-  std::vector<pattern_set_one> pattern_list;  // steps in playing order
-  float yoyaku_delay_sec = 0;                 // above 0: reserved, starts after this
-  float delay_sec = 0;                        // before every step but the first
+  // Steps in playing order.
+  std::shared_ptr<std::vector<pattern_set_one>> pattern_list =
+      std::make_shared<std::vector<pattern_set_one>>();
+  float yoyaku_delay_sec = 0;  // above 0: reserved, starts after this
+  float delay_sec = 0;         // before every step but the first
   int modosi_NO_flag = 0;
   int kasoku_OK_flag = 1;
   std::vector<std::string> kasoku_dic_titile;

@@ -87,7 +87,8 @@ std::optional<cls_temp::motion_DB_data_one_anime> anime_set_torikomi_data(
       if (v.size() < 2) continue;
       float sec = speed;
       if (str::check(v[1], "S")) sec = detail::flo_after(v[1], "S", 0) / 100.0f;
-      pattern.pattern_list.emplace_back(str::str_int(v[0], 0), str::str_int(v[1], 0), sec, 0.0f, 0);
+      pattern.pattern_list->emplace_back(str::str_int(v[0], 0), str::str_int(v[1], 0), sec, 0.0f,
+                                         0);
     }
     auto& table = itizi_type == 0 ? anime.pattern_data_dic : anime.pattern_data_dic_itizi;
     table[name] = std::move(pattern);

@@ -70,21 +70,21 @@ TEST_F(SheetReading, AnimationSetSpeedsLoopsAndCellTimes) {
 
   const auto& blink = *anime->pattern_data_dic.find("瞬き");
   EXPECT_EQ(blink.kaisu, 1);
-  ASSERT_EQ(blink.pattern_list.size(), 3u);
-  EXPECT_EQ(blink.pattern_list[1].x_no, 2);
-  EXPECT_EQ(blink.pattern_list[1].y_no, 3);
-  EXPECT_FLOAT_EQ(blink.pattern_list[1].syori_sec, 0.25f);
-  EXPECT_FLOAT_EQ(blink.pattern_list[0].syori_sec, 0.1f);
-  EXPECT_FLOAT_EQ(blink.pattern_list[2].syori_sec, 0.1f);
-  EXPECT_EQ(blink.pattern_list[2].saitei_syori_sec, 0);
-  EXPECT_EQ(blink.pattern_list[2].eff_syuuryo_flag, 0);
+  ASSERT_EQ(blink.pattern_list->size(), 3u);
+  EXPECT_EQ((*blink.pattern_list)[1].x_no, 2);
+  EXPECT_EQ((*blink.pattern_list)[1].y_no, 3);
+  EXPECT_FLOAT_EQ((*blink.pattern_list)[1].syori_sec, 0.25f);
+  EXPECT_FLOAT_EQ((*blink.pattern_list)[0].syori_sec, 0.1f);
+  EXPECT_FLOAT_EQ((*blink.pattern_list)[2].syori_sec, 0.1f);
+  EXPECT_EQ((*blink.pattern_list)[2].saitei_syori_sec, 0);
+  EXPECT_EQ((*blink.pattern_list)[2].eff_syuuryo_flag, 0);
 
   const auto& walk = *anime->pattern_data_dic.find("歩き");
   EXPECT_EQ(walk.kaisu, 0);
-  ASSERT_EQ(walk.pattern_list.size(), 1u);
-  EXPECT_EQ(walk.pattern_list[0].y_no, 2);
+  ASSERT_EQ(walk.pattern_list->size(), 1u);
+  EXPECT_EQ((*walk.pattern_list)[0].y_no, 2);
   // A cell with one value is skipped.
-  EXPECT_TRUE(anime->pattern_data_dic.find("壊れ")->pattern_list.empty());
+  EXPECT_TRUE(anime->pattern_data_dic.find("壊れ")->pattern_list->empty());
 
   auto itizi = chara_mo::anime_set_torikomi_data("口＠内容：話す：10A1,1", 1);
   ASSERT_TRUE(itizi);
