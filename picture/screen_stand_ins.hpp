@@ -2,8 +2,7 @@
 
 // Stand-ins for picture operations the screen services call before their owners land, under the
 // real names and shapes: text and frame pictures (picture::text_print,
-// waku_print, pic::text, pic::set_layer), the box of dorrow (dorrow::pic_box), the curtains of
-// pic_effect (black curtains; the speed-line forms draw the same curtain) and the cameras of
+// waku_print, pic::text, pic::set_layer), the box of dorrow (dorrow::pic_box) and the cameras of
 // camera_sub (make_camera, main::syoki_set). Each does only what the screen services need, and
 // is replaced when the real one lands.
 //
@@ -61,28 +60,6 @@ void pic_box(const std::string& pic_name, const dorrow_set& zukei_data, int laye
              int line_size);
 
 }  // namespace dorrow
-
-namespace pic_effect {
-
-// A black curtain (1340 x 780, pivot 4 at (-20, -20)) fading to `alfa` over `sec`; layer -11111
-// or -10000: above the highest layer, at least 30000. Kept out of the top-layer query.
-std::string anmaku_tyou(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
-                        int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile);
-// The speed-line curtain: here the same black curtain; migi_FLAG is recorded only.
-std::string koukasen_tyou(const std::string& pic_name, int layer_no, int migi_FLAG, float sec,
-                          float delay, int kasoku_OK_flag,
-                          const std::vector<std::string>& kasoku_dic_titile, int alfa);
-// Fades the curtain out over `sec` and deletes exactly that instance; false when absent.
-bool anmaku_end(const std::string& pic_name, float sec, float delay, int kasoku_OK_flag,
-                const std::vector<std::string>& kasoku_dic_titile);
-// The speed-line exit in direction migi_FLAG: here the same fade; false when absent.
-bool koukasen_end(const std::string& pic_name, int migi_FLAG, float sec, float delay,
-                  int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile);
-
-// The calls made, for tests: "anmaku_tyou", "koukasen_tyou 1", "anmaku_end", "koukasen_end 1".
-inline std::vector<std::string> stand_in_calls;
-
-}  // namespace pic_effect
 
 namespace camera_sub {
 

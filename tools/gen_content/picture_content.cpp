@@ -26,15 +26,6 @@
 
 namespace gen_content {
 
-namespace {
-
-struct Rgba {
-  Uint8 r, g, b, a;
-};
-
-// x to the right, y downwards (file rows, top first).
-using Painter = std::function<Rgba(int x, int y)>;
-
 bool write_png(const std::string& path, int w, int h, const Painter& paint) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -55,6 +46,8 @@ bool write_png(const std::string& path, int w, int h, const Painter& paint) {
   SDL_FreeSurface(surface);
   return ok;
 }
+
+namespace {
 
 Rgba transparent(int, int) {
   return {0, 0, 0, 0};
