@@ -7,6 +7,7 @@
 #include "input_ui/wait_key.hpp"
 #include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
+#include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/screen_stand_ins.hpp"
@@ -99,8 +100,8 @@ float telop::mozi_syokika(float ensyutu_sec) {
 }
 
 float telop::anmaku_syori(float syori_sec) {
-  usiro_anmaku_pic_name = sw::pic_effect::anmaku(
-      pic_name_kiso + "_後ろ暗幕", layer_no_kiso + layer_no_s::anmaku, 255, syori_sec, 0, 1);
+  usiro_anmaku_pic_name = pic_effect::anmaku(
+      pic_name_kiso + "_後ろ暗幕", layer_no_kiso + layer_no_s::anmaku, 255, syori_sec, 0, 1, {});
   return syori_sec;
 }
 

@@ -119,16 +119,4 @@ void idou(const std::string&, const std::vector<idou_step>&, int, int) {}
 
 }  // namespace pic_move
 
-namespace pic_effect {
-
-std::string anmaku(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
-                   int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile) {
-  grotto::pic_effect::anmaku_tyou(pic_name, layer_no, alfa, sec, delay, kasoku_OK_flag,
-                                  kasoku_dic_titile);
-  if (picture::pic_cach* e = entry(pic_name)) e->data->not_layer_get_flag = 0;
-  return pic_name;
-}
-
-}  // namespace pic_effect
-
 }  // namespace grotto::widget_stand_in

@@ -7,8 +7,7 @@
 //     places texts, sprites and frames, and leaves other canvas pictures centred);
 //   - the bar gauge of dorrow (bar, bar_action, bar_set, bar_set_waku, color_type), drawn with
 //     box pictures;
-//   - pic_move::idou, the step animation (not run);
-//   - pic_effect::anmaku, the curtain that counts for the highest layer.
+//   - pic_move::idou, the step animation (not run).
 // Everything else the widgets call is the real picture API (picture/pic.hpp) or the shared
 // stand-ins of picture/screen_stand_ins.hpp.
 
@@ -66,11 +65,5 @@ struct idou_step {
 void idou(const std::string& pic_name, const std::vector<idou_step>& steps, int kasoku_OK_flag,
           int roop_su);
 }  // namespace pic_move
-
-namespace pic_effect {
-// The black screen-covering curtain of the shared stand-in, counted for the highest layer.
-std::string anmaku(const std::string& pic_name, int layer_no, int alfa, float sec, float delay,
-                   int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile = {});
-}  // namespace pic_effect
 
 }  // namespace grotto::widget_stand_in

@@ -1,7 +1,7 @@
 #include "picture/g_anmaku.hpp"
 
 #include "core/d.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/pic_effect.hpp"
 
 namespace grotto::g {
 

@@ -7,9 +7,9 @@
 #include "core/d.hpp"
 #include "picture/d_win_print.hpp"
 #include "picture/g_anmaku.hpp"
+#include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "tests/picture/picture_fixture.hpp"
 
 namespace grotto {
@@ -19,10 +19,10 @@ class Curtains : public testing::PictureFixture {
  protected:
   Curtains() {
     add_picture("asset/pic/picture/click_square", 100, 100, {255, 255, 255, 255});
+    add_picture(pic_effect::koukasen_pic_path, 400, 100, {0, 0, 0, 255});
     g::anmaku_nameing.clear();
     g::anmaku_kouksen_HOZON = -1;
     g::LOAD_anmaku_nameing.clear();
-    pic_effect::stand_in_calls.clear();
   }
   ~Curtains() override {
     g::anmaku_nameing.clear();
@@ -32,14 +32,21 @@ class Curtains : public testing::PictureFixture {
   void frames(int n) {
     for (int i = 0; i < n; ++i) rt.step();
   }
-  std::string last_call() const { return pic_effect::stand_in_calls.back(); }
+  // The exit the curtain is taking: speed lines of pivot 6 leave to the right (1), of pivot 8
+  // to the left (0); a curtain still in place fades.
+  std::string last_call() {
+    const pic_data& d = data(g::anmaku_name);
+    if (d.file_path != pic_effect::koukasen_pic_path) return "anmaku_end";
+    return d.pivot == 6 ? "koukasen_end 1" : "koukasen_end 0";
+  }
 };
 
 TEST_F(Curtains, RaiseOnceAndLeaveTheWayEachKindCame) {
   EXPECT_EQ(g::anmaku(), 0);
+  const std::string id = picture::iD_name_get(g::anmaku_name);
   EXPECT_EQ(g::anmaku(), 1);
   EXPECT_EQ(g::koukasen(), 1);
-  EXPECT_EQ(pic_effect::stand_in_calls.size(), 1u);
+  EXPECT_EQ(picture::iD_name_get(g::anmaku_name), id);
   EXPECT_EQ(pic_get{}.layer_no(g::anmaku_name, 0, 0), 30000);
   EXPECT_EQ(g::anmaku_nameing, g::anmaku_name);
 
