@@ -21,6 +21,7 @@
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
+#include "picture/click_eff/click_kani_eff.hpp"
 #include "picture/d_win_print.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"

@@ -7,10 +7,6 @@
 
 namespace grotto {
 
-namespace click_kani_eff {
-void main(const std::string& /*pic_name*/, const std::string& /*eff_name*/) {}
-}  // namespace click_kani_eff
-
 namespace app {
 
 platform::Task<void> title_stand_in() {

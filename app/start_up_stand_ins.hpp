@@ -1,7 +1,7 @@
 #pragma once
 
 // Stand-ins for what the start-up chain and the title call before their owners land, under the
-// real names: the title flow, the slot-save records of the scenario engine and the click effect.
+// real names: the title flow and the slot-save records of the scenario engine.
 
 #include <string>
 
@@ -19,11 +19,6 @@ namespace save {
 inline save_adv adv;
 inline save_adv_data adv_data{0};
 }  // namespace save
-
-namespace click_kani_eff {
-// The click effect `eff_name` over the box picture: here nothing is drawn.
-void main(const std::string& pic_name, const std::string& eff_name);
-}  // namespace click_kani_eff
 
 namespace app {
 

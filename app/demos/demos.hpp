@@ -50,4 +50,8 @@ platform::Task<void> picture_motion_demo();
 // two-page telop over a curtain and hover help.
 platform::Task<void> widgets_demo();
 
+// The animation engine: box buttons answering clicks with a clipped effect, a blinking cursor, a
+// bobbing bracket, a looping effect and a delayed one.
+platform::Task<void> anime_demo();
+
 }  // namespace grotto::demos

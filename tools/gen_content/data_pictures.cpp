@@ -4,7 +4,6 @@
 // asset/pic/card_pic/card_waku/ノーマル.png          120 x 168 gold frame, transparent inside
 // asset/pic/card_pic/icon/アイコンサイズ取得用.png   32 x 32 grey disc (measured for its size)
 // asset/pic/camera_mask/丸.png                       256 x 256 white disc
-// asset/pic/anime_pic/click/クリックA.png            256 x 64 sheet of 4 cells: a growing ring
 // asset/pic/adv_c_pic/{girl,boy}/{body,face}.png     240 x 480 standing-picture layers
 // asset/pic/chara/doll/{body,head,arm}.png           128 x 256 parts of the demo character
 // asset/pic/chara/doll/eyes.png                      128 x 16 sheet of 2 cells (open, closed)
@@ -112,16 +111,6 @@ Canvas mask() {
   return c;
 }
 
-// Four cells of 64 x 64: a ring that grows and fades.
-Canvas click_sheet() {
-  Canvas c(256, 64);
-  for (int i = 0; i < 4; ++i) {
-    float r = 10.0f + 6.0f * i;
-    c.ring(32.0f + 64.0f * i, 32, r - 4, r, Rgba{255, 240, 160, static_cast<Uint8>(255 - 50 * i)});
-  }
-  return c;
-}
-
 Canvas standing_body(Rgba clothes, Rgba hair) {
   Canvas c(240, 480);
   c.rect(70, 170, 100, 300, clothes);
@@ -186,7 +175,6 @@ bool write_data_pictures(const std::string& out) {
       {"asset/pic/card_pic/card_waku/ノーマル.png", normal_frame},
       {"asset/pic/card_pic/icon/アイコンサイズ取得用.png", icon},
       {"asset/pic/camera_mask/丸.png", mask},
-      {"asset/pic/anime_pic/click/クリックA.png", click_sheet},
       {"asset/pic/adv_c_pic/girl/body.png",
        [] {
          return standing_body(Rgba{200, 90, 120, 255}, Rgba{120, 70, 40, 255});

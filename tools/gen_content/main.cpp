@@ -10,11 +10,13 @@
 // and the widgets demo's music of widget_content.cpp
 // and the pictures of the demo tables of data_pictures.cpp
 // and the effect pictures, attribute icons and digit images of effect_content.cpp
+// and the effect sheets of the animation table of anime_pictures.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sndfile.h>
 
+#include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/effect_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
@@ -100,5 +102,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_widget_content(out)) return 1;
   if (!gen_content::write_data_pictures(out)) return 1;
   if (!gen_content::write_effect_content(out)) return 1;
+  if (!gen_content::write_anime_pictures(out)) return 1;
   return 0;
 }

@@ -43,7 +43,8 @@ TEST_F(ContentTables, PictureAndMotionTables) {
   const cls_db::anime& click = *db::DB_anime.find("クリックA");
   EXPECT_EQ(click.full_path, "asset/pic/anime_pic/click/クリックA");
   EXPECT_EQ(click.x_bunkatu, 4);
-  EXPECT_EQ(click.pattern_set_list.size(), 4u);
+  EXPECT_EQ(click.y_bunkatu, 2);
+  EXPECT_EQ(click.pattern_set_list.size(), 8u);
 
   EXPECT_EQ(DB_tuika_temp::nigoro_roop_su, 256);
   std::set<std::string> codes;
