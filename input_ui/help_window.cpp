@@ -1,6 +1,7 @@
 #include "input_ui/help_window.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/str.hpp"
 #include "core/sub.hpp"
@@ -8,6 +9,7 @@
 #include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
+#include "picture/pic_move.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "picture/screen_stand_ins.hpp"
@@ -143,10 +145,16 @@ std::vector<std::string> key_sousa_setumei(int fast_print, std::string pic_name_
 }
 
 void setumei_mozi_move(const std::vector<std::string>& pic_names) {
-  const std::vector<sw::pic_move::idou_step> bob{
-      {0, 1, 0, 0.5f, 0}, {0, 0, 0, 0.5f, 0}, {0, -1, 0, 0.5f, 0}, {0, 0, 0, 0.5f, 0}};
+  // Four steps of 0.5 s (up by 1, back, down by 1, back), never accelerated, without end.
+  auto bob = std::make_shared<std::vector<pic_move::idou_set>>();
+  for (float y : {1.0f, 0.0f, -1.0f, 0.0f}) {
+    pic_move::idou_set step(0, 0.5f, 0);
+    step.y = y;
+    step.kasoku_OK_flag = 0;
+    bob->push_back(step);
+  }
   for (const std::string& name : pic_names)
-    if (str::check(name, "＿説明文字")) sw::pic_move::idou(name, bob, 0, 0);
+    if (str::check(name, "＿説明文字")) pic_move::idou(name, bob);
 }
 
 }  // namespace grotto::help_window

@@ -113,10 +113,4 @@ void bar_action(const bar_set& set, float syori_sec, float delay_sec) {
 
 }  // namespace dorrow
 
-namespace pic_move {
-
-void idou(const std::string&, const std::vector<idou_step>&, int, int) {}
-
-}  // namespace pic_move
-
 }  // namespace grotto::widget_stand_in

@@ -6,8 +6,7 @@
 //   - pic::pivot of a slider picture, whose slider rect takes the pivot (the shared stand-in
 //     places texts, sprites and frames, and leaves other canvas pictures centred);
 //   - the bar gauge of dorrow (bar, bar_action, bar_set, bar_set_waku, color_type), drawn with
-//     box pictures;
-//   - pic_move::idou, the step animation (not run).
+//     box pictures.
 // Everything else the widgets call is the real picture API (picture/pic.hpp) or the shared
 // stand-ins of picture/screen_stand_ins.hpp.
 
@@ -56,14 +55,5 @@ void bar(bar_set& set);
 // The main bar to set.parsent percent (at once); nothing when it is gone.
 void bar_action(const bar_set& set, float syori_sec, float delay_sec);
 }  // namespace dorrow
-
-namespace pic_move {
-struct idou_step {
-  float x = 0, y = 0, rol = 0, sec = 0, delay = 0;
-};
-// Not run by the stand-in.
-void idou(const std::string& pic_name, const std::vector<idou_step>& steps, int kasoku_OK_flag,
-          int roop_su);
-}  // namespace pic_move
 
 }  // namespace grotto::widget_stand_in
