@@ -116,6 +116,12 @@ TEST_F(HelpWindow, KeyPanelStandsAtItsCornerTenAboveEverything) {
   EXPECT_FLOAT_EQ(point("操作＿説明文字", 4).y, 10);
   // The frame does not count for the highest layer; the text does.
   EXPECT_EQ(pic_get().max_layer(), 1 + 10 + 2);
+  // The text bobs: one unit up after half a second, back after one; the frame stays.
+  frames(15);
+  EXPECT_NEAR(point("操作＿説明文字", 4).y, 11, 0.1);
+  frames(15);
+  EXPECT_NEAR(point("操作＿説明文字", 4).y, 10, 0.1);
+  EXPECT_FLOAT_EQ(point("操作ウィンドウ", 4).y, 0);
 
   // Sliding in: 100 to the right at once, then back over 2 s.
   std::vector<std::string> right = help_window::key_sousa_setumei(1, "右下", "X", 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,9 @@ namespace {
 TEST(WidgetsDemo, ScriptedRunLogsEveryWidgetsResultInOrder) {
   demos::register_all();
   ASSERT_NE(demos::find("widgets"), nullptr);
-  auto dir = std::filesystem::path(::testing::TempDir()) / "widgets_demo";
+  // Its own folder per process: other checkouts may run the same test at the same time.
+  auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("widgets_demo_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   auto log = dir / "log.txt";
@@ -53,6 +56,7 @@ TEST(WidgetsDemo, ScriptedRunLogsEveryWidgetsResultInOrder) {
     ASSERT_NE(at, std::string::npos) << r << "\n" << out;
     ++at;
   }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
