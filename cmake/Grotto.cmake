@@ -69,7 +69,11 @@ set(GROTTO_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   GROTTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+  # Temporary files of tests stay inside this build folder, so two checkouts testing at once
+  # never share a folder (GoogleTest's TempDir() reads it).
+  TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/
 )
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
 
 # grotto_test(NAME DIR <dir> [DEPS ...])
 # One GoogleTest executable from every .cpp directly inside DIR; one CTest entry per test case.
