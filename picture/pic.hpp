@@ -28,6 +28,7 @@
 #include "data/cls_temp.hpp"
 #include "data/pic_set.hpp"
 #include "picture/pic_get.hpp"
+#include "picture/pic_layout.hpp"
 #include "platform/runtime/ordered_map.hpp"
 #include "platform/runtime/routine.hpp"
 

@@ -40,6 +40,7 @@ inline std::string pre_pic_image = "Canvas_image";
 inline std::string pre_zoom = "zoom_canvas";
 inline std::string pre_sprite_name = "Supte_pic";
 inline std::string pre_waku_name = "text_waku";
+inline std::string pre_waku_name2 = "text_waku2";
 inline const std::string oya_group_pre_pic_name = "oya_you";
 inline const std::string oya_group_pre_pic_name_sorting_group = "oya_you_layer";
 // Shown in place of a missing file.
@@ -98,6 +99,16 @@ void print_nyuryoku(const std::string& pic_name, int layer_no, int mozi_su, plat
 void print_nyuryoku_old(const std::string& pic_name, int layer_no, int mozi_su);
 // The zoom container at its home (400, 300), pivot bottom-centre.
 std::string zoom_canvas(const std::string& pic_name);
+
+// A text picture of "Canvas_text" (text_sixe_type 1: "Canvas_text_big") replacing any picture
+// of that name, its text centred on its position for pivot 0, else from its upper left. Returns
+// the ID name.
+std::string text_print(const std::string& pic_name, const std::string& text, int layer_no,
+                       int pivot = 0, int text_sixe_type = 0);
+// A frame picture of "text_waku" ("text_waku{type}" for a type above 1; a type without its
+// template draws the standard frame after a debug line). Type 1 draws at half scale, so sizes
+// count double. The old picture of that name goes once the new frame exists. Returns the ID.
+std::string waku_print(const std::string& pic_name, int layer_no, int type);
 
 // Shows cell (x_no, y_no) of the sprite sheet of a sprite picture (columns from the left, rows
 // from the top); a grid count of 0 or less keeps the stored count.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto::picture {

@@ -84,6 +84,7 @@ void register_templates(Scene& scene) {
     sc.set_local_position(zahyou_hosei, {-400, -300, 0});
     return root;
   });
+  add_layout_templates(scene);
 }
 
 }  // namespace
@@ -96,6 +97,12 @@ Node make(const std::string& name) {
   Scene& sc = platform::scene();
   if (!sc.has_template(c_temp::pre_path + "MainSpra_pic")) register_templates(sc);
   return sc.instantiate(c_temp::pre_path + name);
+}
+
+bool has(const std::string& name) {
+  Scene& sc = platform::scene();
+  if (!sc.has_template(c_temp::pre_path + "MainSpra_pic")) register_templates(sc);
+  return sc.has_template(c_temp::pre_path + name);
 }
 
 void fit_text(Scene& scene, Node box, Node text, float offset_left) {

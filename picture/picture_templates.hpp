@@ -2,7 +2,8 @@
 
 // The object templates of the picture creators, as code builders in the scene's template
 // registry under c_temp::pre_path + name: "MainSpra_pic", "Canvas_image", "Supte_pic", "bar",
-// "bar_color", "text_nyuryoku" and "zoom_canvas".
+// "bar_color", "text_nyuryoku" and "zoom_canvas"; and those of texts, frames, groups, outlines
+// and lines (picture_layout_templates.cpp).
 
 #include <string>
 
@@ -15,6 +16,20 @@ void add_all(platform::Scene& scene);
 // Instantiates template `name` of the process scene, registering the templates first when they
 // are not there yet.
 platform::Node make(const std::string& name);
+// Whether template `name` is registered (the templates are registered first when they are not).
+bool has(const std::string& name);
+
+// "Canvas_text" and "Canvas_text_big" (a canvas with the text child "Text", 20 and 24 units),
+// "text_waku" and "text_waku2" (a root with the sliced frame child "Sprite"), "oya_you" (a bare
+// group holder), "oya_you_layer" (a holder with a sorting group), "outlin_spri_add" (a holder of
+// the sprite renderers "out_1" to "out_4" at local z +0.5, just behind the sprite they outline)
+// and "line_pre" (a line renderer).
+void add_layout_templates(platform::Scene& scene);
+// Text sizes of the two text templates.
+inline constexpr int text_size = 20;
+inline constexpr int text_size_big = 24;
+// Border of the frame art of "text_waku" and "text_waku2" on every side, in texels.
+inline constexpr float waku_border = 20;
 
 // "text_nyuryoku": the text rect inside its input box, by its offsets from the box's edges.
 inline constexpr float text_offset_left = 10;

@@ -6,7 +6,6 @@
 #include "picture/camera_sub.hpp"
 #include "picture/camera_sub_stand_ins.hpp"
 #include "picture/pic.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
 

@@ -7,7 +7,7 @@
 #include "core/d.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/picture_stand_in.hpp"
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "platform/render/scene.hpp"
 
 namespace grotto::demos {

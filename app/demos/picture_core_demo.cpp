@@ -9,7 +9,6 @@
 #include "core/wait.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "picture/str_input_InputFieldCustom.hpp"
 #include "platform/render/slider.hpp"

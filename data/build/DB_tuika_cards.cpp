@@ -7,7 +7,7 @@
 #include "data/build/build_detail.hpp"
 #include "data/db.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto::DB_tuika {

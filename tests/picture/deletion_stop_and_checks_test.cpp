@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/start_sc.hpp"
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic.hpp"
 #include "timed_fixture.hpp"
 
 namespace grotto {

@@ -2,8 +2,8 @@
 // the selectors of base, slot and effective values, variant titles and part registration.
 #include <gtest/gtest.h>
 
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture_fixture.hpp"
 
 namespace grotto {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture_fixture.hpp"
 
 namespace grotto {
@@ -95,9 +95,10 @@ TEST_F(Queries, SpriteSizeIsItsBoxInTheSceneWithRotationAndParentScale) {
   picture::print("parent", "box", 0);
   picture::print("s", "wide", 0);
   EXPECT_EQ(get.size("s", 0, 1), Vec2({200, 100}));
-  sc.set_local_scale(entry("parent").group_obj, {2, 2, 1});
   sc.set_local_euler(entry("s").pic_obj_rote, {0, 0, 90});
   pic::oya_set("parent", "s", 0);
+  // The child hangs under the group's holder, the parent's root object now.
+  sc.set_local_scale(entry("parent").group_obj, {2, 2, 1});
   Vec2 size = get.size("s", 0, 1);
   EXPECT_NEAR(size.x, 200, 1e-3);
   EXPECT_NEAR(size.y, 400, 1e-3);
