@@ -1,17 +1,18 @@
 #pragma once
 
-// The services the text-input dialog calls, under one name each: the real ones where they have
-// landed, the stand-ins of str_input_stand_ins.hpp for the others.
+// The services the text-input dialog calls, under one name each.
 
 #include "data/mz.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/str_input_stand_ins.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
+#include "picture/picture.hpp"
 
 namespace grotto::str_input::links {
 
-namespace waku = str_input_stand_in::picture;  // picture::waku_print, picture::text_print
-namespace dorrow = str_input_stand_in::dorrow;
-namespace pic = str_input_stand_in::pic;  // pic::idou, pic::size, pic::chk
+namespace waku = grotto::picture;  // picture::waku_print, picture::text_print
+namespace dorrow = grotto::dorrow;
+namespace pic = grotto::pic;  // pic::idou, pic::size, pic::chk
 namespace mz = grotto::mz;
 using key_get = grotto::key_get;
 

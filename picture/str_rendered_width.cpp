@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 
 namespace grotto::str {
 

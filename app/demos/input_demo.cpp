@@ -6,7 +6,7 @@
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/picture_stand_in.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "platform/render/scene.hpp"
 
@@ -73,7 +73,15 @@ platform::Task<void> input_demo() {
   sub::click_box_table table = key_get::click_box_list_oya();
   int number = 1;
   for (const demo_box& b : boxes) {
-    input_stand_in::box_print(b.picture, b.left, b.bottom, box_width, box_height, b.layer, b.col);
+    dorrow::dorrow_set area;
+    area.x = b.left;
+    area.y = b.bottom;
+    area.size_x = box_width;
+    area.size_y = box_height;
+    area.pivot = 4;
+    dorrow::pic_box(b.picture, area, b.layer, 10);
+    pic::color(b.picture, b.col.r, b.col.g, b.col.b, 0, 0, 0);
+    pic::alpha(b.picture, b.col.a, 0, 0, 0);
     sub::click_box box = key_get::click_box_list_ko();
     (*box)["配列NO"] = b.picture;
     (*box)["優先順位"] = b.priority;

@@ -10,7 +10,7 @@
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
-#include "input_ui/picture_stand_in.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/picture.hpp"
 #include "tests/core/core_fixture.hpp"
 
@@ -38,7 +38,13 @@ class InputFixture : public CoreFixture {
   // A box picture over the rectangle (game coordinates, bottom-left corner first).
   static void picture_box(const std::string& name, float left, float bottom, float width,
                           float height) {
-    input_stand_in::box_print(name, left, bottom, width, height, 1, {255, 255, 255, 255});
+    dorrow::dorrow_set box;
+    box.x = left;
+    box.y = bottom;
+    box.size_x = width;
+    box.size_y = height;
+    box.pivot = 4;
+    dorrow::pic_box(name, box, 1, 10);
   }
 
   // The samplers in the order of the start-up chain (touch first).

@@ -11,6 +11,7 @@
 // and the pictures of the demo tables of data_pictures.cpp
 // and the effect pictures, attribute icons and digit images of effect_content.cpp
 // and the effect sheets of the animation table of anime_pictures.cpp
+// and the shape, frame and radial pictures of layout_content.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +20,7 @@
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/effect_content.hpp"
+#include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
 #include "tools/gen_content/widget_content.hpp"
@@ -103,5 +105,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_data_pictures(out)) return 1;
   if (!gen_content::write_effect_content(out)) return 1;
   if (!gen_content::write_anime_pictures(out)) return 1;
+  if (!gen_content::write_layout_content(out)) return 1;
   return 0;
 }
