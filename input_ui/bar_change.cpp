@@ -12,7 +12,6 @@
 #include "data/mz.hpp"
 #include "data/save.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_stand_ins.hpp"
@@ -25,7 +24,6 @@ namespace grotto::bar_change {
 
 namespace {
 
-namespace sw = widget_stand_in;
 using platform::Color;
 using platform::Node;
 
@@ -126,7 +124,7 @@ void bar_kanri_cls::change_color_bar_butoon(Color col) {
 
 platform::Task<void> bar(std::string pic_name, int layer_no, float syoki_iti, kanri kanri_cls) {
   picture::print_bar(pic_name, layer_no, {kanri_cls->size_x, kanri_cls->size_y});
-  sw::pic::pivot(pic_name, kanri_cls->pivot);
+  pic::pivot(pic_name, kanri_cls->pivot);
   pic::idou(pic_name, kanri_cls->hyouzi_x, kanri_cls->hyouzi_y, 0, 0, 0);
   const picture::pic_cach* e = picture::pic_cach_list.find(pic_name);
   if (!e) co_return;

@@ -5,13 +5,11 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto {
 
-namespace sw = widget_stand_in;
 
 platform::Task<void> bar_time::start() {
   if (pic_name_list_bar.empty()) {
@@ -50,7 +48,7 @@ void bar_time::start_print() {
 }
 
 void bar_time::print() {
-  bar_data = sw::dorrow::bar_set(3);
+  bar_data = dorrow::bar_set(3);
   dic_chk(pic_name_list_bar);
   std::vector<std::string>& group = *pic_name_list_dic.find(pic_name_list_bar);
   pic::del(group);
@@ -66,9 +64,9 @@ void bar_time::print() {
   bar_data.R = pic_data.bar_color.r;
   bar_data.G = pic_data.bar_color.g;
   bar_data.B = pic_data.bar_color.b;
-  bar_data.waku = sw::dorrow::bar_set_waku(4);
-  bar_data.haikei = sw::dorrow::bar_set_waku(1);
-  sw::dorrow::bar(bar_data);
+  bar_data.waku = std::make_shared<dorrow::bar_set_waku>(4);
+  bar_data.haikei = std::make_shared<dorrow::bar_set_waku>(1);
+  dorrow::bar(bar_data);
   *pic_name_list_dic.find(pic_name_list_bar) = bar_data.pic_name_list;
 }
 
@@ -79,7 +77,7 @@ platform::Task<void> bar_time::time_syori() {
     if (!main || !pic::chk(*main) || COL_END_flag == 1) break;
     float p = sub::par(now_sec, syoki.main_sec);
     pic_data.parsent = bar_data.parsent = 100 - p;
-    sw::dorrow::bar_action(bar_data, 0, 0);
+    dorrow::bar_action(bar_data, 0, 0);
     co_await wait::f();
   }
   COL_END_flag = 0;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/cls_temp.hpp"
-#include "input_ui/widget_stand_ins.hpp"
+#include "picture/dorrow.hpp"
 #include "platform/runtime/ordered_map.hpp"
 #include "platform/runtime/task.hpp"
 
@@ -34,7 +34,7 @@ class bar_time {
   int COL_END_flag = 0;  // 1 stops the shrinking
   float now_sec = 0;     // seconds counted so far; never reset, so a second start continues
   cls_temp::bar_time::pic pic_data;
-  widget_stand_in::dorrow::bar_set bar_data{0};
+  dorrow::bar_set bar_data{0};
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
   std::string pic_name_kiso = "基本ばーぴく";
   std::string pic_name_list_bar;  // the bar's picture group; empty until first drawn

@@ -6,7 +6,6 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_move.hpp"
@@ -17,8 +16,6 @@
 namespace grotto::help_window {
 
 namespace {
-
-namespace sw = widget_stand_in;
 
 // Marks a tooltip or panel picture as not counting for the highest-layer search.
 void not_layer_get(const std::string& pic_name) {

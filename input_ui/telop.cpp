@@ -5,7 +5,6 @@
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/wait_key.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
@@ -16,8 +15,6 @@
 namespace grotto {
 
 namespace {
-
-namespace sw = widget_stand_in;
 
 const std::string hyouzi_itiran = "表示一覧";
 constexpr double page_pause_sec = 1.0;

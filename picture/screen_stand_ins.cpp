@@ -27,10 +27,6 @@ using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
 
-picture::pic_cach* entry(const std::string& name) {
-  return name.empty() ? nullptr : picture::pic_cach_list.find(name);
-}
-
 }  // namespace
 
 namespace camera_sub {

@@ -16,7 +16,6 @@
 #include "input_ui/help_window.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/telop.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_stand_ins.hpp"
 #include "picture/screen_stand_ins.hpp"
@@ -26,8 +25,6 @@
 namespace grotto::demos {
 
 namespace {
-
-namespace sw = widget_stand_in;
 
 constexpr const char* stage_name = "widgets_stage";
 const std::string targets[] = {"widgets_help_a", "widgets_help_b"};

@@ -5,13 +5,10 @@
 
 #include "core/uni_col.hpp"
 #include "input_ui/help_window.hpp"
-#include "input_ui/widget_stand_ins.hpp"
 #include "widget_fixture.hpp"
 
 namespace grotto::testing {
 namespace {
-
-namespace sw = widget_stand_in;
 
 class HelpWindow : public WidgetFixture {
  protected:

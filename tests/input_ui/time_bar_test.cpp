@@ -59,7 +59,8 @@ TEST_F(TimeBar, ZeroLimitStaysFullAndEndsAfterOnePoll) {
   int n = frames_until_done(waiting, 10);
   EXPECT_LE(n, 2);  // the first frame after drawing, then one poll
   EXPECT_EQ(bar->kaeri.time_over_flag, 1);
-  EXPECT_FLOAT_EQ(main_width(*bar), 400);
+  // Full: the fill spans the bar inside its frame of 2 on each side.
+  EXPECT_FLOAT_EQ(main_width(*bar), 400 - 2 * 2);
   bar->end();
 }
 

@@ -5,8 +5,6 @@
 // asset/pic/picture/click_square_blanck.png  100 x 100 transparent
 // asset/pic/picture/betanuri.png             100 x 100 solid white (tinted by its users)
 // asset/pic/picture/yazirusi.png             48 x 48 white arrow pointing right
-// asset/pic/picture/text_waku.png            48 x 48 window frame: dark fill, 4-pixel light
-//                                            rim with a 2-pixel dark edge (sliced at 8 pixels)
 // asset/pic/picture_core/sheet.png           256 x 128 sheet of 4 x 2 cells in distinct colours,
 //                                            each with a dark frame and a white bar per cell
 //                                            number (1-8, counted left to right, top row first)
@@ -87,14 +85,6 @@ Rgba sheet_cell(int x, int y) {
   return colours[number - 1];
 }
 
-Rgba window_frame(int x, int y) {
-  constexpr int size = 48;
-  int edge = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
-  if (edge < 2) return {20, 20, 30, 255};
-  if (edge < 6) return {200, 210, 230, 255};
-  return {30, 40, 70, 255};
-}
-
 Painter rimmed(Rgba fill, Rgba rim) {
   return [fill, rim](int x, int y) {
     bool edge = x < 6 || y < 6 || x >= 160 - 6 || y >= 120 - 6;
@@ -116,7 +106,6 @@ bool write_picture_content(const std::string& out) {
       {"asset/pic/picture/click_square_blanck.png", 100, 100, transparent},
       {"asset/pic/picture/betanuri.png", 100, 100, white},
       {"asset/pic/picture/yazirusi.png", 48, 48, arrow},
-      {"asset/pic/picture/text_waku.png", 48, 48, window_frame},
       {"asset/pic/picture_core/sheet.png", 256, 128, sheet_cell},
       {"asset/pic/picture_core/red.png", 160, 120,
        rimmed({200, 50, 50, 255}, {255, 150, 150, 255})},
