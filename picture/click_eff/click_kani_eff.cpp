@@ -9,7 +9,7 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/draw/kani_mask_group_cls.hpp"
-#include "picture/click_eff/click_kani_eff_stand_ins.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/effect_anime.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
