@@ -14,6 +14,29 @@ if(GROTTO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz builds (tools/fuzz-all configures one with clang): every library gets libFuzzer's coverage
+# instrumentation and ASan+UBSan; only the fuzz targets link the libFuzzer driver. With another
+# compiler, or without clang's libFuzzer runtime, the option builds nothing and says so.
+set(GROTTO_FUZZ_ACTIVE OFF)
+if(GROTTO_FUZZ)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+  check_cxx_source_compiles(
+    "#include <cstddef>\n#include <cstdint>\nextern \"C\" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }"
+    GROTTO_HAS_LIBFUZZER)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(WARNING "GROTTO_FUZZ needs clang (configure with CXX=clang++): no fuzz targets")
+  elseif(NOT GROTTO_HAS_LIBFUZZER)
+    message(WARNING "GROTTO_FUZZ: clang cannot link -fsanitize=fuzzer (libclang-rt-14-dev): no fuzz targets")
+  else()
+    set(GROTTO_FUZZ_ACTIVE ON)
+    add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
 # grotto_library(NAME DIR <dir> [DEPS ...] [PKG ...])
 # One static library from every .cpp directly inside DIR (not sub-folders, which are their own
 # libraries). New files are picked up at the next build without editing a list. A PKG name not
@@ -93,6 +116,30 @@ function(grotto_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# grotto_fuzz_targets(DEPS ...)
+# One libFuzzer executable fuzz_<stem> for every <stem>_fuzz.cpp in the current folder, all built by
+# the target grotto_fuzz. Nothing unless the build is a fuzz build (GROTTO_FUZZ with clang).
+function(grotto_fuzz_targets)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT GROTTO_FUZZ_ACTIVE)
+    return()
+  endif()
+  if(NOT TARGET grotto_fuzz)
+    add_custom_target(grotto_fuzz)
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_fuzz.cpp)
+  foreach(src IN LISTS srcs)
+    get_filename_component(stem ${src} NAME_WE)
+    string(REGEX REPLACE "_fuzz$" "" stem ${stem})
+    add_executable(fuzz_${stem} ${src})
+    target_compile_options(fuzz_${stem} PRIVATE ${GROTTO_WARNINGS})
+    target_include_directories(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(fuzz_${stem} PRIVATE ${ARG_DEPS})
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(grotto_fuzz fuzz_${stem})
+  endforeach()
 endfunction()
 
 # Adds every immediate sub-folder of the current folder that has a CMakeLists.txt, in name order.

@@ -229,10 +229,17 @@ Bytes Bundle::read(const std::string& name) const {
   if (!file) {
     throw BundleError("cannot read " + name + " in bundle " + path_ + ": " + zip_strerror(archive));
   }
-  Bytes bytes(st.size);
+  // The directory's size is not trusted for the allocation (a damaged one may claim terabytes):
+  // the buffer grows, doubling, with the bytes the entry really gives.
+  constexpr zip_uint64_t first_chunk = 64 * 1024;
+  Bytes bytes;
   zip_uint64_t got = 0;
   while (got < st.size) {
-    zip_int64_t n = zip_fread(file, bytes.data() + got, st.size - got);
+    if (got == bytes.size()) {
+      bytes.resize(static_cast<std::size_t>(
+          std::min<zip_uint64_t>(st.size, std::max<zip_uint64_t>(2 * got, first_chunk))));
+    }
+    zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
     if (n <= 0) break;
     got += static_cast<zip_uint64_t>(n);
   }

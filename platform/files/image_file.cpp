@@ -24,10 +24,27 @@ struct Header {
   std::uint32_t height;
 };
 
+// The chunks must lie whole inside the bytes, up to IEND. libpng trusts a chunk's length and,
+// given a cut or damaged picture that claims a chunk of 2 GB, reads (and checksums) that much
+// before it fails.
+void check_png_chunks(std::span<const std::uint8_t> b) {
+  std::size_t at = 8;
+  while (at + 8 <= b.size()) {
+    std::uint32_t length = big_endian(b, at, 4);
+    if (length > 0x7FFFFFFFu || length + std::size_t{12} > b.size() - at) {
+      throw ImageError("PNG chunk runs past the end of the picture");
+    }
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return;
+    at += length + std::size_t{12};
+  }
+  throw ImageError("PNG picture without its end chunk");
+}
+
 Header png_header(std::span<const std::uint8_t> b) {
   if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) {
     throw ImageError("PNG picture without a header");
   }
+  check_png_chunks(b);
   return {"PNG", big_endian(b, 16, 4), big_endian(b, 20, 4)};
 }
 

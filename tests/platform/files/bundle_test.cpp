@@ -146,5 +146,49 @@ TEST(Bundle, DamagedEntryIsReportedOnRead) {
   EXPECT_THROW(bundle->read("x.bin"), BundleError);
 }
 
+// A zip of one stored entry "x.bin" holding `data`, whose central directory claims an
+// uncompressed size of `claimed` bytes through a zip64 extra field.
+Bytes zip_claiming_size(const Bytes& data, std::uint64_t claimed) {
+  Bytes out;
+  auto put = [&](std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  const std::string name = "x.bin";
+  std::uint32_t crc = 0xFFFFFFFFu;  // CRC-32 of the data
+  for (std::uint8_t byte : data) {
+    crc ^= byte;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc ^= 0xFFFFFFFFu;
+  put(0x04034b50, 4), put(45, 2), put(0, 2), put(0, 2), put(0, 2), put(0x2821, 2);
+  put(crc, 4), put(data.size(), 4), put(data.size(), 4), put(name.size(), 2), put(0, 2);
+  out.insert(out.end(), name.begin(), name.end());
+  out.insert(out.end(), data.begin(), data.end());
+  const std::size_t directory = out.size();
+  put(0x02014b50, 4), put(0x031e, 2), put(45, 2), put(0, 2), put(0, 2), put(0, 2), put(0x2821, 2);
+  put(crc, 4), put(data.size(), 4), put(0xFFFFFFFFu, 4), put(name.size(), 2), put(12, 2);
+  put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4);
+  out.insert(out.end(), name.begin(), name.end());
+  put(0x0001, 2), put(8, 2), put(claimed, 8);  // zip64: the uncompressed size
+  const std::size_t directory_size = out.size() - directory;
+  put(0x06054b50, 4), put(0, 2), put(0, 2), put(1, 2), put(1, 2);
+  put(directory_size, 4), put(directory, 4), put(0, 2);
+  return out;
+}
+
+// A damaged directory may claim any size for an entry: reading it must fail as damaged, not
+// first reserve what the directory claims (here 2 TB).
+TEST(Bundle, EntryClaimingAHugeSizeIsReportedWithoutAllocatingIt) {
+  TempFolder dir;
+  std::string path = dir / "db";
+  Bytes file = zip_claiming_size(bytes_of("twelve bytes"), std::uint64_t{1} << 41);
+  Aes128Ecb cipher(bundle_key(password, "db"));
+  apply_bundle_keystream(cipher, 0, file);
+  write_file_atomic(path, file);
+  auto bundle = Bundle::open(path, password, "db");
+  ASSERT_EQ(bundle->names(), std::vector<std::string>{"x.bin"});
+  EXPECT_THROW(bundle->read("x.bin"), BundleError);
+}
+
 }  // namespace
 }  // namespace grotto::platform

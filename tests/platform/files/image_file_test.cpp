@@ -70,5 +70,31 @@ TEST(DecodeImage, RejectsWhatIsNotAWholeSmallPicture) {
   }
 }
 
+// The chunks are checked before decoding: libpng would read and checksum the 2 GB that a damaged
+// length claims before failing.
+TEST(DecodeImage, RefusesChunksThatRunPastTheEndBeforeDecoding) {
+  Bytes png = fixture("two_pixels.png");
+  ASSERT_EQ(std::string(png.begin() + 37, png.begin() + 41), "IDAT");
+  Bytes long_chunk = png;
+  long_chunk[33] = 0x7E;  // the IDAT length becomes about 2 GB
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"long chunk", long_chunk, "PNG chunk runs past the end"},
+        Case{"cut inside IEND", Bytes(png.begin(), png.end() - 4), "PNG chunk runs past the end"},
+        Case{"no IEND", Bytes(png.begin(), png.end() - 12), "PNG picture without its end chunk"}}) {
+    try {
+      decode_image(c.bytes);
+      ADD_FAILURE() << c.what << ": decoded";
+    } catch (const ImageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grotto::platform

@@ -1,0 +1,90 @@
+#pragma once
+
+// What every fuzz target shares: one set-up per process (the engine log silenced, the debug log
+// off, a headless runtime, the escape table), a scratch folder of its own for targets that go
+// through files, and `require`, which stops the run with a message when a property fails (libFuzzer
+// then keeps the input as a crash).
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/c_temp_base.hpp"
+#include "core/d.hpp"
+#include "core/file_cont.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace grotto::fuzz {
+
+// A folder under the temporary folder for this process, removed at a normal exit.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "grotto-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      std::perror("grotto fuzz: cannot make a scratch folder");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The process-wide set-up; the scratch folder is also the local data folder.
+inline Scratch& setup() {
+  static Scratch* scratch = [] {
+    platform::log().set_sink([](platform::LogLevel, std::string_view) {});
+    static platform::ScopedRuntime runtime;
+    d::debag_flag = 0;
+    d::asseting_flag = 0;
+    file_cont::escape_data_set();
+    static Scratch folder;
+    runtime.get().data_folder = folder.path();
+    c_temp::loacl_address = folder.path() + "/";
+    return &folder;
+  }();
+  return *scratch;
+}
+
+// Writes the bytes to path as they are: a plain write, since the fuzz input is no save. The old
+// file is removed first, as truncating it would make ext4 flush it on close (auto_da_alloc),
+// which costs far more than the parsing.
+inline void write_input(const std::string& path, const void* data, std::size_t size) {
+  ::unlink(path.c_str());
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
+  if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+    std::perror(("grotto fuzz: cannot write " + path).c_str());
+    std::abort();
+  }
+}
+
+inline std::string text_of(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Stops the run when a property does not hold.
+inline void require(bool holds, std::string_view what) {
+  if (holds) return;
+  std::fprintf(stderr, "property failed: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+}  // namespace grotto::fuzz
