@@ -138,7 +138,13 @@ void kv_read(const std::string& text,
              const std::function<void(const std::string&, const std::string&)>& set) {
   static const std::string trailer_start = "＃セーブタイプ＿スタート＃";
   std::string_view body = text;
-  if (auto at = body.find(trailer_start); at != std::string_view::npos) body = body.substr(0, at);
+  // A written text ends with the trailer. Its start is searched only in other texts: a last
+  // value "セーブタイプ＿スタート" puts a second one just before the trailer.
+  if (body.ends_with(hengen_type_g)) {
+    body.remove_suffix(hengen_type_g.size());
+  } else if (auto at = body.find(trailer_start); at != std::string_view::npos) {
+    body = body.substr(0, at);
+  }
   for (std::string_view piece : split(body, "＠＠")) {
     std::string title, value;
     if (auto at = piece.find("＃"); at != std::string_view::npos) {

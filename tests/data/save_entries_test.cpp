@@ -67,5 +67,25 @@ TEST_F(SaveEntries, KeyValueRecordTextEscapesItsSeparators) {
   EXPECT_EQ(read[2], (std::pair<std::string, std::string>{"b", ""}));
 }
 
+// The last value is written right before the trailer, so a value "セーブタイプ＿スタート" makes
+// the text hold the trailer's start twice; the trailer of a written text is its end.
+TEST_F(SaveEntries, KeyValueRecordTextKeepsALastValueThatLooksLikeTheTrailer) {
+  platform::OrderedMap<std::string, std::string> dic;
+  dic["a"] = "1";
+  dic["型"] = "セーブタイプ＿スタート";
+  std::vector<std::pair<std::string, std::string>> read;
+  detail::kv_read(detail::kv_text(dic),
+                  [&](const std::string& t, const std::string& v) { read.emplace_back(t, v); });
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[2], (std::pair<std::string, std::string>{"型", "セーブタイプ＿スタート"}));
+
+  // A text without the whole trailer at its end ends at the first trailer start, as before.
+  read.clear();
+  detail::kv_read("＠＠a＃1＃セーブタイプ＿スタート＃＠＠b＃2",
+                  [&](const std::string& t, const std::string& v) { read.emplace_back(t, v); });
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[1], (std::pair<std::string, std::string>{"a", "1"}));
+}
+
 }  // namespace
 }  // namespace grotto::save
