@@ -11,6 +11,8 @@
 #include "data/cls_temp.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
+#include "input_ui/key_end.hpp"
+#include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_syori.hpp"
@@ -55,6 +57,8 @@ void install_hooks() {
   };
   // The debug key watcher's sound.
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
+  // The key pause of the speed-line check.
+  pic_effect::key_pause = [](std::string setumei) { return key_end::w(std::move(setumei)); };
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;

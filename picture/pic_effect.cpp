@@ -8,10 +8,9 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 
 namespace grotto::pic_effect {
 

@@ -9,7 +9,6 @@
 #include "core/wait.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::pic_effect {

@@ -85,6 +85,7 @@ void register_templates(Scene& scene) {
     return root;
   });
   add_layout_templates(scene);
+  add_tokusyu_text_templates(scene);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 // The object templates of the picture creators, as code builders in the scene's template
 // registry under c_temp::pre_path + name: "MainSpra_pic", "Canvas_image", "Supte_pic", "bar",
-// "bar_color", "text_nyuryoku" and "zoom_canvas"; and those of texts, frames, groups, outlines
-// and lines (picture_layout_templates.cpp).
+// "bar_color", "text_nyuryoku" and "zoom_canvas"; those of texts, frames, groups, outlines and
+// lines (picture_layout_templates.cpp); and the two items of mixed text (picture_ch_text_img.cpp).
 
 #include <string>
 
@@ -25,6 +25,9 @@ bool has(const std::string& name);
 // the sprite renderers "out_1" to "out_4" at local z +0.5, just behind the sprite they outline)
 // and "line_pre" (a line renderer).
 void add_layout_templates(platform::Scene& scene);
+// "ChText" (a text item, lower-left aligned, not wrapped) and "Supte_pic_mozi" (a picture item, a
+// user-interface image) of picture::ch_text_img.
+void add_tokusyu_text_templates(platform::Scene& scene);
 // Text sizes of the two text templates.
 inline constexpr int text_size = 20;
 inline constexpr int text_size_big = 24;

@@ -47,6 +47,9 @@ void register_all() {
   add({"anime",
        "click effects clipped to box buttons, idle cursors, a looping and a delayed effect",
        anime_demo});
+  add({"effects",
+       "curtains, speed lines, a flash, a count-up, special text printed by characters, digits",
+       effects_demo});
 }
 
 }  // namespace grotto::demos

@@ -54,4 +54,9 @@ platform::Task<void> widgets_demo();
 // bobbing bracket, a looping effect and a delayed one.
 platform::Task<void> anime_demo();
 
+// The screen effects and special text: a curtain in and out, speed lines that become a curtain
+// and leave, a blue flash, a count-up, a card text with icons printed character by character and
+// digit strings with outlines.
+platform::Task<void> effects_demo();
+
 }  // namespace grotto::demos

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "picture/pic_effect.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "timed_fixture.hpp"
 
 namespace grotto::testing {
