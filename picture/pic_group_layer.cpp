@@ -127,8 +127,17 @@ void mask_set(const std::string& oya_pic_name, int SortingGroup_flag) {
     if (!ko || !make_mask(*ko)) continue;
     set_layer(row.iti, get.layer_no(row.iti, 1, 0), 0);
   }
-  if (SortingGroup_flag > 0)
-    if (const picture::pic_cach* again = entry(oya_pic_name)) add_sorting_group(again->pic_obj);
+  const picture::pic_cach* again = entry(oya_pic_name);
+  if (!again) return;
+  if (SortingGroup_flag > 0) add_sorting_group(again->pic_obj);
+  // Inside the group's own sorting group the masked sprites now sort by their layers; its texts
+  // and images sort by theirs too, so that a name stays above the plate it is written on.
+  Scene& sc = platform::scene();
+  if (!sc.get<platform::SortingGroup>(again->group_obj)) return;
+  for (const auto& [key, name] : again->ko_pic)
+    if (const picture::pic_cach* ko = entry(name))
+      if (auto* canvas = sc.get<platform::Canvas>(ko->group_obj))
+        canvas->sorting_order = get.layer_no(name, 0, 0);
 }
 
 void set_layer(const std::vector<std::string>& pic_names, int layer_no_set, int itizi_type) {

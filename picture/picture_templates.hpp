@@ -32,7 +32,7 @@ void add_tokusyu_text_templates(platform::Scene& scene);
 inline constexpr int text_size = 20;
 inline constexpr int text_size_big = 24;
 // Border of the frame art of "text_waku" and "text_waku2" on every side, in texels.
-inline constexpr float waku_border = 20;
+inline constexpr float waku_border = 16;
 
 // "text_nyuryoku": the text rect inside its input box, by its offsets from the box's edges.
 inline constexpr float text_offset_left = 10;

@@ -44,6 +44,9 @@ void register_all() {
        picture_motion_demo});
   add({"widgets", "volume gauge, switch, colour picker, time bar, telop over a curtain, hover help",
        widgets_demo});
+  add({"picture_layout",
+       "frames, labels, click boxes, gauges, a group, a masked name plate, radial fills, layers",
+       picture_layout_demo});
   add({"anime",
        "click effects clipped to box buttons, idle cursors, a looping and a delayed effect",
        anime_demo});

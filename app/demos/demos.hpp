@@ -59,4 +59,9 @@ platform::Task<void> anime_demo();
 // digit strings with outlines.
 platform::Task<void> effects_demo();
 
+// The placement and drawing primitives: frames of every type, labels of both sizes with outline
+// and shadow, click boxes in the test colour, gauges, a group re-applied at its moved parent, a
+// masked name plate, the five radial fills, a re-layered and a re-pivoted picture.
+platform::Task<void> picture_layout_demo();
+
 }  // namespace grotto::demos

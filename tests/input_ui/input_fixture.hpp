@@ -88,7 +88,7 @@ class InputFixture : public CoreFixture {
     frame([&](platform::InputState& in) { in.release(button); });
   }
 
-  // A click box over a stand-in picture rectangle.
+  // A click box over a box picture.
   static sub::click_box box(const std::string& picture, const std::string& priority,
                             const std::string& hover, const std::string& left,
                             const std::string& right = "") {

@@ -136,7 +136,7 @@ TEST_F(Groups, MaskSetMasksTheSpriteChildrenOnly) {
   make("s3", 3);
   make("s1", 1);
   picture::text_print("t", "text", 2, 0, 0);
-  for (const char* c : {"s3", "s1", "t"}) pic::oya_set("p", c, 0);
+  for (const char* c : {"s3", "s1", "t"}) pic::oya_set("p", c, 1);
   pic::mask_set("p", 1);
   for (auto [name, layer] : {std::pair{"s3", 3}, std::pair{"s1", 1}}) {
     const auto* m = sc.get<platform::SpriteMask>(entry(name).pic_obj_childe);
@@ -147,6 +147,14 @@ TEST_F(Groups, MaskSetMasksTheSpriteChildrenOnly) {
   }
   EXPECT_EQ(sc.get<platform::SpriteMask>(entry("t").pic_obj_childe), nullptr);
   EXPECT_NE(sc.get<platform::SortingGroup>(entry("p").pic_obj), nullptr);
+  // Inside the group's sorting group the text sorts at its layer among the masked sprites.
+  EXPECT_EQ(sc.get<platform::Canvas>(entry("t").group_obj)->sorting_order, 2);
+  // Without one it keeps its order and its depth in the whole scene.
+  make("q", 0);
+  picture::text_print("u", "text", 4, 0, 0);
+  pic::oya_set("q", "u", 0);
+  pic::mask_set("q", 0);
+  EXPECT_EQ(sc.get<platform::Canvas>(entry("u").group_obj)->sorting_order, 0);
   pic::mask_set("absent", 1);
 }
 

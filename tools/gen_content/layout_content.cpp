@@ -1,10 +1,11 @@
 // Pictures of the placement and drawing primitives, all RGBA PNG:
 //
 // asset/pic/picture/carcle.png           100 x 100 white disc, its edge smoothed over a pixel
-// asset/pic/picture/text_waku.png        100 x 100 frame: dark blue panel, light rim, rounded
-//                                        corners, all inside the 20-pixel border the frame
-//                                        templates slice it by
-// asset/pic/picture/text_waku2.png       100 x 100 frame in brown and gold, the same border
+// asset/pic/picture/text_waku.png        48 x 48 frame: dark blue panel, light rim, rounded
+//                                        corners, all inside the 16-pixel border the frame
+//                                        templates slice it by (small, because a frame made a
+//                                        mask masks at the art's own size)
+// asset/pic/picture/text_waku2.png       48 x 48 frame in brown and gold, the same border
 // asset/pic/picture_layout/radial.png    128 x 128 disc of hues around its centre, for the
 //                                        radial fills of the demo
 
@@ -35,18 +36,21 @@ Rgba white_disc(int x, int y) {
   return {255, 255, 255, byte(disc(x, y, 100, 49.5f))};
 }
 
-// Distance inside a 100 x 100 square with corners rounded by `radius` (negative outside).
+constexpr int frame_size = 48;
+
+// Distance inside the frame's square with corners rounded by `radius` (negative outside).
 float inside(int x, int y, float radius) {
+  const float n = frame_size;
   float px = x + 0.5f, py = y + 0.5f;
-  float qx = std::max(radius - px, px - (100 - radius));
-  float qy = std::max(radius - py, py - (100 - radius));
+  float qx = std::max(radius - px, px - (n - radius));
+  float qy = std::max(radius - py, py - (n - radius));
   if (qx > 0 && qy > 0) return radius - std::hypot(qx, qy);
-  return std::min({px, py, 100 - px, 100 - py});
+  return std::min({px, py, n - px, n - py});
 }
 
 Painter frame(Rgba panel, Rgba rim) {
   return [panel, rim](int x, int y) {
-    float d = inside(x, y, 14);
+    float d = inside(x, y, 10);
     float edge = std::clamp(d + 0.5f, 0.0f, 1.0f);
     Rgba c = d >= 3 && d < 6 ? rim : panel;
     // A soft line between rim and panel.
@@ -79,8 +83,10 @@ bool write_layout_content(const std::string& out) {
   };
   const Item items[] = {
       {"asset/pic/picture/carcle.png", 100, 100, white_disc},
-      {"asset/pic/picture/text_waku.png", 100, 100, frame({22, 30, 58, 255}, {205, 215, 240, 255})},
-      {"asset/pic/picture/text_waku2.png", 100, 100, frame({62, 40, 24, 255}, {232, 190, 90, 255})},
+      {"asset/pic/picture/text_waku.png", frame_size, frame_size,
+       frame({22, 30, 58, 255}, {205, 215, 240, 255})},
+      {"asset/pic/picture/text_waku2.png", frame_size, frame_size,
+       frame({62, 40, 24, 255}, {232, 190, 90, 255})},
       {"asset/pic/picture_layout/radial.png", 128, 128, hues},
   };
   for (const Item& item : items) {
