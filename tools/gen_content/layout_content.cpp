@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "tools/gen_content/picture_content.hpp"
 
@@ -76,12 +75,7 @@ Rgba hues(int x, int y) {
 }  // namespace
 
 bool write_layout_content(const std::string& out) {
-  struct Item {
-    const char* path;
-    int w, h;
-    Painter paint;
-  };
-  const Item items[] = {
+  const std::vector<PngItem> items = {
       {"asset/pic/picture/carcle.png", 100, 100, white_disc},
       {"asset/pic/picture/text_waku.png", frame_size, frame_size,
        frame({22, 30, 58, 255}, {205, 215, 240, 255})},
@@ -89,14 +83,7 @@ bool write_layout_content(const std::string& out) {
        frame({62, 40, 24, 255}, {232, 190, 90, 255})},
       {"asset/pic/picture_layout/radial.png", 128, 128, hues},
   };
-  for (const Item& item : items) {
-    std::string path = out + "/" + item.path;
-    if (!write_png(path, item.w, item.h, item.paint)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-      return false;
-    }
-  }
-  return true;
+  return write_pngs(out, items);
 }
 
 }  // namespace gen_content

@@ -94,13 +94,19 @@ Painter rimmed(Rgba fill, Rgba rim) {
 
 }  // namespace
 
+bool write_pngs(const std::string& out, const std::vector<PngItem>& items) {
+  for (const PngItem& item : items) {
+    std::string path = out + "/" + item.path;
+    if (!write_png(path, item.w, item.h, item.paint)) {
+      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+      return false;
+    }
+  }
+  return true;
+}
+
 bool write_picture_content(const std::string& out) {
-  struct Item {
-    const char* path;
-    int w, h;
-    Painter paint;
-  };
-  const Item items[] = {
+  const std::vector<PngItem> items = {
       {"asset/pic/picture/blanck.png", 100, 100, transparent},
       {"asset/pic/picture/click_square.png", 100, 100, white},
       {"asset/pic/picture/click_square_blanck.png", 100, 100, transparent},
@@ -114,14 +120,7 @@ bool write_picture_content(const std::string& out) {
       {"asset/pic/picture_core/blue.png", 160, 120,
        rimmed({50, 80, 200, 255}, {150, 180, 255, 255})},
   };
-  for (const Item& item : items) {
-    std::string path = out + "/" + item.path;
-    if (!write_png(path, item.w, item.h, item.paint)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-      return false;
-    }
-  }
-  return true;
+  return write_pngs(out, items);
 }
 
 }  // namespace gen_content
