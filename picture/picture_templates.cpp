@@ -86,6 +86,7 @@ void register_templates(Scene& scene) {
   });
   add_layout_templates(scene);
   add_tokusyu_text_templates(scene);
+  add_chara_templates(scene);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // The object templates of the picture creators, as code builders in the scene's template
 // registry under c_temp::pre_path + name: "MainSpra_pic", "Canvas_image", "Supte_pic", "bar",
 // "bar_color", "text_nyuryoku" and "zoom_canvas"; those of texts, frames, groups, outlines and
-// lines (picture_layout_templates.cpp); and the two items of mixed text (picture_ch_text_img.cpp).
+// lines (picture_layout_templates.cpp); the two items of mixed text (picture_ch_text_img.cpp);
+// and those of composite characters (chara_mo_templates.cpp).
 
 #include <string>
 
@@ -28,6 +29,11 @@ void add_layout_templates(platform::Scene& scene);
 // "ChText" (a text item, lower-left aligned, not wrapped) and "Supte_pic_mozi" (a picture item, a
 // user-interface image) of picture::ch_text_img.
 void add_tokusyu_text_templates(platform::Scene& scene);
+// "chara_set_mi", the container of a composite character: root > "zurasi_syusei" (body offset) >
+// "size_obj" (measured and turned) > "size_syusei" > "rol_obj" (the node of the part "基本") >
+// "main"; and "chara_set_mi_ko", one part: root (offset node at the part's pivot) > "ugoki"
+// (the part node) > "main" (child parts hang here) > "layer" (the part's images hang here).
+void add_chara_templates(platform::Scene& scene);
 // Text sizes of the two text templates.
 inline constexpr int text_size = 20;
 inline constexpr int text_size_big = 24;

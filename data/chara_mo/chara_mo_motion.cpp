@@ -32,7 +32,11 @@ void read_pattern_commands(const std::string& section, cls_temp::motion_DB_data_
     }
     std::string rest = str::kiridasi.back_true(item, "＠", 1);
     int no = detail::int_after(str::kiridasi.front_true(rest, "A"), "P", 0);
-    page.anime_meirei_dic[parts_name_NO(name, no)] = str::kiridasi.back_true(rest, "A", 1);
+    const std::string key = parts_name_NO(name, no);
+    // One key twice on a page: the later command replaces the earlier, in its own place.
+    if (page.anime_meirei_dic.erase(key))
+      d::b("アニメ命令重複：ページ「" + page.dbg_name + "」の" + key + "は後の命令", 0);
+    page.anime_meirei_dic[key] = str::kiridasi.back_true(rest, "A", 1);
   }
 }
 
