@@ -53,6 +53,8 @@ void register_all() {
   add({"effects",
        "curtains, speed lines, a flash, a count-up, special text printed by characters, digits",
        effects_demo});
+  add({"chara", "a composite character: blinking, swaying, swinging, smiling, one attack motion",
+       chara_demo});
 }
 
 }  // namespace grotto::demos

@@ -64,4 +64,8 @@ platform::Task<void> effects_demo();
 // masked name plate, the five radial fills, a re-layered and a re-pivoted picture.
 platform::Task<void> picture_layout_demo();
 
+// The composite characters: a character that blinks, sways and swings its arms, smiles and stops
+// smiling, and plays an attack motion.
+platform::Task<void> chara_demo();
+
 }  // namespace grotto::demos

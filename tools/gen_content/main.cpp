@@ -11,6 +11,7 @@
 // and the pictures of the demo tables of data_pictures.cpp
 // and the effect pictures, attribute icons and digit images of effect_content.cpp
 // and the effect sheets of the animation table of anime_pictures.cpp
+// and the part pictures of the demo character of chara_pictures.cpp
 // and the shape, frame and radial pictures of layout_content.cpp
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <sndfile.h>
 
 #include "tools/gen_content/anime_pictures.hpp"
+#include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/effect_content.hpp"
 #include "tools/gen_content/layout_content.hpp"
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_data_pictures(out)) return 1;
   if (!gen_content::write_effect_content(out)) return 1;
   if (!gen_content::write_anime_pictures(out)) return 1;
+  if (!gen_content::write_chara_pictures(out)) return 1;
   if (!gen_content::write_layout_content(out)) return 1;
   return 0;
 }

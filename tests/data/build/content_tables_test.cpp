@@ -1,7 +1,7 @@
 // The demo tables under content/ build as the demo needs them: standing pictures that rely on the
-// folder rule, the composite body with its expression set and a wave motion, the click animation
-// the menus play, 256 distinct exchange codes, cards with their dummy and default rows, classes,
-// folders and the line additions.
+// folder rule, the composite body with its expression set, a wave, an idle and an attack motion,
+// the click animation the menus play, 256 distinct exchange codes, cards with their dummy and
+// default rows, classes, folders and the line additions.
 
 #include <set>
 
@@ -30,15 +30,19 @@ TEST_F(ContentTables, PictureAndMotionTables) {
 
   const auto& doll = *DB_tuika_temp::motion_chara_list.find("人形")->find("通常");
   EXPECT_EQ(doll->sotai_zahyou_DB_meigi, "人形");
-  EXPECT_EQ(doll->parts_data_list.size(), 4u);
+  EXPECT_EQ(doll->parts_data_list.size(), 7u);
   EXPECT_TRUE(doll->itizi_gazou_DIC.contains("笑顔"));
   EXPECT_TRUE(doll->anime_set_dic.contains("目"));
   EXPECT_TRUE(chara_mo::sotai_zahyou.find("人形")->contains("右腕"));
-  EXPECT_EQ(chara_mo::sotai_parts_oya_ko.find("人形")->size(), 7u);
+  EXPECT_EQ(chara_mo::sotai_parts_oya_ko.find("人形")->size(), 10u);
 
   const cls_temp::motion_DB_data& wave = *DB_tuika_temp::motion_move_list.find("手を振る");
   EXPECT_EQ(wave.data.size(), 2u);
   EXPECT_NEAR(wave.ALL_sec, 0.7f, 1e-5);
+  const cls_temp::motion_DB_data& idle = *DB_tuika_temp::motion_move_list.find("デモ待機");
+  EXPECT_EQ(idle.data.at(1).roop_siten_FLAG, 1);
+  const cls_temp::motion_DB_data& attack = *DB_tuika_temp::motion_move_list.find("デモ攻撃");
+  EXPECT_EQ(attack.point_syori_sec.keys(), (std::vector<int>{1, 2, 3, 4}));
 
   const cls_db::anime& click = *db::DB_anime.find("クリックA");
   EXPECT_EQ(click.full_path, "asset/pic/anime_pic/click/クリックA");
