@@ -10,7 +10,7 @@
 #include "core/wait.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
-#include "input_ui/picture_stand_in.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -141,7 +141,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
     bool reported_hover_met = false;
     for (const sub::click_box& box : ordered) {
       const std::string picture = attr(box, "配列NO");
-      if (!input_stand_in::pic::chk(picture)) continue;
+      if (!pic::chk(picture)) continue;
       const std::string on = mause_on(picture);
       if (on.empty()) continue;
       const std::string hover = attr(box, "マウス重ね");
