@@ -10,8 +10,8 @@
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
 #include "input_ui/choice_drawing.hpp"
-#include "input_ui/choice_stand_ins.hpp"
 #include "input_ui/key_get.hpp"
+#include "picture/click_eff/click_kani_eff.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_move.hpp"
@@ -25,7 +25,6 @@ namespace grotto {
 
 namespace {
 
-namespace cs = choice_stand_in;
 using namespace choice_drawing;
 
 using platform::Vec2;
@@ -493,8 +492,8 @@ platform::Task<void> sentakusi::sentaku() {
           const std::string kettei = ch->kettei;
           if (syoki.SE_NASI_FLAG != 1) sound::se(ch->koukaon);
           if (syoki.type_click > 0) {
-            auto effect = std::make_shared<cs::click_kani_eff::set_kani>();
-            cs::click_kani_eff::main(target, "クリックA", effect);
+            auto effect = std::make_shared<click_kani_eff::set_kani>();
+            click_kani_eff::main(target, "クリックA", effect);
             std::vector<std::string>& cursor = group(cursor_list_name);
             for (const std::string& name : effect->pic_name_list)
               if (std::find(cursor.begin(), cursor.end(), name) == cursor.end())

@@ -55,6 +55,8 @@ void register_all() {
        effects_demo});
   add({"chara", "a composite character: blinking, swaying, swinging, smiling, one attack motion",
        chara_demo});
+  add({"choice", "paged list, 2 x 2 grid, yes/no over the veil, pointer menu, template menu",
+       choice_demo});
 }
 
 }  // namespace grotto::demos

@@ -68,4 +68,8 @@ platform::Task<void> picture_layout_demo();
 // smiling, and plays an attack motion.
 platform::Task<void> chara_demo();
 
+// The choice lists: a paged list with title, description, arrows, counter and a disabled item;
+// a 2 x 2 grid; a yes/no question over the veil; the pointer menu; the template menu.
+platform::Task<void> choice_demo();
+
 }  // namespace grotto::demos

@@ -2,7 +2,8 @@
 
 // The widget fixture with what the choice lists add: the shipped sound tables over short
 // generated clips on the headless loopback device, whose players are never stepped, so every
-// sound played stays in the player table until `heard` reads and clears it.
+// sound played stays in the player table until `heard` reads and clears it; a short "クリックA"
+// animation row.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
+#include "data/cls_db.hpp"
 #include "data/db.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "platform/audio/audio.hpp"
@@ -30,9 +32,17 @@ class ChoiceFixture : public WidgetFixture {
     db::BD_CSV_GET("asset/db/se");
     db::BD_CSV_GET("asset/db/bgm");
     // The clips the rows name, made here: the sound library finds them in the clip cache.
-    for (const char* clip :
-         {"se/cursor", "se/page", "se/decide", "se/cancel", "se/buzzer", "music/title"})
+    for (const char* clip : {"se/cursor", "se/page", "se/decide", "se/cancel", "se/buzzer"})
       platform::audio().decode_clip(std::string("asset/sound/") + clip, wav(0.2f));
+    platform::audio().decode_clip("asset/sound/music/title", wav(20));
+    // The click effect of click-only lists: two cells of 0.1 s.
+    cls_db::anime click;
+    click.full_path = "asset/pic/anime_pic/click/クリックA";
+    click.size_x = click.size_y = 100;
+    click.pattern_set_list.emplace_back(1, 1, 0.1f, 0.0f, 0);
+    click.pattern_set_list.emplace_back(1, 1, 0.1f, 0.0f, 0);
+    db::DB_anime = {};
+    db::DB_anime["クリックA"] = click;
     sentakusi::yes_no_kekka.clear();
   }
   ~ChoiceFixture() override {
