@@ -2,11 +2,10 @@
 
 #include "core/str.hpp"
 #include "input_ui/key_get.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::choice_drawing {

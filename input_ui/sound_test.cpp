@@ -11,7 +11,6 @@
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sound {

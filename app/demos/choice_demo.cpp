@@ -12,7 +12,7 @@
 #include "input_ui/sentakusi.hpp"
 #include "input_ui/sentakusi_click.hpp"
 #include "picture/pic.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
