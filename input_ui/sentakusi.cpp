@@ -299,6 +299,10 @@ float sentakusi::end(float syori_sec) {
 
 float sentakusi::itizi_kesi(float syori_sec) {
   if (itizi_kesi_flag == 0) {
+    // The cursor's pulse runs on the same slot and would bring the cursor back: it rests while
+    // the list is hidden.
+    if (const std::vector<std::string>* cursor = pic_name_list_dic.find(cursor_list_name))
+      pic_cursor_box_stop(*cursor);
     pic::set hide(0);
     hide.itizi_type = 2;
     hide.A = -500;
@@ -316,6 +320,9 @@ float sentakusi::itizi_kesi_SYUURYOU(float syori_sec) {
   show.A = 0;
   show.syori_sec = syori_sec;
   for (auto& [name, pics] : pic_name_list_dic) pic::alpha(pics, show);
+  const std::vector<std::string>* cursor = pic_name_list_dic.find(cursor_list_name);
+  if (syoki.type_click == 0 && cursor && !cursor->empty() && pic::chk(cursor->front()))
+    pic_move::cursor_idle(cursor->front(), 0);
   itizi_kesi_flag = 0;
   return syori_sec;
 }
@@ -429,6 +436,11 @@ platform::Task<void> sentakusi::sentaku() {
     if (syoki.print_setumei_flag > 0) {
       const senn_naiyou* ch = choice_of(under);
       setumei_print(ch ? ch->setumei : "");
+    }
+    if (itizi_kesi_flag > 0) {
+      // Drawn while the list is hidden: hidden with it.
+      itizi_kesi_flag = 0;
+      itizi_kesi(0);
     }
 
     // 6. The wait.

@@ -219,6 +219,24 @@ TEST_F(ChoiceAnswers, HidingWorksThroughAlphaSlotTwoAndAPageDrawShowsTheListAgai
   EXPECT_FLOAT_EQ(pic_get().col255(item(0, "_枠"), 3).a, -500);
   EXPECT_LE(alpha_of(item(0, "_文字")), 0);
   list.itizi_kesi(0);  // once hidden, nothing more
+  // The cursor's pulse rests meanwhile, so the cursor stays hidden too.
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    ASSERT_LE(alpha_of(name_of_cursor()), 0) << i;
+  }
+  // A pass of the loop while hidden draws the cursor and the description hidden too.
+  key("DownArrow");
+  frames(1);
+  EXPECT_EQ(list.sentaku_iti, 1);
+  EXPECT_LE(alpha_of(name_of_cursor()), 0);
+  EXPECT_LE(alpha_of(std::string(P) + "_説明_文字"), 0);
+  list.itizi_kesi_SYUURYOU(0);
+  frames(1);
+  const float shown = alpha_of(name_of_cursor());
+  EXPECT_GT(shown, 0);
+  frames(5);
+  EXPECT_LT(alpha_of(name_of_cursor()), shown);  // pulsing again
+  list.itizi_kesi(0);
   key("RightArrow");
   frames(1);
   EXPECT_EQ(list.index_iti, 1);

@@ -222,6 +222,18 @@ TEST_F(ChoiceList, TheStartingChoiceIsTheNamedKetteiElseTheLastMarkedOne) {
   }
 }
 
+TEST_F(ChoiceList, APageSetBeyondTheLastShowsTheLast) {
+  sentakusi list;
+  fill(list, 8);
+  list.index_iti = 5;
+  auto asking = list.sentaku();
+  frames(2);
+  EXPECT_EQ(list.index_iti, 1);
+  EXPECT_EQ(list.click_box_datas.size(), 2u);
+  EXPECT_EQ(text_of(item(0, "_文字")), "c6");
+  EXPECT_EQ(text_of(counter), " 2 / 2");
+}
+
 TEST_F(ChoiceList, PivotAnchorAndTheDescriptionUnderTheWindow) {
   sentakusi list;
   fill(list, 3);
