@@ -3,6 +3,7 @@
 #include "app/start_up_stand_ins.hpp"
 #include "core/g.hpp"
 #include "core/g_scene.hpp"
+#include "data/save_adv.hpp"
 #include "core/uni_col.hpp"
 #include "input_ui/help_window.hpp"
 #include "input_ui/sub_key.hpp"

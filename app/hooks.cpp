@@ -11,6 +11,7 @@
 #include "data/cls_temp.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
+#include "data/save_adv.hpp"
 #include "input_ui/key_end.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
@@ -18,6 +19,8 @@
 #include "picture/picture_syori.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "script/input_ui_stand_ins.hpp"
+#include "script/play_text_menu_stand_in.hpp"
 
 namespace grotto::app {
 
@@ -55,6 +58,10 @@ void install_hooks() {
     if (platform::Window* win = platform::Window::current()) win->display_resolution(&w, &h);
     return platform::Vec2{static_cast<float>(w), static_cast<float>(h)};
   };
+  // The backlog's string in a slot save, and the in-play menu of each scene player (both stand-ins
+  // until the backlog and the adventure menus land).
+  save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
+  play_text_menu::hooks.make = [] { return std::make_shared<play_text_menu_stand_in>(); };
   // The debug key watcher's sound.
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // The key pause of the speed-line check.

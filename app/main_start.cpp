@@ -17,6 +17,7 @@
 #include "data/db.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
+#include "data/save_adv.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_st.hpp"

@@ -1,24 +1,13 @@
 #pragma once
 
 // Stand-ins for what the start-up chain and the title call before their owners land, under the
-// real names: the title flow and the slot-save records of the scenario engine.
+// real names: the title flow. (save::adv and save::adv_data come with data/save_adv.hpp.)
 
 #include <string>
 
-#include "data/save_adv.hpp"
 #include "platform/runtime/task.hpp"
 
 namespace grotto {
-
-// The scenario slot's running data (the scenario engine's); the int is ignored.
-struct save_adv_data {
-  explicit save_adv_data(int syoki = 0) { (void)syoki; }
-};
-
-namespace save {
-inline save_adv adv;
-inline save_adv_data adv_data{0};
-}  // namespace save
 
 namespace app {
 

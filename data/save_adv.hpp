@@ -1,26 +1,38 @@
 #pragma once
 
-// The scenario slot state: the nested records of the restorable scene state. The slot text, the
-// scene-call stack operations and the variables record come with the scenario engine.
+// The scenario slot: the restorable scene state of a playing scene (the scene-call stack, the
+// backgrounds, standing pictures, looping sounds and the current line), its text form for one
+// save slot ("save_data/saveN.saf") and the operations on the stack. The running instances are
+// save::adv and save::adv_data (below).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/c_temp.hpp"
+#include "data/save_adv_data.hpp"
 #include "platform/render/math.hpp"
 #include "platform/runtime/ordered_map.hpp"
 
 namespace grotto {
 
-class play_text_data;  // an interpreter frame (script/)
+class play_text;  // the scene player (script/)
+
+// What the slot save reads of an interpreter frame; the interpreter (play_text_data, script/)
+// derives from it.
+struct play_text_data_kiso {
+  std::string file_name;      // the scene's path ("asset/text/" + name + ".txt") or its cell name
+  std::string now_index_str;  // read-mark title of the last block that had one
+  virtual ~play_text_data_kiso() = default;
+};
 
 struct save_adv {
   // One entry of the scene-call stack.
   struct file_play_data {
-    std::string SAVE_ID;                       // the frame's ID (get_ID)
-    std::shared_ptr<play_text_data> now_data;  // the frame itself; none until stored
+    std::string SAVE_ID;                            // the frame's ID (get_ID)
+    std::shared_ptr<play_text_data_kiso> now_data;  // the frame itself; none until stored
   };
 
   // The restorable scene state.
@@ -95,6 +107,51 @@ struct save_adv {
     std::string play_text_last_msg;
     platform::OrderedMap<std::string, tatie_pic> tatie_pic_data;
   };
+
+  // What the slot text needs of the layers above; app/ installs it.
+  struct Hooks {
+    std::function<std::string()> log_save_str;  // the backlog's save string (text_log)
+  };
+  inline static Hooks hooks;
+
+  inline static int save_su = 210;  // slots 0 to 209 of the slot screens
+  inline static int get_ID_rooping = 0;
+
+  play_text* now_play = nullptr;  // the player that restored this state; not owned
+  std::string load_str;           // a slot text just read by a load screen
+  hozon_data s_d;
+  // Pictures of the scene that the save screens lift above a black cover for the thumbnail.
+  std::vector<std::string> photo_list;
+
+  // The slot text of the current state (thirteen entries); also writes the read marks.
+  std::string save_syori();
+
+  // "＆" + titile + "＠" + data.
+  static std::string make_title_and_data(const std::string& titile, const std::string& data);
+  // kekka_data[name], "" when absent.
+  static std::string get_kekka_dic(
+      const std::string& name, const platform::OrderedMap<std::string, std::string>& kekka_data);
+  // g::now_datetime_str + "_" + a counter that wraps to 0 after 10000.
+  static std::string get_ID();
+  // Pushes an entry with SAVE_ID (no frame yet) and gives its index; when the top entry has that
+  // ID already, it is replaced instead.
+  static int now_file_touroku(const std::string& SAVE_ID, std::vector<file_play_data>& file_list);
+  // Removes every entry with that ID.
+  static void now_file_del(const std::string& SAVE_ID, std::vector<file_play_data>& file_list);
+  // The background list of a slot: slot number -> field name -> value, values restored.
+  static platform::OrderedMap<std::string, platform::OrderedMap<std::string, std::string>>
+  get_title_and_data(const std::string& main_data);
+
+  // "save" + renban + ".saf"; "save_data/" + that (relative to the data root); the thumbnail
+  // under the data root, "save_data/photo/" + three digits + ".png".
+  static std::string save_file_name(int renban);
+  static std::string save_full_path_name(int renban);
+  static std::string save_full_path_photo(int data_iti);
 };
+
+namespace save {
+inline save_adv adv;               // the scene state of the scenario slot
+inline save_adv_data adv_data{0};  // its variables
+}  // namespace save
 
 }  // namespace grotto
