@@ -81,11 +81,11 @@ bool play_text_data::load_file() {
   if (test_name.starts_with("DB")) {
     text = db_scene_text(file_name, test_name);
   } else {
-    if (!file_name.starts_with("asset/")) file_name = text_path + file_name + ".txt";
     if (unsafe_scene_path(file_name)) {
       d::b("play_textエラー！ シーン名が不正です：" + file_name, 1);
       return false;
     }
+    if (!file_name.starts_with("asset/")) file_name = text_path + file_name + ".txt";
     if (!file_cont::chk_asset_file(file_name)) {
       d::b("play_textエラー！ シーン呼び出し先がない！：" + file_name, 1);
       return false;
