@@ -113,8 +113,4 @@ void log_save_get(const std::string& save_str) {
 
 }  // namespace text_log
 
-void sentakusi::end(float /*syori_sec*/) {
-  END_syori_flag = 1;
-}
-
 }  // namespace grotto

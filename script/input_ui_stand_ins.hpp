@@ -2,8 +2,8 @@
 
 // Stand-ins, under their real names and shapes, for the widgets of the input layer that the
 // interpreter talks to before they land: the message window `msg` (it reveals a line over time
-// but draws nothing), the backlog `text_log` (storing and its save string, no viewer) and the
-// choice list `sentakusi` (its result, pause and end). The widgets' owners replace them.
+// but draws nothing) and the backlog `text_log` (storing and its save string, no viewer). The
+// widgets' owners replace them.
 
 #include <string>
 #include <vector>
@@ -61,20 +61,5 @@ void clear();
 std::string log_save_str();
 void log_save_get(const std::string& save_str);
 }  // namespace text_log
-
-// The choice list: what the interpreter reads and writes of it.
-class sentakusi {
- public:
-  struct kaeri_data {
-    std::string kekka;  // the decided choice's result
-  };
-  int itizi_teisi = 0;  // above 0: input is ignored
-  int END_syori_flag = 0;
-  kaeri_data kaeri;
-  platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
-
-  // Ends the list (its pictures go after syori_sec).
-  void end(float syori_sec);
-};
 
 }  // namespace grotto

@@ -4,6 +4,7 @@
 #include "core/g.hpp"
 #include "core/wait.hpp"
 #include "data/save_adv.hpp"
+#include "input_ui/sentakusi.hpp"
 #include "script/input_ui_stand_ins.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
