@@ -21,6 +21,7 @@ platform::Task<void> play_text_menu_stand_in::main() {
     reader.hidari_click = "決定";
     reader.con = con;
     co_await reader.get();
+    if (sub_menu_zikkou_flag >= 1) continue;  // a key meant for a sub-screen
     if (str::check(reader.key_kekka, "決定")) {
       auto_flag = 0;
       kekka = "決定";
