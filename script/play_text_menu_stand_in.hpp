@@ -1,7 +1,8 @@
 #pragma once
 
 // Stand-in of the in-play menu until the adventure menus land: it reads the decide keys and a
-// left click and publishes "決定" in kekka for two frames; nothing is drawn, no sub-screen opens.
+// left click and publishes "決定" in kekka for two frames, except while a sub-screen runs
+// (sub_menu_zikkou_flag); nothing is drawn, no sub-screen opens.
 
 #include "platform/runtime/cancellation.hpp"
 #include "script/play_text_menu.hpp"

@@ -3,31 +3,19 @@
 // path, a scene held in a table, and the failures.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/files/file_system.hpp"
 #include "tests/platform/files/temp_folder.hpp"
+#include "tests/tools/tool_run.hpp"
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
+using grotto::testing::ToolRun;
 
 ToolRun scriptcheck(const std::string& args) {
-  std::string cmd = std::string(SCRIPTCHECK_EXE) + " " + args + " 2>/dev/null";
-  ToolRun run{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return grotto::testing::run_tool(SCRIPTCHECK_EXE, args);
 }
 
 bool has_line(const std::string& out, const std::string& line) {
