@@ -41,6 +41,8 @@ std::string usage() {
          "  --resources DIR        built-in resources (default resources/ beside grotto)\n"
          "  --settings FILE        settings file (default grotto.ini in the bundle folder)\n"
          "  --demo NAME            run a registered demo flow (app/demos/) instead of the title\n"
+         "  --scene NAME           play the scenario asset/text/NAME.txt instead of the title,\n"
+         "                         then quit\n"
          "  --help                 this text\n";
 }
 
@@ -90,6 +92,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--demo") {
       if (!value(v) || v.empty()) return fail("--demo needs a demo name");
       cl.demo = std::string(v);
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      cl.scene = std::string(v);
     } else if (a == "--seed") {
       std::uint32_t seed = 0;
       if (!value(v)) return fail("--seed needs a number");
@@ -110,6 +115,7 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
       return fail("unknown option \"" + std::string(a) + "\"");
     }
   }
+  if (!cl.demo.empty() && !cl.scene.empty()) return fail("--demo and --scene exclude each other");
   if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
   return cl;
 }

@@ -24,7 +24,8 @@ struct CommandLine {
   std::string assets;     // folder of the bundles (default StreamingAssets/ beside grotto)
   std::string resources;  // built-in resources (default resources/ beside grotto)
   std::string settings;   // settings file (default grotto.ini in the bundle folder)
-  std::string demo;  // a registered demo flow run instead of the title
+  std::string demo;       // a registered demo flow run instead of the title
+  std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
 };
 
 // Nothing and `error` set for an unknown option, a missing or bad value.

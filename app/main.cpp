@@ -8,6 +8,7 @@
 #include "app/command_line.hpp"
 #include "app/demos/demos.hpp"
 #include "app/hooks.hpp"
+#include "app/scene_play.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
@@ -105,10 +106,15 @@ int run(int argc, char** argv) {
 
   app::install_hooks();
   if (demo) start_sc::hooks.title = demo->flow;
+  app::scene_play_result scene_result;
+  if (!cl->scene.empty()) {
+    start_sc::hooks.title = [&] { return app::scene_play(cl->scene, scene_result); };
+  }
   start_sc::create();
 
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
+  if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
   bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
@@ -118,6 +124,11 @@ int run(int argc, char** argv) {
   platform::audio().close();  // also finishes the WAV of --audio-out
   // Textures go while the GL context still exists.
   while (!scene.roots().empty()) scene.destroy(scene.roots().front());
+  if (scene_result.missing) {
+    std::fprintf(stderr, "grotto: no scene \"%s\" (asset/text/%s.txt is missing)\n",
+                 cl->scene.c_str(), cl->scene.c_str());
+    return 2;
+  }
   if (!shot_ok) {
     platform::log().error(error);
     return 1;

@@ -1,9 +1,11 @@
 #pragma once
 
-// The scene player: it plays one scenario from its first scene to its end by playing the
-// interpreter on top of the scene-call stack until the stack is empty or the player's menu ends
-// the scene. This is the loop alone (window, menu, stack, top-of-stack play); restoring a save
-// and the closing fade come with the full player.
+// The scene player: it plays one scenario from its first scene to its end. It owns the message
+// window and the in-play menu, the scene-call stack of interpreters (kept in the slot state, so a
+// slot save sees it) and the registry of the pictures its scenes create. It starts a scene file,
+// or restores a scene from a slot text, then plays the interpreter on top of the stack until the
+// stack is empty or the menu ends the scene; when the menu chooses a slot to load it tears the
+// scene down and restores that slot. The game flow awaits play, then play_end_anmaku.
 
 #include <memory>
 #include <string>
@@ -40,8 +42,12 @@ class play_text {
   std::vector<save_adv::file_play_data>* file_iti_list = &save::adv.s_d.file_iti_list;
   // Picture names created per scene file (key: the interpreter's pic_list_name).
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
+  // The chara_pic_db of the original player: created empty, read by nobody.
+  platform::OrderedMap<std::string, platform::OrderedMap<std::string, std::string>> chara_pic_db;
   std::string se_roop_sound_name = "SEループ";
-  std::string mastr_VOIDE_IDLE_ID_name;
+  std::string mastr_VOIDE_IDLE_ID_name;  // changes at every (re)start; idle voices compare it
+  // The restorable scene state: always the slot state's own record.
+  save_adv::hozon_data* s_d = &save::adv.s_d;
 
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
   inline static const std::string se_nomau_name = "play_text_se";
@@ -49,8 +55,27 @@ class play_text {
 
   // Plays the scenario on base layer main_layer_no (-11111: 1000 above the highest picture).
   platform::Task<void> play(int main_layer_no);
+  // Ends the scenario: the global curtain over syori_sec (at once when one is up already), the
+  // sounds faded, every picture, the menu and the window removed, the slot state dropped.
+  platform::Task<void> play_end_anmaku(float syori_sec);
+  // Tears the scene down and rebuilds the stack, the variables and the backlog from a slot
+  // text; the top scene then replays its saved block through the restore script.
+  platform::Task<void> load_syori(std::string load_data_str);
+  // The script that redraws the saved slot: backgrounds and standing pictures, music and loops,
+  // then the voice, name and text on screen (see load_syori).
+  std::string load_script(const platform::OrderedMap<std::string, std::string>& kekka_data);
   // Adds an empty picture list for name unless there is one.
   void dic_chk(const std::string& name);
+
+  // Fades every sound of the scene out over feed_out_sec and deletes it.
+  void end_sound(float feed_out_sec);
+  // Deletes every picture of every list of pic_name_list_dic at once.
+  void end_pic();
+  // Deletes the background slots (with curtains unless anmaku_HUKUmu_FLAG is 0).
+  void all_haikei_del(int anmaku_HUKUmu_FLAG);
+  // The commands that redraw the saved backgrounds and standing pictures of a slot.
+  std::string pic_saihyouzi(save_adv::hozon_data& s_d,
+                            const platform::OrderedMap<std::string, std::string>& kekka_data);
 };
 
 }  // namespace grotto

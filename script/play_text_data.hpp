@@ -72,6 +72,7 @@ class play_text_data : public play_text_data_kiso {
   // The built-in commands of each group, registered when the table is first used.
   static void add_marker_commands(command_table& table);  // "GOTOEND", "後付けインデックス"
   static void add_flow_commands(command_table& table);    // jumps, variables, calls, moves
+  static void add_text_commands(command_table& table);    // names, texts, key wait, choices
 
   inline static const std::string text_path = "asset/text/";
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
@@ -135,6 +136,10 @@ class play_text_data : public play_text_data_kiso {
   std::string if_hantei(const std::string& title, const std::string& data_str);
   static std::string if_hantei_suti(const std::string& data_str, bool global);
   static std::string if_hantei_str(const std::string& data_str, bool global);
+
+  // Adjusts the idle voice loops for one text: type 0 while a line of onsei_nagasa seconds is
+  // spoken, 1 when the text has no voice.
+  void idle_voice(float onsei_nagasa, int type);
 
   // Standing-picture and motion commands; they return at once.
   void chara_pic_syori(const std::string& title, const std::string& data_str_moto,

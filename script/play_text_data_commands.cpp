@@ -10,6 +10,7 @@ play_text_data::command_table& play_text_data::commands() {
     command_table t;
     add_marker_commands(t);
     add_flow_commands(t);
+    add_text_commands(t);
     return t;
   }();
   return table;
