@@ -9,7 +9,6 @@
 #include "input_ui/sub_key.hpp"
 #include "picture/camera_sub.hpp"
 #include "picture/kasoku_chk.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/render/scene.hpp"
 
 namespace grotto::g {
@@ -33,8 +32,10 @@ void sikomi_col() {
 
   camera_sub::make_camera(came_copy_name);
   if (const auto* rec = camera_sub::camera_cach_list.find(came_copy_name); rec && *rec)
-    if (auto* c = sc.get<platform::Camera>((*rec)->camera_com))
+    if (auto* c = sc.get<platform::Camera>((*rec)->camera_com)) {
       c->culling_mask = 1u << platform::capture_layer;  // 512: engine layer 9 only
+      c->enabled = false;                               // it renders only for the captures
+    }
   camera_sub::main::syoki_set();
 
   main_mono->start(flame_get());

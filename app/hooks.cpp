@@ -13,7 +13,9 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "input_ui/key_end.hpp"
+#include "input_ui/key_get.hpp"
 #include "picture/pic_effect.hpp"
+#include "picture/pic_extras.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_syori.hpp"
@@ -62,6 +64,8 @@ void install_hooks() {
   // until the backlog and the adventure menus land).
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu::hooks.make = [] { return std::make_shared<play_text_menu_stand_in>(); };
+  // The cancel button's click-box entry comes from the input layer.
+  pic::hooks.click_box_list_ko = key_get::click_box_list_ko;
   // The debug key watcher's sound.
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // The key pause of the speed-line check.

@@ -2,8 +2,9 @@
 
 #include "core/sound/sound.hpp"
 #include "core/wait.hpp"
-#include "picture/pic_stand_ins.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
+#include "picture/picture.hpp"
 
 namespace grotto {
 

@@ -12,11 +12,10 @@
 #include "data/mz.hpp"
 #include "data/save.hpp"
 #include "input_ui/key_get.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/render/slider.hpp"
 #include "platform/text/number_format.hpp"
 

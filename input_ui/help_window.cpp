@@ -9,9 +9,7 @@
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_move.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 
 namespace grotto::help_window {
 

@@ -8,8 +8,9 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "input_ui/str_input_links.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 
 namespace grotto::str_input {

@@ -8,8 +8,7 @@
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {

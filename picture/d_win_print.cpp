@@ -2,10 +2,10 @@
 
 #include "core/d.hpp"
 #include "core/wait.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::d {

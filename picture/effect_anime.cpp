@@ -7,7 +7,6 @@
 #include "core/d.hpp"
 #include "data/db.hpp"
 #include "picture/pic.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/scene.hpp"
 

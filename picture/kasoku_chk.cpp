@@ -1,10 +1,9 @@
 #include "picture/kasoku_chk.hpp"
 
 #include "core/sub.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 
 namespace grotto::kasoku_chk {
 

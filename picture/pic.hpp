@@ -43,7 +43,7 @@ inline std::string msg_pic_name = "会話文字";
 inline std::string msg_pic_name_waku = msg_pic_name + "_枠";
 inline std::string msg_pic_name_keysetumei = msg_pic_name + "_キー説明";
 inline std::string msg_kaeriti;  // result of the message window
-inline int aaa = 20;             // not used
+inline int aaa = 20;             // capture layer of the last two-character snapshot (21-30, 20)
 // Running after-image loops.
 inline platform::OrderedMap<std::string, std::string> zanzou_pic_name_dic;
 

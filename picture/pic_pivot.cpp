@@ -4,7 +4,6 @@
 
 #include "core/d.hpp"
 #include "picture/camera_sub.hpp"
-#include "picture/camera_sub_chk_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 

@@ -8,7 +8,6 @@
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "picture/camera_sub.hpp"
-#include "picture/camera_sub_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_syori.hpp"

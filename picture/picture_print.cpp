@@ -5,7 +5,7 @@
 #include "core/g.hpp"
 #include "core/str.hpp"
 #include "picture/pic.hpp"
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic_extras.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_detail.hpp"
 #include "picture/picture_templates.hpp"

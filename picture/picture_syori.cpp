@@ -6,6 +6,7 @@
 
 #include "core/g.hpp"
 #include "core/wait.hpp"
+#include "picture/camera_sub.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -27,6 +28,8 @@ void destroy_syori(const std::string& pic_name, const std::string& ID_name) {
     }
   }
   if (chara) pic_Zchara_cach_list.erase(pic_name);
+  // A camera's or raw image's record goes with its picture (and a camera's texture with it).
+  camera_sub::forget_picture(pic_name);
   // Everything under the root goes with it, also the nodes of child pictures whose entries stay
   // (a child whose delayed deletion was cancelled): their handles are stale from now on, so
   // every later operation on such a child draws nothing and changes no other picture.

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/str.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::sub {

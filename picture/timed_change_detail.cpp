@@ -4,7 +4,6 @@
 #include "core/g.hpp"
 #include "core/str.hpp"
 #include "picture/camera_sub.hpp"
-#include "picture/camera_sub_stand_ins.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"

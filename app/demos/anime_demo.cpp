@@ -9,11 +9,11 @@
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
 #include "picture/click_eff/click_kani_eff.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/effect_anime.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_move.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::demos {

@@ -7,7 +7,6 @@
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
 #include "input_ui/str_input.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "platform/render/scene.hpp"
 
 namespace grotto::demos {

@@ -16,9 +16,9 @@
 #include "input_ui/help_window.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/telop.hpp"
+#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
-#include "picture/pic_stand_ins.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 

@@ -7,8 +7,10 @@
 #include "data/c_temp.hpp"
 #include "data/draw/kani_mask_group_cls.hpp"
 #include "data/save.hpp"
+#include "picture/camera_sub.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "platform/render/scene.hpp"
 #include "platform/text/number_format.hpp"
 

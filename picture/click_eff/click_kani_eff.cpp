@@ -13,7 +13,6 @@
 #include "picture/effect_anime.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 
 namespace grotto::click_kani_eff {
 

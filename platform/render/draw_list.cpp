@@ -402,7 +402,8 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
     } else {
       add_quad(tex, x0, y0, x0 + w, y0 + h, uv.x, uv.y, uv.x + uv.w, uv.y + uv.h, col);
     }
-  } else if (const auto* raw = scene_->get<UiRawImage>(node); raw && raw->enabled) {
+  } else if (const auto* raw = scene_->get<UiRawImage>(node);
+             raw && raw->enabled && (!raw->texture || raw->texture.get() != view_.target)) {
     Texture* tex = raw->texture ? raw->texture.get() : white_texture();
     add_quad(tex, x0, y0, x0 + w, y0 + h, 0, 0, 1, 1, raw->color);
   } else if (const auto* text = scene_->get<UiText>(node); text && text->enabled) {

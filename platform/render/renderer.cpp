@@ -323,6 +323,7 @@ void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   if (!camera) return;
   // Texture uploads in the build may bind textures; bind the target afterwards.
   View view = View::of_camera(scene, node, target.width(), target.height());
+  view.target = &target;
   list_.build(scene, view);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());

@@ -51,6 +51,8 @@ struct View {
   float half_width = 1, half_height = 1;
   std::uint32_t culling_mask = 0xffffffffu;
   Vec2 axis_x{1, 0}, axis_y{0, 1};
+  // The texture drawn into: raw images showing it are left out (no sampling while drawing).
+  const Texture* target = nullptr;
 
   static View of_camera(const Scene& scene, Node camera, int target_width, int target_height);
 };

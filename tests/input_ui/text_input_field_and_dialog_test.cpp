@@ -2,8 +2,8 @@
 // dialog's keys and buttons, with the text readable after the dialog closed.
 #include <gtest/gtest.h>
 
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
 #include "picture/picture.hpp"
 #include "tests/input_ui/text_input_fixture.hpp"
 

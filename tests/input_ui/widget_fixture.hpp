@@ -10,7 +10,8 @@
 #include "data/save.hpp"
 #include "input_ui/help_window.hpp"
 #include "picture/pic_get.hpp"
-#include "picture/pic_stand_ins.hpp"
+#include "picture/pic.hpp"
+#include "picture/picture.hpp"
 #include "platform/render/slider.hpp"
 #include "tests/input_ui/input_fixture.hpp"
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
+#include "picture/picture.hpp"
 #include "timed_fixture.hpp"
 
 namespace grotto::testing {

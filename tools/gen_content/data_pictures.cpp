@@ -3,7 +3,6 @@
 // asset/pic/card_pic/card.png                        120 x 168 card face
 // asset/pic/card_pic/card_waku/ノーマル.png          120 x 168 gold frame, transparent inside
 // asset/pic/card_pic/icon/アイコンサイズ取得用.png   32 x 32 grey disc (measured for its size)
-// asset/pic/camera_mask/丸.png                       256 x 256 white disc
 // asset/pic/adv_c_pic/{girl,boy}/{body,face}.png     240 x 480 standing-picture layers
 // asset/pic/chara/doll/{body,head,arm}.png           128 x 256 parts of the demo character
 // asset/pic/chara/doll/eyes.png                      128 x 16 sheet of 2 cells (open, closed)
@@ -79,7 +78,6 @@ class Canvas {
 constexpr Rgba kParchment{236, 226, 196, 255};
 constexpr Rgba kGold{200, 160, 60, 255};
 constexpr Rgba kInk{60, 50, 40, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kSkin{246, 214, 186, 255};
 
 Canvas card() {
@@ -102,12 +100,6 @@ Canvas normal_frame() {
 Canvas icon() {
   Canvas c(32, 32);
   c.disc(16, 16, 15, Rgba{128, 128, 128, 255});
-  return c;
-}
-
-Canvas mask() {
-  Canvas c(256, 256);
-  c.disc(128, 128, 120, kWhite);
   return c;
 }
 
@@ -174,7 +166,6 @@ bool write_data_pictures(const std::string& out) {
       {"asset/pic/card_pic/card.png", card},
       {"asset/pic/card_pic/card_waku/ノーマル.png", normal_frame},
       {"asset/pic/card_pic/icon/アイコンサイズ取得用.png", icon},
-      {"asset/pic/camera_mask/丸.png", mask},
       {"asset/pic/adv_c_pic/girl/body.png",
        [] {
          return standing_body(Rgba{200, 90, 120, 255}, Rgba{120, 70, 40, 255});

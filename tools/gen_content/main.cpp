@@ -13,12 +13,14 @@
 // and the effect sheets of the animation table of anime_pictures.cpp
 // and the part pictures of the demo character of chara_pictures.cpp
 // and the shape, frame and radial pictures of layout_content.cpp
+// and the camera mask of camera_content.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sndfile.h>
 
 #include "tools/gen_content/anime_pictures.hpp"
+#include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/effect_content.hpp"
@@ -109,5 +111,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_anime_pictures(out)) return 1;
   if (!gen_content::write_chara_pictures(out)) return 1;
   if (!gen_content::write_layout_content(out)) return 1;
+  if (!gen_content::write_camera_content(out)) return 1;
   return 0;
 }

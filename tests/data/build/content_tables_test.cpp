@@ -54,7 +54,7 @@ TEST_F(ContentTables, PictureAndMotionTables) {
   std::set<std::string> codes;
   for (const auto& [index, code] : DB_tuika_temp::nigoro_dic_int_STR) codes.insert(code);
   EXPECT_EQ(codes.size(), 256u);
-  EXPECT_EQ(db::data("カメラマスク", 0, "ファイル名"), "asset/pic/camera_mask/丸");
+  EXPECT_EQ(db::data("カメラマスク", "1280720", "ファイル名"), "asset/pic/camera_mask/1280720");
 }
 
 TEST_F(ContentTables, BattleDatabase) {

@@ -9,9 +9,9 @@
 #include "data/draw/g_screen_size.hpp"
 #include "data/draw/kani_mask_group_cls.hpp"
 #include "data/save.hpp"
+#include "picture/camera_sub.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
-#include "picture/screen_stand_ins.hpp"
 #include "tests/picture/picture_fixture.hpp"
 
 namespace grotto {

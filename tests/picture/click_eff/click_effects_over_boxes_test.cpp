@@ -8,7 +8,9 @@
 
 #include "data/db.hpp"
 #include "picture/click_eff/click_kani_eff.hpp"
-#include "picture/screen_stand_ins.hpp"
+#include "picture/dorrow.hpp"
+#include "picture/pic.hpp"
+#include "picture/picture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/window/window.hpp"
 #include "tests/picture/timed_fixture.hpp"
