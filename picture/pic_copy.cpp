@@ -142,7 +142,7 @@ std::string png_path(const std::string& full_Path) {
 void write_png(const std::string& path, const platform::Bitmap& image) {
   std::vector<std::uint8_t> bytes = platform::encode_png(image);
   if (bytes.empty()) throw std::runtime_error("PNG encoding failed: " + path);
-  file_cont::CHECK_FOLDER(path, 1);
+  // Makes the folder when missing, then writes a temporary file renamed over the old one.
   file_cont::FILE_OUTPUT_BYTE(path, bytes);
 }
 
@@ -171,10 +171,7 @@ void snapshot(const std::vector<std::string>& sources, float m, Vec2 centre, int
         tex, {0, 0, std::min(side, tex.width()), std::min(side, tex.height())});
   }
   d::b("だすよ", 1);
-  if (!file_name.empty()) {
-    file_cont::CHECK_FOLDER(snapshot_folder, 1);
-    write_png(snapshot_folder + file_name, image);
-  }
+  if (!file_name.empty()) write_png(snapshot_folder + file_name, image);
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ void register_all() {
   add({"effects",
        "curtains, speed lines, a flash, a count-up, special text printed by characters, digits",
        effects_demo});
+  add({"camera",
+       "a masked view framing moving boxes, a copy, after-images, a shake, the cancel button",
+       camera_demo});
   add({"chara", "a composite character: blinking, swaying, swinging, smiling, one attack motion",
        chara_demo});
   add({"choice", "paged list, 2 x 2 grid, yes/no over the veil, pointer menu, template menu",

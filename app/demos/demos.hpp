@@ -72,4 +72,8 @@ platform::Task<void> chara_demo();
 // a 2 x 2 grid; a yes/no question over the veil; the pointer menu; the template menu.
 platform::Task<void> choice_demo();
 
+// Cameras and captures: a masked view framing moving boxes, a copy of a group, after-images, a
+// shake, the cancel button and a 50 % screen photo at frame 90 into the data folder.
+platform::Task<void> camera_demo();
+
 }  // namespace grotto::demos
