@@ -13,6 +13,7 @@
 #include "data/split_text.hpp"
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
+#include "platform/runtime/cancellation.hpp"
 #include "platform/text/number_format.hpp"
 #include "script/input_ui_stand_ins.hpp"
 #include "script/play_text_com.hpp"
@@ -24,9 +25,13 @@ namespace {
 
 using platform::number_text;
 
-// The menu's flow keeps the menu alive until it ends.
+// The menu's flow keeps the menu alive until it ends; `end` ends it by cancelling its source,
+// which is no failure.
 platform::Task<void> run_menu(std::shared_ptr<play_text_menu> menu) {
-  co_await menu->main();
+  try {
+    co_await menu->main();
+  } catch (const platform::OperationCancelled&) {
+  }
 }
 
 // One saved loop, "channel_file_VOLvolume" (a voice loop may end in "_idle:n").

@@ -1,6 +1,7 @@
 // `grotto --scene NAME`: the option's reading, a run that plays a scene and quits by itself with
-// status 0, and a scene that does not exist (or could leave the script folder) as a bad command
-// line, status 2 with a message.
+// status 0, the whole demo under its scripted input (the records it leaves, the closing curtain,
+// no error line it does not write on purpose), and a scene that does not exist (or could leave
+// the script folder) as a bad command line, status 2 with a message.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +13,12 @@
 #include <sstream>
 
 #include "app/command_line.hpp"
+#include "core/c_temp_base.hpp"
+#include "core/file_cont.hpp"
+#include "core/game_settings.hpp"
+#include "data/save.hpp"
+#include "data/save_g.hpp"
+#include "platform/files/image_file.hpp"
 
 namespace grotto::app {
 namespace {
@@ -66,6 +73,68 @@ class SceneRun : public ::testing::Test {
 TEST_F(SceneRun, ASceneIsPlayedAndTheRunQuitsByItself) {
   EXPECT_EQ(run("--scene demo_flow"), 0) << output();
   EXPECT_TRUE(fs::exists(dir / "data" / "savefile" / "save_k.kvsm"));  // the read marks
+}
+
+std::string exe_folder() {
+  std::string path = GROTTO_EXE;
+  return path.substr(0, path.rfind('/'));
+}
+
+// Error lines the demo writes on purpose: the scene starts, calls and moves and the closing
+// fade are logged as errors by the engine.
+bool expected_error(const std::string& line) {
+  for (const char* start : {"実行開始：", "読み込みシーン大元::", "読みdddddd::",
+                            "しゅうりょうしょり", "背景だーた大元:::", "立ち絵データ:::"}) {
+    if (line.find(start) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
+  std::string source = std::getenv("GROTTO_SOURCE_DIR");
+  ASSERT_EQ(run("--debug --scene demo_all --input " + source +
+                "/content/input/demo_all.input --screenshot " + (dir / "end.png").string()),
+            0)
+      << output();
+  std::istringstream lines(output());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("[error]")) {
+      EXPECT_TRUE(expected_error(line)) << line;
+    }
+  }
+
+  // The closing curtain covers the screen (the debug overlays at the right edge aside).
+  std::ifstream in(dir / "end.png", std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  platform::Image im = platform::decode_image(bytes);
+  ASSERT_EQ(im.width, 1280);
+  int light = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1100; ++x)
+      light += im.rgba[(static_cast<std::size_t>(y) * 1280 + x) * 4] > 20;
+  EXPECT_EQ(light, 0);
+
+  // The records it left: the read marks of its blocks.
+  c_temp::loacl_address = (dir / "data").string() + "/";
+  game_settings::assets_folder = exe_folder() + "/StreamingAssets";
+  file_cont::RIHNdae();
+  save_g::kidoku_dic.clear();
+  save_g::kidoku_load_syori();
+  save_g::main_load_syori();
+  const auto* main_marks = save_g::kidoku_dic.find("asset/text/demo_all.txt");
+  ASSERT_TRUE(main_marks);
+  for (const char* label :
+       {"開幕", "街", "演出", "効果線", "呼び出し", "選択", "左", "特殊", "移動"}) {
+    EXPECT_TRUE(main_marks->contains(label)) << label;
+  }
+  EXPECT_FALSE(main_marks->contains("右"));
+  EXPECT_TRUE(save_g::kidoku_dic.contains("asset/text/demo_all_sub.txt"));
+  EXPECT_TRUE(save_g::kidoku_dic.contains("asset/text/demo_all_end.txt"));
+  save_g::kidoku_dic.clear();
+  save::g = save_g();
+  file_cont::rijndael_g.reset();
+  game_settings::assets_folder.clear();
+  c_temp::loacl_address.clear();
 }
 
 TEST_F(SceneRun, AMissingSceneIsABadCommandLine) {
