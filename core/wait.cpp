@@ -61,10 +61,12 @@ std::string time_count_kyouseiwagaki(float sec, std::string name) {
 float time_count_get(const std::string& name) {
   auto it = time_count_list.find(name);
   if (it == time_count_list.end()) return 0;
-  float left = it->second.set_time - g::get_now_kidoutime();
+  float now = g::get_now_kidoutime();
+  if (now < it->second.chck_time) return 0;  // the stopwatch went back (soft reset)
+  float left = it->second.set_time - now;
   if (left < 0) return 0;
-  if (left > it->second.set_sec) return 0;  // the stopwatch went back (soft reset)
-  return left;
+  // now + sec - now can exceed sec by a rounding step: that is the full time, not a reset.
+  return left > it->second.set_sec ? it->second.set_sec : left;
 }
 
 platform::Routine time_count_wait(std::string name) {

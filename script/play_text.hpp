@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/save_adv.hpp"
+#include "picture/chara_mo_motions.hpp"
 #include "platform/runtime/ordered_map.hpp"
 #include "platform/runtime/task.hpp"
 
@@ -48,6 +49,10 @@ class play_text {
   std::string mastr_VOIDE_IDLE_ID_name;  // changes at every (re)start; idle voices compare it
   // The restorable scene state: always the slot state's own record.
   save_adv::hozon_data* s_d = &save::adv.s_d;
+  // Running motions of the scene's characters; the waits wait for them.
+  std::vector<chara_mo::motion_state> motion_syori_list;
+  // Detached idle voices hold this weakly: once the player is gone they end.
+  std::shared_ptr<const int> life = std::make_shared<const int>(0);
 
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
   inline static const std::string se_nomau_name = "play_text_se";

@@ -67,5 +67,16 @@ txt_data_cls read_txt_str(const std::string& txt_oomoto);
 std::shared_ptr<play_text_data> make_play_data(const std::string& file_path,
                                                const std::string& load_goto);
 
+// The fixed curtain slot: 540 in front of the message window (flag 1), else 500 behind it.
+int get_anmaku_layer_no(int msg_no_mae_FLAG);
+// The sound object of a channel: "BGMプレイヤー" (type 0 and others), "基本効果音" (1) or
+// "基本音声" (2), with "_" + the number for channels other than 0.
+std::string get_bgm_objname(int bgm_no, int type);
+// Shows an illustration set ("n＆path[＠座標x_y][＠サイズx_y][＠透明度a][＠カラーr_g_b]",
+// entries joined by "＠＠") as pictures pic_name_kiso + "_" + n on layer_no_kiso + n; returns
+// their names so the caller can delete them.
+std::vector<std::string> eturansitu_sasie(const std::string& sasie_str, int layer_no_kiso,
+                                          const std::string& pic_name_kiso);
+
 }  // namespace play_text_com
 }  // namespace grotto

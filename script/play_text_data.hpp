@@ -73,6 +73,10 @@ class play_text_data : public play_text_data_kiso {
   static void add_marker_commands(command_table& table);  // "GOTOEND", "後付けインデックス"
   static void add_flow_commands(command_table& table);    // jumps, variables, calls, moves
   static void add_text_commands(command_table& table);    // names, texts, key wait, choices
+  static void add_haikei_commands(command_table& table);  // background slots
+  static void add_effect_commands(command_table& table);  // plates, curtains, speed lines, waits
+  static void add_sound_commands(command_table& table);   // music, loops, effects, voices
+  static void add_cg_commands(command_table& table);      // illustrations
 
   inline static const std::string text_path = "asset/text/";
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
@@ -148,6 +152,17 @@ class play_text_data : public play_text_data_kiso {
   void motion_pic_syori(const std::string& title, const std::string& data_str_moto,
                         const std::string& data_str, play_text_com::one_hensu_data& one_hensu,
                         const std::string& main_txt_str);
+
+  // A special staging named in the command text oomoto_str; the special choices may move
+  // now_index_iti to a label, which takes effect when the block ends.
+  platform::Task<void> tokusyu_ensyutu(std::string oomoto_str,
+                                       play_text_com::one_hensu_data& one_hensu);
+  // One idle voice (channel se_NO) silenced for a line with ID id_name, then restored unless a
+  // later line took it over, the player restarted or ended, or the loop was stopped. Detached;
+  // it holds the player only through its life token.
+  static platform::Task<void> idle_voice_ie(c_temp::bgm_cls voice_data, int se_NO,
+                                            std::string id_name, float onsei_nagasa,
+                                            play_text* player);
 
  private:
   static command_table& commands();

@@ -11,6 +11,10 @@ play_text_data::command_table& play_text_data::commands() {
     add_marker_commands(t);
     add_flow_commands(t);
     add_text_commands(t);
+    add_haikei_commands(t);
+    add_effect_commands(t);
+    add_sound_commands(t);
+    add_cg_commands(t);
     return t;
   }();
   return table;

@@ -14,6 +14,7 @@
 // and the part pictures of the demo character of chara_pictures.cpp
 // and the shape, frame and radial pictures of layout_content.cpp
 // and the camera mask of camera_content.cpp
+// and the demo scene's backgrounds, music, effects and voices of demo_staging_content.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,6 +24,7 @@
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/data_pictures.hpp"
+#include "tools/gen_content/demo_staging_content.hpp"
 #include "tools/gen_content/effect_content.hpp"
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
@@ -112,5 +114,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_chara_pictures(out)) return 1;
   if (!gen_content::write_layout_content(out)) return 1;
   if (!gen_content::write_camera_content(out)) return 1;
+  if (!gen_content::write_demo_staging_content(out)) return 1;
   return 0;
 }
