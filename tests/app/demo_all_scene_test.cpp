@@ -51,9 +51,13 @@ struct snapshot {
   std::vector<int> slots;          // background slots in the scene state
   std::vector<std::string> tatie;  // standing pictures in the scene state
   std::size_t backlog = 0;
-  std::string name;  // the speaker of the text on screen
-  std::string path;  // the blocks run so far, one letter each (経路)
+  std::string name;                 // the speaker of the text on screen
+  std::string path;                 // the blocks run so far, one letter each (経路)
+  std::vector<std::string> sounds;  // the scene's sound objects that exist
 };
+
+const char* const sound_objects[] = {"BGMプレイヤー",   "BGMプレイヤー_1", "基本効果音_1",
+                                     "基本音声_1_roop", "基本音声_2_roop", "play_text_voice"};
 
 // Error lines the demo writes on purpose: the scene starts, calls and moves and the closing
 // fade are logged as errors by the engine.
@@ -140,6 +144,9 @@ TEST_F(DemoAll, PlaysEndToEndUnderTheScriptedInput) {
     s.backlog = text_log::all_log.size();
     s.name = save::adv.s_d.name;
     s.path = save::adv_data.data("経路");
+    for (const char* name : sound_objects) {
+      if (sound::chk(name)) s.sounds.push_back(name);
+    }
     at.emplace(last, s);
   }
   ASSERT_TRUE(t.done()) << "still playing after frame " << f << " at " << last;
@@ -164,7 +171,27 @@ TEST_F(DemoAll, PlaysEndToEndUnderTheScriptedInput) {
     ASSERT_TRUE(at.contains(block));
     EXPECT_EQ(at[block].backlog, n);
   }
-  EXPECT_TRUE(at["demo_all_end.txt：終幕％0"].path.starts_with("ABCDESKTFGH"));
+  EXPECT_EQ(at["demo_all_end.txt：終幕％0"].path, "ABCDESKTFGHIJ");
+  // Slots and sounds as marked blocks show their texts: the idle breath is silenced under the
+  // voiced lines and back under the plain one; the flash and curtains leave no slot.
+  struct marked {
+    const char* block;
+    std::vector<int> slots;
+    std::vector<std::string> sounds;
+  };
+  const marked marks[] = {
+      {"demo_all.txt：開幕％0", {0}, {"BGMプレイヤー", "基本効果音_1", "play_text_voice"}},
+      {"demo_all.txt：街％0", {0, 1, 2}, {"BGMプレイヤー", "基本効果音_1", "play_text_voice"}},
+      {"demo_all.txt：演出％0",
+       {},
+       {"BGMプレイヤー", "BGMプレイヤー_1", "基本音声_1_roop", "基本音声_2_roop"}},
+      {"demo_all.txt：選択％0", {0}, {"BGMプレイヤー", "BGMプレイヤー_1"}},
+  };
+  for (const marked& m : marks) {
+    SCOPED_TRACE(m.block);
+    EXPECT_EQ(at[m.block].slots, m.slots);
+    EXPECT_EQ(at[m.block].sounds, m.sounds);
+  }
   ASSERT_EQ(text_log::all_log.size(), 8u);
   EXPECT_EQ(*text_log::all_log[7].find("会話"), "The end.");
   EXPECT_EQ(*text_log::all_log[4].find("名前"), "少年");  // the table scene's speaker

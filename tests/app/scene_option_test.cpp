@@ -114,7 +114,7 @@ TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
       light += im.rgba[(static_cast<std::size_t>(y) * 1280 + x) * 4] > 20;
   EXPECT_EQ(light, 0);
 
-  // The records it left: the read marks of its blocks.
+  // The records it left: the read marks of its blocks and the illustration's mark.
   c_temp::loacl_address = (dir / "data").string() + "/";
   game_settings::assets_folder = exe_folder() + "/StreamingAssets";
   file_cont::RIHNdae();
@@ -130,6 +130,7 @@ TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
   EXPECT_FALSE(main_marks->contains("右"));
   EXPECT_TRUE(save_g::kidoku_dic.contains("asset/text/demo_all_sub.txt"));
   EXPECT_TRUE(save_g::kidoku_dic.contains("asset/text/demo_all_end.txt"));
+  EXPECT_EQ(save::g.data("閲覧室フラグ"), "＃閲覧CGdemo_all_cg＃閲覧CG");
   save_g::kidoku_dic.clear();
   save::g = save_g();
   file_cont::rijndael_g.reset();

@@ -1,8 +1,8 @@
-// The scene player: the restore script built from a stored slot (music at full and reduced
-// volume, loops, idle voices, the text with its name and voice, and a slot with no text); a save
-// taken during a callee's text restores the callee's text first, then the caller after its call
-// block; the closing fade with and without a global curtain; the top layer; a missing first
-// scene.
+// The scene player: the restore script built from a stored slot (a background, two characters at
+// one position, music at full and reduced volume, loops, idle voices, the text with its name and
+// voice, and a slot with no text); a save taken during a callee's text restores the callee's text
+// first, then the caller after its call block; the closing fade with and without a global
+// curtain; the top layer; a missing first scene.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,22 @@ class ScenePlayer : public testing::ScriptFixture {
 };
 
 TEST_F(ScenePlayer, RestoreScriptOfAStoredSlot) {
+  // The background, then the two characters sharing position 3, each kept by the other.
+  const std::string staging =
+      "＄背景対象＿0\n"
+      "＄背景＿asset/pic/picture/demo/room\n"
+      "＄背景ピボット＿0\n"
+      "＄背景移動＿640_360\n"
+      "＄背景サイズ＿100_100\n"
+      "＄背景透明度＿255\n"
+      "＄背景カラー＿255_255_255\n"
+      "\n"
+      "＄立ち絵個別表示＿アリス＆3＜削除しない＞\n"
+      "1＠chara/a\n"
+      "\n"
+      "＄立ち絵個別表示＿ボブ＆3＜削除しない＞\n"
+      "1＠chara/b\n"
+      "\n";
   const std::string loops =
       "＄BGM＿town＠5＆0\n"
       "＄BGM＿battle＠5＆1\n"
@@ -85,7 +101,6 @@ TEST_F(ScenePlayer, RestoreScriptOfAStoredSlot) {
     }
     play_text player;
     std::string script = player.load_script(kekka);
-    std::string staging = player.pic_saihyouzi(save::adv.s_d, kekka);
     EXPECT_EQ(script, staging + loops + c.tail);
     EXPECT_EQ(save::adv.s_d.msg_text_main, c.with_text ? "こんにちは\nふたつめ" : "");
   }
