@@ -1,4 +1,4 @@
-// Frame and second waits: frame counts at 1/30 s, acceleration and cancellation.
+// Frame and second waits: frame counts at 1/30 s, acceleration and cancellation; countdowns.
 #include <gtest/gtest.h>
 
 #include "core_fixture.hpp"
@@ -100,6 +100,16 @@ TEST_F(Waits, CountdownsOnlyLengthenUnlessForced) {
   g::stop_watch.restart();  // as after a soft reset: the countdown now ends too far ahead
   EXPECT_FLOAT_EQ(wait::time_count_get("a"), 0);
   EXPECT_FLOAT_EQ(wait::time_count_get("none"), 0);
+}
+
+TEST_F(Waits, ACountdownReadAtOnceGivesItsWholeTime) {
+  // now + sec - now is not always sec in floats; that must not read as a soft reset.
+  g::stop_watch.start();
+  for (int frame = 0; frame < 300; ++frame) {
+    wait::time_count_kyouseiwagaki(1, "r");
+    ASSERT_NEAR(wait::time_count_get("r"), 1, 1e-5) << frame;
+    rt.run_frames(1);
+  }
 }
 
 TEST_F(Waits, CheckpointsGetDistinctKeysAndReportOverruns) {
