@@ -10,7 +10,6 @@
 
 namespace grotto {
 
-
 platform::Task<void> bar_time::start() {
   if (pic_name_list_bar.empty()) {
     start_print();

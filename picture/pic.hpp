@@ -38,12 +38,7 @@ namespace grotto::pic {
 
 // The query service every part of the picture layer goes through.
 inline pic_get get;
-inline int msg_layer = 0;  // layer of the last message window
-inline std::string msg_pic_name = "会話文字";
-inline std::string msg_pic_name_waku = msg_pic_name + "_枠";
-inline std::string msg_pic_name_keysetumei = msg_pic_name + "_キー説明";
-inline std::string msg_kaeriti;  // result of the message window
-inline int aaa = 20;             // capture layer of the last two-character snapshot (21-30, 20)
+inline int aaa = 20;  // capture layer of the last two-character snapshot (21-30, 20)
 // Running after-image loops.
 inline platform::OrderedMap<std::string, std::string> zanzou_pic_name_dic;
 

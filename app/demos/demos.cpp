@@ -60,6 +60,8 @@ void register_all() {
        chara_demo});
   add({"choice", "paged list, 2 x 2 grid, yes/no over the veil, pointer menu, template menu",
        choice_demo});
+  add({"text", "message window, backlog, warning pop-up, title frame, standalone message",
+       text_demo});
 }
 
 }  // namespace grotto::demos

@@ -76,4 +76,8 @@ platform::Task<void> choice_demo();
 // shake, the cancel button and a 50 % screen photo at frame 90 into the data folder.
 platform::Task<void> camera_demo();
 
+// The text windows: the message window with name plates and voices, the backlog, a warning
+// pop-up, a title frame and the standalone message window.
+platform::Task<void> text_demo();
+
 }  // namespace grotto::demos

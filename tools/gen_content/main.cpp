@@ -9,6 +9,7 @@
 // and the stock and demo pictures of picture_content.cpp
 // and the widgets demo's music of widget_content.cpp
 // and the pictures of the demo tables of data_pictures.cpp
+// and the decorated frames of the text windows of text_window_content.cpp
 // and the effect pictures, attribute icons and digit images of effect_content.cpp
 // and the effect sheets of the animation table of anime_pictures.cpp
 // and the part pictures of the demo character of chara_pictures.cpp
@@ -29,6 +30,7 @@
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/widget_content.hpp"
 
 #include <cmath>
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_picture_content(out)) return 1;
   if (!gen_content::write_widget_content(out)) return 1;
   if (!gen_content::write_data_pictures(out)) return 1;
+  if (!gen_content::write_text_window_content(out)) return 1;
   if (!gen_content::write_effect_content(out)) return 1;
   if (!gen_content::write_anime_pictures(out)) return 1;
   if (!gen_content::write_chara_pictures(out)) return 1;

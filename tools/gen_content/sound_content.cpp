@@ -10,7 +10,10 @@
 // asset/sound/se/cancel.wav     two falling tones, 160 ms
 // asset/sound/se/buzzer.wav     250 ms buzz at 150 Hz
 // asset/sound/se/db_out.wav     three quick blips, 180 ms
+// asset/sound/se/warning.wav    two high alert tones, 300 ms (the warning pop-up)
+// asset/sound/se/save.wav       a rising chime, 250 ms (the save notice)
 // asset/sound/voice/{a,i,u,e,o}.ogg  600 ms vowels: a 140 Hz pulse through three formants
+// asset/sound/voice/text_{1,2,3}.ogg  the text demo's lines: three vowels each, 1.8 s
 
 #include <sndfile.h>
 
@@ -175,6 +178,18 @@ bool write_sound_content(const std::string& out) {
              sweep(0.05, 1700, 1700, 0.4, false), sweep(0.01, 1, 1, 0, false),
              sweep(0.06, 2000, 2000, 0.4, false)}),
        1},
+      {"asset/sound/se/warning.wav",
+       join({sweep(0.12, 1760, 1760, 0.5, false), sweep(0.03, 1, 1, 0, false),
+             sweep(0.15, 1760, 1760, 0.5, false)}),
+       1},
+      {"asset/sound/se/save.wav",
+       join({sweep(0.08, 1047, 1047, 0.4, false), sweep(0.17, 1568, 1568, 0.4, false)}), 1},
+      {"asset/sound/voice/text_1.ogg",
+       join({vowel(800, 1200, 2500), vowel(300, 2300, 3000), vowel(500, 850, 2500)}), 1},
+      {"asset/sound/voice/text_2.ogg",
+       join({vowel(500, 1900, 2500), vowel(350, 1300, 2400), vowel(800, 1200, 2500)}), 1},
+      {"asset/sound/voice/text_3.ogg",
+       join({vowel(500, 850, 2500), vowel(800, 1200, 2500), vowel(300, 2300, 3000)}), 1},
       {"asset/sound/voice/a.ogg", vowel(800, 1200, 2500), 1},
       {"asset/sound/voice/i.ogg", vowel(300, 2300, 3000), 1},
       {"asset/sound/voice/u.ogg", vowel(350, 1300, 2400), 1},
