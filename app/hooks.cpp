@@ -14,6 +14,7 @@
 #include "data/save_adv.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
+#include "input_ui/text_log.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_extras.hpp"
 #include "picture/pic_get.hpp"
@@ -21,7 +22,6 @@
 #include "picture/picture_syori.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
-#include "script/input_ui_stand_ins.hpp"
 #include "script/play_text_menu_stand_in.hpp"
 
 namespace grotto::app {
@@ -60,8 +60,8 @@ void install_hooks() {
     if (platform::Window* win = platform::Window::current()) win->display_resolution(&w, &h);
     return platform::Vec2{static_cast<float>(w), static_cast<float>(h)};
   };
-  // The backlog's string in a slot save, and the in-play menu of each scene player (both stand-ins
-  // until the backlog and the adventure menus land).
+  // The backlog's string in a slot save, and the in-play menu of each scene player (a stand-in
+  // until the adventure menus land).
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu::hooks.make = [] { return std::make_shared<play_text_menu_stand_in>(); };
   // The cancel button's click-box entry comes from the input layer.

@@ -12,8 +12,8 @@
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "data/split_text.hpp"
+#include "input_ui/msg.hpp"
 #include "platform/text/number_format.hpp"
-#include "script/input_ui_stand_ins.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_menu.hpp"
 

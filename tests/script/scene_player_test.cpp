@@ -13,6 +13,7 @@
 
 #include "core/g.hpp"
 #include "data/save.hpp"
+#include "input_ui/msg.hpp"
 #include "picture/g_anmaku.hpp"
 #include "picture/picture.hpp"
 #include "platform/files/file_system.hpp"

@@ -17,8 +17,8 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "data/save_g.hpp"
+#include "input_ui/text_log.hpp"
 #include "platform/runtime/log.hpp"
-#include "script/input_ui_stand_ins.hpp"
 #include "script/play_text_menu.hpp"
 #include "tests/core/core_fixture.hpp"
 

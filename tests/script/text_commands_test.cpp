@@ -10,6 +10,7 @@
 
 #include "core/g.hpp"
 #include "core/g_eng.hpp"
+#include "input_ui/msg.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/scene.hpp"
@@ -80,8 +81,10 @@ TEST_F(TextCommands, TextsAreCutToThreeLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     block(std::string("＄文章\n") + c.body);
-    EXPECT_EQ(window->print_msg, c.shown);
     EXPECT_EQ(save::adv.s_d.msg_text_main, c.shown);
+    std::string in_window = c.shown;  // the window cuts trailing line feeds as it starts
+    while (!in_window.empty() && in_window.back() == '\n') in_window.pop_back();
+    EXPECT_EQ(window->print_msg, in_window);
   }
   // An empty text shows nothing and logs nothing.
   window->print_msg = "前";

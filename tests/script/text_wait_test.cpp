@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/g.hpp"
+#include "input_ui/msg.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
