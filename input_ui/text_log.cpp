@@ -8,9 +8,9 @@
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/msg.hpp"
-#include "input_ui/text_window_links.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
+#include "picture/pic_extras.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_tokusyu_text.hpp"
 #include "platform/text/number_format.hpp"
@@ -18,8 +18,6 @@
 namespace grotto::text_log {
 
 namespace {
-
-namespace links = text_window_links;
 
 const char* const fields[] = {"名前", "会話", "音声"};
 const std::string scene_voice = "play_text_voice";
@@ -130,10 +128,10 @@ platform::Task<void> print(int /*iti*/) {
   const int n = std::min(count, max_log);
   const int newest = count < max_log ? now_log - 1 : now_log;
 
-  links::button::cansel_botn_cls cancel;
+  pic::cansel_botn_cls cancel;
   if (d::andoro_flag > 0)
-    cancel = links::button::cansel_botn(std::string("ログキャンセル") + "予備_", L0 + 1120,
-                                        {1240, 680}, 0, "キャンセル");
+    cancel = pic::cansel_botn(std::string("ログキャンセル") + "予備_", L0 + 1120, {1240, 680}, 0,
+                              "キャンセル");
 
   dorrow::dorrow_set backing;
   backing.x = 0;

@@ -1,9 +1,13 @@
 // The backlog: storing lines in the ring (filling, full, overwriting the oldest), the save string
 // and its restore, and the viewer: entries stacked from the newest up, scrolling by the stored
-// gaps, the oldest and newest limits, replaying a voice and closing.
+// gaps, the oldest and newest limits, replaying a voice and closing (also by the Android cancel
+// button).
 #include <gtest/gtest.h>
 
+#include "core/d.hpp"
+#include "input_ui/key_get.hpp"
 #include "input_ui/text_log.hpp"
+#include "picture/pic_extras.hpp"
 #include "text_window_fixture.hpp"
 
 namespace grotto::testing {
@@ -245,6 +249,29 @@ TEST_F(Backlog, AnEmptyLogOpensAndClosesOnCancel) {
   click(640, 360, "Mouse1");
   frames(2);
   EXPECT_TRUE(viewer.done());
+}
+
+TEST_F(Backlog, OnAndroidTheCancelButtonClosesItAndGoesWithIt) {
+  struct android {
+    android() {
+      d::andoro_flag = 1;
+      pic::hooks.click_box_list_ko = key_get::click_box_list_ko;
+    }
+    ~android() {
+      pic::hooks = {};
+      d::andoro_flag = 0;
+    }
+  } on_android;
+  fill(2);
+  auto viewer = open();
+  const std::string button = "ログキャンセル予備__共通キャンセル__クリック";
+  ASSERT_TRUE(exists(button));
+  const platform::Vec3 at = point(button, 0);
+  click(at.x, at.y);
+  frames(2);
+  EXPECT_TRUE(viewer.done());
+  EXPECT_FALSE(exists(button));
+  EXPECT_FALSE(exists("ログキャンセル予備__共通キャンセル__文字"));
 }
 
 }  // namespace
