@@ -19,8 +19,9 @@
 #include "data/db.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
+#include "input_ui/msg.hpp"
+#include "input_ui/text_log.hpp"
 #include "platform/runtime/runtime.hpp"
-#include "script/input_ui_stand_ins.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_menu.hpp"
 
