@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/file_cont.hpp"
+#include "core/g_eng.hpp"
 #include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
 #include "core/str.hpp"
@@ -31,15 +32,12 @@
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
 #include "script/play_text_menu_stand_in.hpp"
+#include "tests/app/demo_all_expect.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 
 namespace grotto {
 namespace {
 
-std::string exe_folder() {
-  std::string path = GROTTO_EXE;
-  return path.substr(0, path.rfind('/'));
-}
 std::string source_dir() {
   return std::getenv("GROTTO_SOURCE_DIR");
 }
@@ -60,16 +58,6 @@ struct snapshot {
 const char* const sound_objects[] = {"BGMプレイヤー",   "BGMプレイヤー_1", "基本効果音_1",
                                      "基本音声_1_roop", "基本音声_2_roop", "play_text_voice"};
 
-// Error lines the demo writes on purpose: the scene starts, calls and moves and the closing
-// fade are logged as errors by the engine.
-bool expected_error(const std::string& line) {
-  for (const char* start : {"実行開始：", "読み込みシーン大元::", "読みdddddd::",
-                            "しゅうりょうしょり", "背景だーた大元:::", "立ち絵データ:::"}) {
-    if (line.find(start) != std::string::npos) return true;
-  }
-  return false;
-}
-
 class DemoAll : public testing::WidgetFixture {
  protected:
   DemoAll() {
@@ -77,8 +65,8 @@ class DemoAll : public testing::WidgetFixture {
     d::debag_flag = 1;
     g::stop_watch.start();
     file_cont::escape_data_set();
-    game_settings::resources_folder = exe_folder() + "/resources";
-    game_settings::assets_folder = exe_folder() + "/StreamingAssets";
+    game_settings::resources_folder = testing::exe_folder() + "/resources";
+    game_settings::assets_folder = testing::exe_folder() + "/StreamingAssets";
     file_cont::RIHNdae();
     db::DB_ALL_GET_ODSTART();
     DB_tuika::DB_syoki_data();
@@ -109,6 +97,8 @@ class DemoAll : public testing::WidgetFixture {
     save::adv = save_adv();
     save::adv_data = save_adv_data(0);
     save_g::kidoku_dic.clear();
+    g::eigo_FLAG = 0;  // the last scene's English text sets it
+    g::eigo_mozi_text.clear();
   }
 
   // The game flow's way of playing a scene.
@@ -204,7 +194,7 @@ TEST_F(DemoAll, PlaysEndToEndUnderTheScriptedInput) {
   EXPECT_EQ(save::g.data("デモ全部到達"), "1");
   for (const auto& line : log.lines()) {
     if (line.level == platform::LogLevel::error) {
-      EXPECT_TRUE(expected_error(line.text)) << line.text;
+      EXPECT_TRUE(testing::demo_error_on_purpose(line.text)) << line.text;
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "platform/files/image_file.hpp"
+#include "tests/app/demo_all_expect.hpp"
 
 namespace grotto::app {
 namespace {
@@ -75,21 +76,6 @@ TEST_F(SceneRun, ASceneIsPlayedAndTheRunQuitsByItself) {
   EXPECT_TRUE(fs::exists(dir / "data" / "savefile" / "save_k.kvsm"));  // the read marks
 }
 
-std::string exe_folder() {
-  std::string path = GROTTO_EXE;
-  return path.substr(0, path.rfind('/'));
-}
-
-// Error lines the demo writes on purpose: the scene starts, calls and moves and the closing
-// fade are logged as errors by the engine.
-bool expected_error(const std::string& line) {
-  for (const char* start : {"実行開始：", "読み込みシーン大元::", "読みdddddd::",
-                            "しゅうりょうしょり", "背景だーた大元:::", "立ち絵データ:::"}) {
-    if (line.find(start) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
   std::string source = std::getenv("GROTTO_SOURCE_DIR");
   ASSERT_EQ(run("--debug --scene demo_all --input " + source +
@@ -99,7 +85,7 @@ TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
   std::istringstream lines(output());
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("[error]")) {
-      EXPECT_TRUE(expected_error(line)) << line;
+      EXPECT_TRUE(testing::demo_error_on_purpose(line)) << line;
     }
   }
 
@@ -116,7 +102,7 @@ TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
 
   // The records it left: the read marks of its blocks and the illustration's mark.
   c_temp::loacl_address = (dir / "data").string() + "/";
-  game_settings::assets_folder = exe_folder() + "/StreamingAssets";
+  game_settings::assets_folder = testing::exe_folder() + "/StreamingAssets";
   file_cont::RIHNdae();
   save_g::kidoku_dic.clear();
   save_g::kidoku_load_syori();
