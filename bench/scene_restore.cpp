@@ -21,6 +21,7 @@
 #include "data/save_g.hpp"
 #include "input_ui/msg.hpp"
 #include "input_ui/text_log.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_menu.hpp"
@@ -49,6 +50,7 @@ struct demo_in_the_middle {
     c_temp::loacl_address = data.string() + "/";
     game_settings::resources_folder = GROTTO_RESOURCES;
     game_settings::assets_folder = std::string(GROTTO_RESOURCES) + "/../StreamingAssets";
+    platform::audio().open(platform::AudioOutput::loopback);
     g::main_mono = &rt.host();
     g::flame_time = 1.0f / 30;
     g::stop_watch.start();
@@ -68,6 +70,7 @@ struct demo_in_the_middle {
       rt.step();
     }
   }
+  ~demo_in_the_middle() { platform::audio().close(); }
   void advance() {
     if (menu->sub_menu_OK_flag == 1 && player.now_msg && player.now_msg->print_end_FLAG == 1) {
       menu->kekka = "決定";
