@@ -152,6 +152,15 @@ class play_text_data : public play_text_data_kiso {
   void motion_pic_syori(const std::string& title, const std::string& data_str_moto,
                         const std::string& data_str, play_text_com::one_hensu_data& one_hensu,
                         const std::string& main_txt_str);
+  // "直後" as the block's speaker ("＄名前位置＿", else "＄名前＿", to the line's end); any other
+  // name, or a block naming no speaker, unchanged.
+  static std::string chara_name_GET_manTXT(const std::string& main_txt_str,
+                                           const std::string& chara_name);
+  // Shows a new image standing picture at a position with the given parts; without
+  // iti_sakuzyo_sinai > 0 whoever stands there goes first, and always an earlier one of the name.
+  void tatie_print(const std::string& chara_name, int tati_iti,
+                   const std::vector<save_adv::hozon_data::tatie_pic::parts_pic_data>& pic_data_list,
+                   int iti_sakuzyo_sinai);
 
   // A special staging named in the command text oomoto_str; the special choices may move
   // now_index_iti to a label, which takes effect when the block ends.
