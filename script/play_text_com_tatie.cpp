@@ -32,8 +32,7 @@ float clamp_255(float v) {
 
 // The pictures of a composite character, or nullptr after the error line.
 const picture::chara_cach* composite(const tatie_pic& tatie_data) {
-  if (auto* chara = picture::pic_Zchara_cach_list.find(tatie_data.oya_pic_name);
-      chara && *chara) {
+  if (auto* chara = picture::pic_Zchara_cach_list.find(tatie_data.oya_pic_name); chara && *chara) {
     return chara->get();
   }
   d::b("えらー！ 存在しないキャラの親名" + tatie_data.oya_pic_name + " ", 1);
@@ -122,8 +121,8 @@ void tatie_idou_iti(tatie_pic& tatie_data, int tati_iti, float syori_sec, int ha
   tatie_layer(tatie_data);
 }
 
-void tatie_idou_zurasi(tatie_pic& tatie_data, float x, float y, float syori_sec,
-                       int kasoku_OK_flag, const std::string& kasoku_str) {
+void tatie_idou_zurasi(tatie_pic& tatie_data, float x, float y, float syori_sec, int kasoku_OK_flag,
+                       const std::string& kasoku_str) {
   tatie_data.zahyou_zurasi = {x, y};
   tatie_idou_zikkou(tatie_data, syori_sec, kasoku_OK_flag, kasoku_str);
 }
@@ -193,13 +192,13 @@ void tatie_color(tatie_pic& tatie_data, const std::string& RGB, float syori_sec,
   } else {
     tatie_data.RGB_kobetu.insert_or_assign(RGB_type_name, RGB);
   }
-  apply_per_part(tatie_data, [&](const pic::names& pictures, const tatie_parts& part,
-                                 bool at_once) {
-    pic::set s = request(at_once ? 0 : syori_sec, kasoku_OK_flag, kasoku_str);
-    std::array<float, 3> c = tatie_parts_color(tatie_data, part);
-    s.col = {clamp_255(c[0]), clamp_255(c[1]), clamp_255(c[2]), 255};
-    pic::color(pictures, s);
-  });
+  apply_per_part(tatie_data,
+                 [&](const pic::names& pictures, const tatie_parts& part, bool at_once) {
+                   pic::set s = request(at_once ? 0 : syori_sec, kasoku_OK_flag, kasoku_str);
+                   std::array<float, 3> c = tatie_parts_color(tatie_data, part);
+                   s.col = {clamp_255(c[0]), clamp_255(c[1]), clamp_255(c[2]), 255};
+                   pic::color(pictures, s);
+                 });
 }
 
 void tatie_alfa(tatie_pic& tatie_data, float alfa, float syori_sec, const std::string& type_name,
@@ -209,12 +208,12 @@ void tatie_alfa(tatie_pic& tatie_data, float alfa, float syori_sec, const std::s
   } else {
     tatie_data.alfa_kobetu.insert_or_assign(type_name, alfa);
   }
-  apply_per_part(tatie_data, [&](const pic::names& pictures, const tatie_parts& part,
-                                 bool at_once) {
-    pic::set s = request(at_once ? 0 : syori_sec, kasoku_OK_flag, kasoku_str);
-    s.A = clamp_255(tatie_parts_alfa(tatie_data, part));
-    pic::alpha(pictures, s);
-  });
+  apply_per_part(tatie_data,
+                 [&](const pic::names& pictures, const tatie_parts& part, bool at_once) {
+                   pic::set s = request(at_once ? 0 : syori_sec, kasoku_OK_flag, kasoku_str);
+                   s.A = clamp_255(tatie_parts_alfa(tatie_data, part));
+                   pic::alpha(pictures, s);
+                 });
 }
 
 void tatie_hanten(tatie_pic& tatie_data, int hanten_flag) {
@@ -224,8 +223,8 @@ void tatie_hanten(tatie_pic& tatie_data, int hanten_flag) {
 
 void tatie_layer(tatie_pic& tatie_data) {
   pic::set_layer(tatie_data.oya_pic_name,
-                 tatie_data.layer_no_kihon + tatie_data.layer_hosei +
-                     tatie_data.layer_hosei_kaiwa + tatie_data.layer_hosei_set,
+                 tatie_data.layer_no_kihon + tatie_data.layer_hosei + tatie_data.layer_hosei_kaiwa +
+                     tatie_data.layer_hosei_set,
                  0);
 }
 

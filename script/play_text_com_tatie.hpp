@@ -41,8 +41,8 @@ void tatie_pic_print_changeDB(const std::string& chara_name, const std::string& 
 void tatie_idou_iti(tatie_pic& tatie_data, int tati_iti, float syori_sec, int hanten_omakase_flag,
                     int kasoku_OK_flag, const std::string& kasoku_str);
 // Sets the character's offset, then moves.
-void tatie_idou_zurasi(tatie_pic& tatie_data, float x, float y, float syori_sec,
-                       int kasoku_OK_flag, const std::string& kasoku_str);
+void tatie_idou_zurasi(tatie_pic& tatie_data, float x, float y, float syori_sec, int kasoku_OK_flag,
+                       const std::string& kasoku_str);
 // Every part picture to anchor + offset + the part's offset.
 void tatie_idou_zikkou(tatie_pic& tatie_data, float syori_sec, int kasoku_OK_flag,
                        const std::string& kasoku_str);

@@ -158,9 +158,10 @@ class play_text_data : public play_text_data_kiso {
                                            const std::string& chara_name);
   // Shows a new image standing picture at a position with the given parts; without
   // iti_sakuzyo_sinai > 0 whoever stands there goes first, and always an earlier one of the name.
-  void tatie_print(const std::string& chara_name, int tati_iti,
-                   const std::vector<save_adv::hozon_data::tatie_pic::parts_pic_data>& pic_data_list,
-                   int iti_sakuzyo_sinai);
+  void tatie_print(
+      const std::string& chara_name, int tati_iti,
+      const std::vector<save_adv::hozon_data::tatie_pic::parts_pic_data>& pic_data_list,
+      int iti_sakuzyo_sinai);
 
   // A special staging named in the command text oomoto_str; the special choices may move
   // now_index_iti to a label, which takes effect when the block ends.

@@ -39,7 +39,8 @@ std::string apply_cuts(std::string text, const std::vector<cut>& cuts) {
   for (const cut& c : cuts) {
     const std::string x(c.x);
     const int blank = c.blank ? 1 : 0;
-    text = c.mae ? str::kiridasi.front_true(text, x, blank) : str::kiridasi.back_true(text, x, blank);
+    text =
+        c.mae ? str::kiridasi.front_true(text, x, blank) : str::kiridasi.back_true(text, x, blank);
   }
   return text;
 }
@@ -50,7 +51,7 @@ constexpr cut before(std::string_view x, bool blank) {
 constexpr cut after(std::string_view x, bool blank) {
   return {false, x, blank};
 }
-constexpr bool empty = true;  // a missing separator gives ""
+constexpr bool empty = true;   // a missing separator gives ""
 constexpr bool whole = false;  // a missing separator gives the whole text
 
 enum class resolve { no, yes, with_at };  // with_at: resolved only when A holds "＠"
@@ -199,8 +200,7 @@ bool size(args& a) {
   tatie_pic* t = record(a);
   if (!t) return false;
   std::vector<float> v = numbers(a.value, 2);
-  play_text_com::tatie_size(*t, {v[0], v[1]}, a.sec, a.type, a.self.kidoku_flag,
-                            a.self.kasoku_str);
+  play_text_com::tatie_size(*t, {v[0], v[1]}, a.sec, a.type, a.self.kidoku_flag, a.self.kasoku_str);
   return true;
 }
 
@@ -265,27 +265,33 @@ bool zen_sakuzyo(args&) {
   return true;
 }
 
-// The sub-commands: how each cuts its name and arguments from A.
+// The sub-commands: how each cuts its name and arguments from A ("E" a missing separator gives
+// "", "W" the whole text), whether the name is resolved ("直後"), and whether it reads a type
+// after "＆" and gives the block its seconds.
 const std::vector<sub_command>& sub_commands() {
+  constexpr bool E = empty;
+  constexpr bool W = whole;
+  constexpr bool type = true;
+  constexpr bool effect = true;
+  constexpr bool no = false;
+  // clang-format off
   static const std::vector<sub_command> table = {
-      {"表示", {before("＆", empty), before("＠", whole)}, resolve::no,
-       {after("＠", empty), before("＆", whole)}, {after("＆", empty)}, false, false, hyouzi},
-      {"個別表示", {}, resolve::no, {}, {}, false, false, kobetu_hyouzi},
-      {"変更", {before("＠", empty)}, resolve::yes, {after("＠", empty)}, {}, false, false, henkou},
-      {"移動", {before("＠", whole), before("＆", whole)}, resolve::yes, {}, {after("＆", empty)},
-       false, true, idou},
-      {"ズラシ", {before("＠", empty)}, resolve::yes, {after("＠", empty)}, {}, false, true, zurasi},
-      {"サイズ", {before("＠", empty)}, resolve::yes, {after("＠", empty)}, {}, true, true, size},
-      {"カラー", {before("＠", empty)}, resolve::yes, {after("＠", empty), before("＆", whole)}, {},
-       true, true, color},
-      {"透明度", {before("＠", empty)}, resolve::yes, {after("＠", empty)}, {}, true, true, alfa},
-      {"反転", {before("＠", whole)}, resolve::with_at, {}, {}, false, false, hanten},
-      {"反転解除", {}, resolve::yes, {}, {}, false, false, hanten_kaizyo},
-      {"レイヤー", {before("＠", empty)}, resolve::yes, {after("＠", empty)}, {}, false, false,
-       layer},
-      {"削除", {}, resolve::yes, {}, {}, false, false, sakuzyo},
-      {"全削除", {}, resolve::no, {}, {}, false, false, zen_sakuzyo},
+      // name        name cuts                             resolved        value cuts                            position cuts      type  effect handler
+      {"表示",     {before("＆", E), before("＠", W)}, resolve::no,      {after("＠", E), before("＆", W)}, {after("＆", E)}, no,   no,     hyouzi},
+      {"個別表示", {},                                   resolve::no,      {},                                  {},                no,   no,     kobetu_hyouzi},
+      {"変更",     {before("＠", E)},                    resolve::yes,     {after("＠", E)},                    {},                no,   no,     henkou},
+      {"移動",     {before("＠", W), before("＆", W)}, resolve::yes,     {},                                  {after("＆", E)}, no,   effect, idou},
+      {"ズラシ",   {before("＠", E)},                    resolve::yes,     {after("＠", E)},                    {},                no,   effect, zurasi},
+      {"サイズ",   {before("＠", E)},                    resolve::yes,     {after("＠", E)},                    {},                type, effect, size},
+      {"カラー",   {before("＠", E)},                    resolve::yes,     {after("＠", E), before("＆", W)}, {},                type, effect, color},
+      {"透明度",   {before("＠", E)},                    resolve::yes,     {after("＠", E)},                    {},                type, effect, alfa},
+      {"反転",     {before("＠", W)},                    resolve::with_at, {},                                  {},                no,   no,     hanten},
+      {"反転解除", {},                                   resolve::yes,     {},                                  {},                no,   no,     hanten_kaizyo},
+      {"レイヤー", {before("＠", E)},                    resolve::yes,     {after("＠", E)},                    {},                no,   no,     layer},
+      {"削除",     {},                                   resolve::yes,     {},                                  {},                no,   no,     sakuzyo},
+      {"全削除",   {},                                   resolve::no,      {},                                  {},                no,   no,     zen_sakuzyo},
   };
+  // clang-format on
   return table;
 }
 
