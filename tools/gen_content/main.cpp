@@ -16,6 +16,7 @@
 // and the shape, frame and radial pictures of layout_content.cpp
 // and the camera mask of camera_content.cpp
 // and the demo scene's backgrounds, music, effects and voices of demo_staging_content.cpp
+// and the further standing-picture parts and bodies of tatie_pictures.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,6 +31,7 @@
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/widget_content.hpp"
 
@@ -118,5 +120,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_layout_content(out)) return 1;
   if (!gen_content::write_camera_content(out)) return 1;
   if (!gen_content::write_demo_staging_content(out)) return 1;
+  if (!gen_content::write_tatie_pictures(out)) return 1;
   return 0;
 }
