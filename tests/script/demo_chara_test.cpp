@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "core/str.hpp"
 #include "script/play_text_com.hpp"
 #include "tatie_fixture.hpp"
 
@@ -32,19 +33,23 @@ TEST_F(DemoChara, EveryBlockLeavesTheCharactersAsScripted) {
          EXPECT_EQ(t.tati_iti, 4);
          EXPECT_EQ(t.zahyou_zurasi, (platform::Vec2{-60, 0}));
          EXPECT_EQ(t.main_size, (platform::Vec2{110, 110}));
+         ASSERT_TRUE(t.Size_kobetu.contains("飾り"));
          EXPECT_EQ(*t.Size_kobetu.find("飾り"), (platform::Vec2{40, 40}));
        }},
       {"色",
        [&] {
          const auto& t = *rec("少女");
          EXPECT_EQ(t.RGB_ALL, "220_230_255");
+         ASSERT_TRUE(t.RGB_kobetu.contains("飾り") && t.alfa_kobetu.contains("飾り"));
          EXPECT_EQ(*t.RGB_kobetu.find("飾り"), "0_-120_-60");
          EXPECT_EQ(t.alfa_ALL, 230);
          EXPECT_EQ(*t.alfa_kobetu.find("飾り"), -60);
          EXPECT_EQ(t.hanten_flag, 1);
          platform::Color ribbon = pic::get.col255("D_少女_2", 0);
-         EXPECT_EQ((std::array<float, 4>{ribbon.r, ribbon.g, ribbon.b, ribbon.a}),
-                   (std::array<float, 4>{220, 110, 195, 170}));
+         EXPECT_NEAR(ribbon.r, 220, 0.01);
+         EXPECT_NEAR(ribbon.g, 110, 0.01);  // 230 + 255 - 255 - 120
+         EXPECT_NEAR(ribbon.b, 195, 0.01);
+         EXPECT_NEAR(ribbon.a, 170, 0.01);
        }},
       {"相席",
        [&] {
