@@ -102,12 +102,14 @@ void play_text_data::motion_pic_syori(const std::string& title, const std::strin
     tatie_pic* t = lookup(resolved_before_at(1));
     if (!t) return;
     std::string body = after(A, "＠", 1);
-    chara_mo::sotai_chang(t->oya_pic_name, body);
-    // The body it already ends on is not listed twice: a restore replays the show and every
-    // listed body, so a repeated last entry would grow the list at every load.
-    if (t->motion_parts_DB_list.empty() || t->motion_parts_DB_list.back() != body) {
-      t->motion_parts_DB_list.push_back(body);
-    }
+    // A restore replays the show (which lists its body) and then every listed body, the shown
+    // one included, after the body changes. So the body the list ends on is not listed again
+    // (the list would grow at every load), and the shown body alone is not placed again (it
+    // would undo the changes just replayed).
+    std::vector<std::string>& list = t->motion_parts_DB_list;
+    bool shown_only = list.size() == 1 && list[0] == body;
+    if (!shown_only) chara_mo::sotai_chang(t->oya_pic_name, body);
+    if (list.empty() || list.back() != body) list.push_back(body);
   } else if (sub_title == "表情") {
     tatie_pic* t = lookup(resolved_before_at(1));
     if (!t) return;

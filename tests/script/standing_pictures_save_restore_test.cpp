@@ -112,6 +112,13 @@ TEST_F(StandingPicturesSaveRestore, TheDemosCharactersComeBack) {
   EXPECT_EQ(saved_list(), list);
   EXPECT_TRUE(pic::chk("P_少女_2"));
   EXPECT_TRUE(pic::chk_chara("P人形_親"));
+  // The body changes stay: the shown body is not placed again over them.
+  auto file = [](const std::string& name) {
+    const picture::pic_cach* e = picture::pic_cach_list.find(name);
+    return e ? e->data->file_path : std::string();
+  };
+  EXPECT_TRUE(str::check(file("P人形_親_画像_体"), "body_red")) << file("P人形_親_画像_体");
+  EXPECT_TRUE(str::check(file("P人形_親_画像_頭"), "head_hat")) << file("P人形_親_画像_頭");
   EXPECT_EQ(pic::get.layer_no("P少女_親", 0, 0), 320);
 }
 
