@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "data/cls_temp.hpp"
 #include "data/save_adv.hpp"
 #include "picture/chara_mo_motions.hpp"
 #include "platform/runtime/ordered_map.hpp"
@@ -46,8 +45,6 @@ class play_text {
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
   // The chara_pic_db of the original player: created empty, read by nobody.
   platform::OrderedMap<std::string, platform::OrderedMap<std::string, std::string>> chara_pic_db;
-  // Motions started by the scene's commands; ＄ウェイト waits for them.
-  std::vector<std::shared_ptr<cls_temp::motion_syori_data>> motion_syori_list;
   std::string se_roop_sound_name = "SEループ";
   std::string mastr_VOIDE_IDLE_ID_name;  // changes at every (re)start; idle voices compare it
   // The restorable scene state: always the slot state's own record.

@@ -54,7 +54,7 @@ TEST_F(DemoCharaScene, PlaysToItsEndAndShowsTheCharactersOnTheWay) {
   EXPECT_EQ(run(""), 0);
 
   auto shot = dir / "mid.png";
-  ASSERT_EQ(run("--frames 450 --screenshot " + shot.string()), 0);
+  ASSERT_EQ(run("--frames 500 --screenshot " + shot.string()), 0);
   std::ifstream in(shot, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   platform::Image image = platform::decode_image(bytes);

@@ -80,7 +80,7 @@ TEST_F(DemoChara, EveryBlockLeavesTheCharactersAsScripted) {
          EXPECT_EQ(*t.motin_rireki_list, (names_t{"手を振る", "デモ攻撃"}));
          EXPECT_EQ(t.parts_dic.find(1)->full_path, "人形_赤服");
          EXPECT_EQ(t.main_size, (platform::Vec2{90, 90}));
-         EXPECT_EQ(player.motion_syori_list.size(), 2u);
+         EXPECT_TRUE(player.motion_syori_list.empty());  // the wait waited for both
        }},
       {"退場", [&] { EXPECT_EQ(names(), names_t{"人形"}); }},
       {"全削除",

@@ -1,13 +1,13 @@
 // The demo's characters through a slot save and its restore script: two image characters at one
 // position with offsets, scales, tints, opacities, types, a flip and a layer, and the composite
-// character with its added bodies, a body change, an expression and motions. The restored
-// records, and the standing-picture list saved from them, equal the saved ones.
+// character with its added bodies, a body change, an expression and motions. Replayed through the
+// scene player's redisplay script, the restored records, and the standing-picture list saved
+// from them, equal the saved ones.
 
 #include <gtest/gtest.h>
 
 #include "core/str.hpp"
 #include "data/save.hpp"
-#include "platform/text/number_format.hpp"
 #include "tatie_fixture.hpp"
 
 namespace grotto {
@@ -15,24 +15,6 @@ namespace {
 
 class StandingPicturesSaveRestore : public testing::TatieFixture {
  protected:
-  // The restore lines of the saved standing-picture list, as the scene player builds them: a
-  // header per image character (keeping the others at its position), then its lines.
-  static std::string restore_script(const std::string& tatie) {
-    std::string out;
-    std::vector<std::string> pieces = str::hairetu(tatie, "＆タチ＆", 0, 0);
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-      std::vector<std::string> parts = str::hairetu(pieces[i], "＆＆", 0, 0);
-      if (!str::check(pieces[i], "モーション")) {
-        out += "＄立ち絵個別表示＿" + str::kiridasi.front_true(parts[0], "＿") + "＆" +
-               platform::number_text(str::str_int(str::kiridasi.back_true(parts[0], "＿", 1))) +
-               "＜削除しない＞\n";
-      }
-      for (std::size_t j = 1; j < parts.size(); ++j) out += parts[j] + "\n";
-      out += "\n";
-    }
-    return out;
-  }
-
   static std::string saved_list() {
     return *save::get_deta_dic(save::adv.save_syori()).find("立ち絵データ");
   }
@@ -100,13 +82,15 @@ TEST_F(StandingPicturesSaveRestore, TheDemosCharactersComeBack) {
   }
   EXPECT_EQ(play_text_com::chara_tatiiti_name(4), (std::vector<std::string>{"少女", "少年"}));
 
+  const std::string slot = save::adv.save_syori();
   const std::string list = saved_list();
   const auto saved = save::adv.s_d.tatie_pic_data;
   run("＄立ち絵全削除");
   clear_pictures();
   ASSERT_TRUE(names().empty());
 
-  run(restore_script(list));
+  // The scene player's redisplay script of the slot, played as a block.
+  run(player.pic_saihyouzi(save::adv.s_d, save::get_deta_dic(slot)));
   ASSERT_EQ(names(), saved.keys());
   for (const auto& [name, t] : saved) expect_same(t, *rec(name));
   EXPECT_EQ(saved_list(), list);

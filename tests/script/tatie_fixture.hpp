@@ -51,9 +51,10 @@ class TatieFixture : public ScriptFixture {
     return p;
   }
 
-  // Runs one block of commands.
+  // Runs one block of commands, frame by frame while it waits.
   void run(const std::string& block) {
     auto t = interp->syori(block);
+    for (int i = 0; i < 600 && !t.done(); ++i) rt.step();
     ASSERT_TRUE(t.done()) << block;
     ASSERT_FALSE(t.failed()) << block;
   }
