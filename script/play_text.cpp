@@ -102,7 +102,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
   play_menu = play_text_menu::make();
   if (play_menu) {
     play_menu->pic_name_kiso = pic_name_kiso + "メニュー_";
-    play_menu->layer_no_kiso = layer_no_kiso + 1000;
+    play_menu->layer_no_kiso = layer_no_kiso + layer_no_s::menu;
     play_menu->menu_type = menu_type;
     play_menu->now_msg = now_msg;
     uni_col::main(run_menu(play_menu));

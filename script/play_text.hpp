@@ -57,6 +57,22 @@ class play_text {
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
   inline static const std::string se_nomau_name = "play_text_se";
   inline static const std::string voice_nomau_name = "play_text_voice";
+  struct pic_name_s {
+    inline static const std::string haikei = "_背景_";
+    inline static const std::string tatie = "_立ち絵_";
+  };
+  // The player's own layer offsets; it uses only `menu` (the window's offset comes from
+  // play_text_com::layer_no_s).
+  struct layer_no_s {
+    static constexpr int haikei = 0;
+    static constexpr int chara_layer_no_kiso = 300;
+    static constexpr int msg_layer_no_kiso = 500;
+    static constexpr int menu = 1000;
+    static constexpr int chara_layer_kasane = 1;
+    static constexpr int chara_layer_kasane_naka = 10;
+    static constexpr int chara_layer_kasane_naka_zenmen = 15;
+    static constexpr int chara_layer_kasane_zenmen = 40;
+  };
 
   // Plays the scenario on base layer main_layer_no (-11111: 1000 above the highest picture).
   platform::Task<void> play(int main_layer_no);
