@@ -163,25 +163,44 @@ TEST_F(DemoAll, PlaysEndToEndUnderTheScriptedInput) {
     EXPECT_EQ(at[block].backlog, n);
   }
   EXPECT_EQ(at["demo_all_end.txt：終幕％0"].path, "ABCDESKTFGHIJ");
-  // Slots and sounds as marked blocks show their texts: the idle breath is silenced under the
-  // voiced lines and back under the plain one; the flash and curtains leave no slot.
+  // Slots, sounds and standing pictures as marked blocks show their texts: the idle breath is
+  // silenced under the voiced lines and back under the plain one; the flash and curtains leave
+  // no slot; the sign of the sub scene goes with its position, everyone before the last scene.
   struct marked {
     const char* block;
     std::vector<int> slots;
     std::vector<std::string> sounds;
+    std::vector<std::string> tatie;
   };
   const marked marks[] = {
-      {"demo_all.txt：開幕％0", {0}, {"BGMプレイヤー", "基本効果音_1", "play_text_voice"}},
-      {"demo_all.txt：街％0", {0, 1, 2}, {"BGMプレイヤー", "基本効果音_1", "play_text_voice"}},
+      {"demo_all.txt：開幕％0",
+       {0},
+       {"BGMプレイヤー", "基本効果音_1", "play_text_voice"},
+       {"少女"}},
+      {"demo_all.txt：街％0",
+       {0, 1, 2},
+       {"BGMプレイヤー", "基本効果音_1", "play_text_voice"},
+       {"少女", "少年"}},
       {"demo_all.txt：演出％0",
        {},
-       {"BGMプレイヤー", "BGMプレイヤー_1", "基本音声_1_roop", "基本音声_2_roop"}},
-      {"demo_all.txt：選択％0", {0}, {"BGMプレイヤー", "BGMプレイヤー_1"}},
+       {"BGMプレイヤー", "BGMプレイヤー_1", "基本音声_1_roop", "基本音声_2_roop"},
+       {"少女", "少年"}},
+      {"demo_all_sub.txt：サブ％0",
+       {0},
+       {"BGMプレイヤー", "BGMプレイヤー_1"},
+       {"少女", "少年", "看板", "人形"}},
+      {"DBデモ全部小話：％0", {0}, {"BGMプレイヤー", "BGMプレイヤー_1"}, {"少女", "少年", "人形"}},
+      {"demo_all.txt：選択％0",
+       {0},
+       {"BGMプレイヤー", "BGMプレイヤー_1"},
+       {"少女", "少年", "人形"}},
+      {"demo_all_end.txt：終幕％0", {0}, {"BGMプレイヤー", "BGMプレイヤー_1"}, {}},
   };
   for (const marked& m : marks) {
     SCOPED_TRACE(m.block);
     EXPECT_EQ(at[m.block].slots, m.slots);
     EXPECT_EQ(at[m.block].sounds, m.sounds);
+    EXPECT_EQ(at[m.block].tatie, m.tatie);
   }
   ASSERT_EQ(text_log::all_log.size(), 8u);
   EXPECT_EQ(*text_log::all_log[7].find("会話"), "The end.");
