@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/demos/demos.hpp"
-#include "platform/files/image_file.hpp"
+#include "tests/app/demos/demo_run.hpp"
 
 namespace grotto {
 namespace {
@@ -19,27 +19,18 @@ namespace {
 TEST(PictureCoreDemo, HeadlessRunShowsLayersBlankAndImageAndLogsTheMissingFile) {
   demos::register_all();
   ASSERT_NE(demos::find("picture_core"), nullptr);
-  auto dir = std::filesystem::path(::testing::TempDir()) / "picture_core_demo";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  auto shot = dir / "out.png", log = dir / "log.txt";
-  std::string cmd = std::string(GROTTO_EXE) +
-                    " --headless --frames 30 --demo picture_core --data-dir " + dir.string() +
-                    " --screenshot " + shot.string() + " >" + log.string() + " 2>&1";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto dir = testing::fresh_run_dir("picture_core_demo");
+  auto shot = dir / "out.png";
+  auto log = dir / "log.txt";
+  ASSERT_EQ(testing::run_game("--headless --frames 30 --demo picture_core --data-dir " +
+                                  dir.string() + " --screenshot " + shot.string(),
+                              dir),
+            0);
 
-  std::ifstream in(shot, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  platform::Image image = platform::decode_image(bytes);
-  ASSERT_EQ(image.width, 1280);
-  ASSERT_EQ(image.height, 720);
-  // (x, y) in scene units, y up; the file's rows run top first.
-  auto rgb = [&](int x, int y) {
-    const std::uint8_t* p = &image.rgba[(static_cast<size_t>(719 - y) * 1280 + x) * 4];
-    return std::vector<int>{p[0], p[1], p[2]};
-  };
+  const testing::Shot image = testing::read_shot(shot);
+  ASSERT_EQ(image.image.width, 1280);
+  ASSERT_EQ(image.image.height, 720);
+  auto rgb = [&](int x, int y) { return image.rgb(x, y); };
   EXPECT_EQ(rgb(325, 420), (std::vector<int>{50, 170, 70}));  // layer 5 over layer 4
   EXPECT_EQ(rgb(200, 530), (std::vector<int>{50, 80, 200}));  // layer 3 over layers 1 and 2
   EXPECT_EQ(rgb(640, 560), (std::vector<int>{90, 90, 90}));   // the blank shows its backing

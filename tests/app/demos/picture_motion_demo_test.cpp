@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "app/demos/demos.hpp"
-#include "platform/files/image_file.hpp"
+#include "tests/app/demos/demo_run.hpp"
 
 namespace grotto {
 namespace {
@@ -19,33 +19,18 @@ namespace {
 TEST(PictureMotionDemo, HeadlessRunShowsEveryChangeAtItsEnd) {
   demos::register_all();
   ASSERT_NE(demos::find("picture_motion"), nullptr);
-  auto dir = std::filesystem::path(::testing::TempDir()) / "picture_motion_demo";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  auto dir = testing::fresh_run_dir("picture_motion_demo");
   auto shot = dir / "out.png";
-  std::string cmd = std::string(GROTTO_EXE) +
-                    " --headless --frames 90 --demo picture_motion --data-dir " + dir.string() +
-                    " --screenshot " + shot.string() + " >" + (dir / "log.txt").string() + " 2>&1";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(testing::run_game("--headless --frames 90 --demo picture_motion --data-dir " +
+                                  dir.string() + " --screenshot " + shot.string(),
+                              dir),
+            0);
 
-  std::ifstream in(shot, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  platform::Image image = platform::decode_image(bytes);
-  ASSERT_EQ(image.width, 1280);
-  ASSERT_EQ(image.height, 720);
-  // (x, y) in scene units, y up; the file's rows run top first.
-  auto rgb = [&](int x, int y) {
-    const std::uint8_t* p = &image.rgba[(static_cast<size_t>(719 - y) * 1280 + x) * 4];
-    return std::vector<int>{p[0], p[1], p[2]};
-  };
-  auto near = [&](int x, int y, std::vector<int> want) {
-    std::vector<int> got = rgb(x, y);
-    for (int i = 0; i < 3; ++i)
-      if (std::abs(got[i] - want[i]) > 6) return false;
-    return true;
-  };
+  const testing::Shot image = testing::read_shot(shot);
+  ASSERT_EQ(image.image.width, 1280);
+  ASSERT_EQ(image.image.height, 720);
+  auto rgb = [&](int x, int y) { return image.rgb(x, y); };
+  auto near = [&](int x, int y, std::vector<int> want) { return image.near(x, y, want, 6); };
   const std::vector<int> white{255, 255, 255}, black{0, 0, 0};
 
   // Arrows at the ends of their line and curve; the line's points right, as it travelled.
