@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/sound_content.hpp"
 
 namespace gen_content {
 namespace {
 
-constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 
 Uint8 mix(int a, int b, double t) {
@@ -164,26 +164,6 @@ std::vector<float> vowels(const std::vector<std::pair<double, double>>& formants
     }
   }
   return out;
-}
-
-bool write_sound(const std::string& path, const std::vector<float>& samples, int channels) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (ec) return false;
-  bool ogg = path.ends_with(".ogg");
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = channels;
-  info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) return false;
-  if (ogg) {
-    double quality = 0.4;
-    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  }
-  auto frames = static_cast<sf_count_t>(samples.size() / channels);
-  bool ok = sf_writef_float(file, samples.data(), frames) == frames;
-  return sf_close(file) == 0 && ok;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 // asset/sound/voice/{a,i,u,e,o}.ogg  600 ms vowels: a 140 Hz pulse through three formants
 // asset/sound/voice/text_{1,2,3}.ogg  the text demo's lines: three vowels each, 1.8 s
 
+#include "tools/gen_content/sound_content.hpp"
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -24,12 +26,9 @@
 #include <vector>
 
 namespace gen_content {
-namespace {
 
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
-
-bool write(const std::string& path, const std::vector<float>& samples, int channels, bool ogg) {
+bool write_sound(const std::string& path, const std::vector<float>& samples, int channels) {
+  const bool ogg = path.ends_with(".ogg");
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (ec) return false;
@@ -47,6 +46,10 @@ bool write(const std::string& path, const std::vector<float>& samples, int chann
   const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
   return sf_close(file) == 0 && ok;
 }
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 double midi_hz(int note) {
   return 440.0 * std::pow(2.0, (note - 69) / 12.0);
@@ -198,9 +201,7 @@ bool write_sound_content(const std::string& out) {
   };
   for (const Item& item : items) {
     const std::string path = out + "/" + item.path;
-    const std::string p = item.path;
-    const bool ogg = p.size() > 4 && p.compare(p.size() - 4, 4, ".ogg") == 0;
-    if (!write(path, item.samples, item.channels, ogg)) {
+    if (!write_sound(path, item.samples, item.channels)) {
       std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(),
                    sf_strerror(nullptr));
       return false;
