@@ -3,7 +3,7 @@
 // The scenario script format: the parser that cuts one scene's text into blocks with their
 // read-mark titles and jump labels, the per-block record of the interpreter, and the factory of
 // an interpreter for one scene. (The standing positions and layer offsets are in
-// data/play_text_com.hpp, the part-text grammar in data/build/play_text_com.hpp.)
+// data/play_text_com.hpp, the part-text grammar in data/derived/play_text_com.hpp.)
 //
 // Format in short: "＄" begins a command, "＿" separates its arguments, a run of four or more
 // "＊" separates blocks, "＃name＃" is a slot variable, "//" and "/* */" are comments and

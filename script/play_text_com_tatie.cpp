@@ -6,7 +6,7 @@
 
 #include "core/d.hpp"
 #include "core/str.hpp"
-#include "data/build/DB_tuika_temp.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"

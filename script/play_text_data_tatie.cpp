@@ -10,7 +10,7 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
-#include "data/build/DB_tuika_temp.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
 #include "picture/chara_mo_chara.hpp"
 #include "picture/pic.hpp"

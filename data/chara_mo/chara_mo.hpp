@@ -2,7 +2,7 @@
 
 // The lower part of the composite-character module chara_mo: the readers of character sheets
 // (part-picture specs and animation sets) and of motion texts, the part key, and the body tables
-// the database build fills. They sit below both the table builder (data/build/) and the
+// the database build fills. They sit below both the table builder (data/derived/) and the
 // characters of picture/, which extend namespace chara_mo with the drawing side.
 //
 // Nothing here throws on bad text: an item that is not a spec gives no part, a bad animation set

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/game_settings.hpp"
-#include "data/build/DB_tuika.hpp"
-#include "data/build/DB_tuika_temp.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
 #include "data/db.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"

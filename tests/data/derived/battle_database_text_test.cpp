@@ -3,8 +3,8 @@
 // value lists, skill names and the part-text grammar of standing pictures.
 
 #include "core/str.hpp"
-#include "data/build/play_text_com.hpp"
-#include "tests/data/build/build_fixture.hpp"
+#include "data/derived/play_text_com.hpp"
+#include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {
 namespace {

@@ -1,12 +1,12 @@
 // The battle database build: line additions, language, action sets and battle actions, classes
 // and their motion, expression, voice and weapon-animation tables.
-#include "data/build/DB_tuika.hpp"
+#include "data/derived/DB_tuika.hpp"
 
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/str.hpp"
-#include "data/build/build_detail.hpp"
+#include "data/derived/build_detail.hpp"
 #include "data/db.hpp"
 
 namespace grotto::DB_tuika {

@@ -4,7 +4,7 @@
 
 #include "core/d.hpp"
 #include "core/str.hpp"
-#include "data/build/DB_tuika.hpp"
+#include "data/derived/DB_tuika.hpp"
 #include "data/db.hpp"
 #include "platform/text/number_format.hpp"
 

@@ -1,7 +1,7 @@
-#include "data/build/b_c.hpp"
+#include "data/derived/b_c.hpp"
 
 #include "core/d.hpp"
-#include "data/build/DB_tuika.hpp"
+#include "data/derived/DB_tuika.hpp"
 
 namespace grotto::b_c {
 

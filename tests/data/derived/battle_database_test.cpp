@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/build/b_c.hpp"
-#include "tests/data/build/build_fixture.hpp"
+#include "data/derived/b_c.hpp"
+#include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {
 namespace {

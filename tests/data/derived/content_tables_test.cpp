@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "tests/data/build/build_fixture.hpp"
+#include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {
 namespace {

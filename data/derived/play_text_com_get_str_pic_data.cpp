@@ -1,6 +1,6 @@
 // The part-text grammar of standing pictures.
 #include "core/str.hpp"
-#include "data/build/play_text_com.hpp"
+#include "data/derived/play_text_com.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::play_text_com {

@@ -1,13 +1,13 @@
 // The derived picture and motion tables.
-#include "data/build/DB_tuika_temp.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
 
 #include <algorithm>
 
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/str.hpp"
-#include "data/build/build_detail.hpp"
-#include "data/build/play_text_com.hpp"
+#include "data/derived/build_detail.hpp"
+#include "data/derived/play_text_com.hpp"
 #include "data/chara_mo/chara_mo.hpp"
 #include "data/chara_mo/chara_mo_detail.hpp"
 #include "data/db.hpp"

@@ -3,7 +3,7 @@
 // standing pictures with numbered parts and the folder rule; characters, motions, camera masks,
 // battle sets, class motion effects and branches, the code table; missing tables and columns.
 
-#include "tests/data/build/build_fixture.hpp"
+#include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/build/build_detail.hpp"
+#include "data/derived/build_detail.hpp"
 
 #include <stdexcept>
 

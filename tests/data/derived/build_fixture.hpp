@@ -15,9 +15,9 @@
 
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
-#include "data/build/DB_tuika.hpp"
-#include "data/build/DB_tuika_temp.hpp"
-#include "data/build/battele_print_const.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
+#include "data/derived/battele_print_const.hpp"
 #include "data/chara_mo/chara_mo.hpp"
 #include "data/db.hpp"
 #include "picture/picture.hpp"
