@@ -116,8 +116,7 @@ std::string colour_text(platform::Color c) {
 // Loads the tables and builds the battle database with a data folder of its own (the build
 // reads or writes "language.ini" there), which is removed again.
 void load_tables() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
   struct Removed {
     std::string path;
