@@ -62,6 +62,10 @@ void register_all() {
        choice_demo});
   add({"text", "message window, backlog, warning pop-up, title frame, standalone message",
        text_demo});
+  add({"qr", "a character written as a QR file, shown, written again, the folder read back",
+       qr_demo});
+  add({"qr_camera", "the QR scan screen over the --camera-frames camera, the text in view logged",
+       qr_camera_demo});
 }
 
 }  // namespace grotto::demos

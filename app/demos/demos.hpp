@@ -80,4 +80,12 @@ platform::Task<void> camera_demo();
 // pop-up, a title frame and the standalone message window.
 platform::Task<void> text_demo();
 
+// The QR exchange: the demo record written as a character QR file, shown with its values, written
+// again (a second default name), the folder listed and every file read back into the log.
+platform::Task<void> qr_demo();
+
+// The QR camera screen over the camera of --camera-frames: the frames behind a cross-hair, the
+// text in view logged, the close button.
+platform::Task<void> qr_camera_demo();
+
 }  // namespace grotto::demos
