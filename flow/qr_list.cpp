@@ -137,7 +137,8 @@ std::optional<sub::str_dic> qr_list::get_battle_QR_data(const std::string& file_
 
 std::optional<sub::str_dic> qr_list::read_payload(std::string text) {
   if (!str::check(text, kTag)) return std::nullopt;
-  str::tikan_true(text, kTag, "");
+  // Every tag goes, also one that removing others has joined together.
+  while (str::check(text, kTag)) str::tikan_true(text, kTag, "");
   sub::str_dic by_code;
   for (const std::string& piece : split_plain(text, "＄")) {
     std::size_t mark = piece.find("＃");

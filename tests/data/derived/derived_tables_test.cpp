@@ -228,7 +228,9 @@ TEST_F(DerivedTables, ACodeTableThatCannotCarryEveryByteIsLoggedOnce) {
     load();
     DB_tuika_temp::DB_syoki_data();
     EXPECT_EQ(lines_with("バイト変換文字列:"), c.line.empty() ? 0u : 1u);
-    if (!c.line.empty()) EXPECT_EQ(lines_with(c.line), 1u);
+    if (!c.line.empty()) {
+      EXPECT_EQ(lines_with(c.line), 1u);
+    }
     EXPECT_EQ(DB_tuika_temp::code_table_problem().empty(), c.line.empty());
   }
 }

@@ -1,10 +1,12 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
 // created and then renewed at every run, an overwritten global file kept aside, a save file
-// deciphered, both table builds with their counts and a missing table, and the failures.
+// deciphered, both table builds with their counts and a missing table, a QR file without
+// character data, and the failures.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -95,6 +97,19 @@ TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {
   EXPECT_EQ(value_of(missing.out, "error"), "DBテーブルがありません「カード」");
   EXPECT_EQ(value_of(missing.out, "card_db_dic"), "<none>");
   EXPECT_EQ(gamedata("build extra").status, 2);
+}
+
+// The record of a real QR file is read in tests/app/demos (the QR demo writes one).
+TEST(GamedataCommands, QrOfAFileWithoutCharacterData) {
+  grotto::testing::TempFolder data;
+  std::ofstream(data / "notes.png") << "<qrcode_read>＄＄a＃not a picture";
+  for (const std::string& file : {data / "notes.png", data / "missing.png"}) {
+    ToolRun run = gamedata("qr " + file);
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_EQ(run.out, "") << file;
+  }
+  EXPECT_EQ(gamedata("qr").status, 2);
+  EXPECT_EQ(gamedata("qr a b").status, 2);
 }
 
 }  // namespace
