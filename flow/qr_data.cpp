@@ -33,7 +33,8 @@ void check_code_table() {
 // The PNG bytes of the QR code of text.
 file_cont::bytes qr_png(const std::string& text) {
   std::vector<std::uint32_t> pixels = Write(text, kSize, kSize);
-  platform::Bitmap bitmap = platform::Bitmap::from_decoded(platform::qr_image(pixels, kSize, kSize));
+  platform::Bitmap bitmap =
+      platform::Bitmap::from_decoded(platform::qr_image(pixels, kSize, kSize));
   file_cont::bytes png = platform::encode_png(bitmap);
   if (png.empty()) throw std::runtime_error("the QR picture could not be encoded as PNG");
   return png;
@@ -55,8 +56,7 @@ platform::Image code_picture(const std::string& path) {
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) throw platform::FileError("no QR file " + path);
-  if (size > kMaxFileBytes)
-    throw platform::FileError("QR file over 1 MB, not read: " + path);
+  if (size > kMaxFileBytes) throw platform::FileError("QR file over 1 MB, not read: " + path);
   return platform::decode_image(platform::read_file(path));
 }
 
@@ -213,7 +213,8 @@ platform::Task<void> QR_satuei(int layer_no_kiso) {
   (*entry)["配列NO"] = click;
   (*entry)["左クリック"] = "キャンセル";
   (*entry)["優先順位"] = "0";
-  for (const char* key : {"右クリック", "マウス重ね", "ID", "BOX_ID", "表示位置"}) (*entry)[key] = "";
+  for (const char* key : {"右クリック", "マウス重ね", "ID", "BOX_ID", "表示位置"})
+    (*entry)[key] = "";
   boxes.insert_or_assign(static_cast<int>(boxes.size()), entry);
 
   // 3-4. The permission, waited for until granted or the screen is closed.

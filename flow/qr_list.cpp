@@ -82,8 +82,8 @@ std::string qr_list::safe_file_name(const std::string& name) {
     char32_t cp = platform::utf8::decode(ch, pos);
     if (out.empty() && cp == U'.') continue;
     if (count == kMaxNameLength) break;
-    bool bad = cp == U'/' || cp == U'\\' || cp < 0x20 || cp == 0x7F ||
-               (cp >= 0x80 && cp < 0xA0) || cp == platform::utf8::kInvalid;
+    bool bad = cp == U'/' || cp == U'\\' || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) ||
+               cp == platform::utf8::kInvalid;
     if (bad)
       out += '_';
     else
@@ -97,9 +97,8 @@ std::string qr_list::battle_QR_syuturyoku(sub::str_dic& get_kani_chara_data,
                                           const std::string& file_name) {
   std::string name;
   if (file_name.empty()) {
-    const std::string stem =
-        safe_file_name(sub::GET_hensu_dic(get_kani_chara_data, "名前", "")) + "_" +
-        str::time("MMddHHmmss");
+    const std::string stem = safe_file_name(sub::GET_hensu_dic(get_kani_chara_data, "名前", "")) +
+                             "_" + str::time("MMddHHmmss");
     name = stem;
     // Two default-named exports in one second would otherwise replace each other.
     for (int n = 2; file_cont::CHECK_FILE(save::qr_floder_loacl + name + ".png"); ++n)

@@ -135,7 +135,8 @@ platform::Task<void> qr_demo() {
     for (const auto& [title, value] : entry.chara_data) log(file + " " + title + "＝" + value);
     if (row < 3)
       label(names, prefix + "一覧" + platform::number_text(row),
-            "読み込み：" + file + "（" + entry.getting_dic_data("名前") + "）", 590, 150 - row * 30.0f);
+            "読み込み：" + file + "（" + entry.getting_dic_data("名前") + "）", 590,
+            150 - row * 30.0f);
     ++row;
   }
   log("一覧 " + platform::number_text(row) + " 件");

@@ -380,8 +380,7 @@ void code_table() {
 
 std::string code_table_problem() {
   const int n = nigoro_roop_su;
-  if (n < 16)
-    return "バイト変換文字列: " + std::to_string(n) + " entries, at least 16 are needed";
+  if (n < 16) return "バイト変換文字列: " + std::to_string(n) + " entries, at least 16 are needed";
   std::set<std::string> seen;
   for (int i = 0; i < n; ++i) {
     const std::string* entry = nigoro_dic_int_STR.find(i);

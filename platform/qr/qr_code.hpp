@@ -26,7 +26,7 @@ class QrError : public std::runtime_error {
 };
 
 inline constexpr int kQrVersion = 40;
-inline constexpr int kQrMargin = 1;  // modules of quiet zone on every side
+inline constexpr int kQrMargin = 1;                     // modules of quiet zone on every side
 inline constexpr std::uint32_t kQrBlack = 0xFF000000u;  // ARGB
 inline constexpr std::uint32_t kQrWhite = 0xFFFFFFFFu;
 

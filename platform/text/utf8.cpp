@@ -142,7 +142,10 @@ std::string replace_invalid(std::string_view text) {
     }
     // The bytes after the lead that a well-formed sequence could still continue with.
     unsigned char c = s[pos];
-    std::size_t want = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    std::size_t want = c >= 0xC2 && c <= 0xDF   ? 1
+                       : c >= 0xE0 && c <= 0xEF ? 2
+                       : c >= 0xF0 && c <= 0xF4 ? 3
+                                                : 0;
     std::size_t end = pos + 1;
     for (std::size_t i = 0; i < want && end < text.size(); ++i, ++end) {
       unsigned char lo = 0x80, hi = 0xBF;

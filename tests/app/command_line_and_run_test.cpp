@@ -32,9 +32,9 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsThePlacesOfBundlesResourcesAndSettings) {
   std::string error;
-  auto cl = parse({"--assets", "a", "--resources", "r", "--settings", "s.ini", "--camera-frames",
-                   "frames"},
-                  &error);
+  auto cl = parse(
+      {"--assets", "a", "--resources", "r", "--settings", "s.ini", "--camera-frames", "frames"},
+      &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->assets, "a");
   EXPECT_EQ(cl->resources, "r");

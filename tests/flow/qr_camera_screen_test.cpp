@@ -1,7 +1,7 @@
 // The camera screen over the stand-in camera, with frames made here (a blank picture, a character
-// code, the code turned a quarter and enlarged, played in that order): the result follows the frames and
-// empties when the code leaves; the close button, the end flag and a missing camera end it, and
-// no picture of the screen is left.
+// code, the code turned a quarter and enlarged, played in that order): the result follows the
+// frames and empties when the code leaves; the close button, the end flag and a missing camera end
+// it, and no picture of the screen is left.
 #include <gtest/gtest.h>
 
 #include "picture/camera_sub.hpp"
@@ -28,8 +28,7 @@ class QrCamera : public testing::QrFixture {
     sub::str_dic record = full_record();
     qr_list::battle_QR_syuturyoku(record, "code");
     code_text = qr_data::read_code_defo("qr_code/code.png");
-    platform::Image code =
-        platform::decode_image(platform::read_file(in_data("qr_code/code.png")));
+    platform::Image code = platform::decode_image(platform::read_file(in_data("qr_code/code.png")));
     platform::write_file_atomic(in_data("frames/2_code.png"),
                                 platform::read_file(in_data("qr_code/code.png")));
     platform::write_file_atomic(in_data("frames/3_rotated.png"),
@@ -60,8 +59,8 @@ class QrCamera : public testing::QrFixture {
     return e ? e->data->layer_no : -1;
   }
   static std::vector<std::string> screen_pictures() {
-    return {kBase + "_文字",         kBase + "_枠", kBase + "_クリック", kCamera,
-            kBase + "_サーチライト", kBase + "_サーチライト_縦"};
+    return {kBase + "_文字", kBase + "_枠",           kBase + "_クリック",
+            kCamera,         kBase + "_サーチライト", kBase + "_サーチライト_縦"};
   }
   void expect_no_picture_left() {
     for (const std::string& name : screen_pictures()) EXPECT_FALSE(pic::chk(name)) << name;
@@ -100,7 +99,8 @@ TEST_F(QrCamera, TheResultFollowsTheFramesAndEmptiesWhenTheCodeLeaves) {
     frame();
     results.push_back(qr_data::QR_satuei_kekka);
   }
-  EXPECT_EQ(results, (std::vector<std::string>{code_text, code_text, "", code_text, code_text, ""}));
+  EXPECT_EQ(results,
+            (std::vector<std::string>{code_text, code_text, "", code_text, code_text, ""}));
   EXPECT_FALSE(t.done());
 
   // The close button ends it with "キャンセル".

@@ -73,7 +73,9 @@ class QrFixture : public InputFixture {
   }
 
   std::string in_data(const std::string& relative) const { return (folder / relative).string(); }
-  bool exists(const std::string& relative) const { return std::filesystem::exists(folder / relative); }
+  bool exists(const std::string& relative) const {
+    return std::filesystem::exists(folder / relative);
+  }
   std::vector<std::string> qr_files() const {
     std::string dir = in_data("qr_code");
     return platform::is_folder(dir) ? platform::list_files(dir) : std::vector<std::string>{};

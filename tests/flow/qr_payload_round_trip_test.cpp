@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/save.hpp"
+#include "platform/files/image_file.hpp"
 #include "platform/text/utf8.hpp"
 #include "tests/flow/qr_fixture.hpp"
-#include "platform/files/image_file.hpp"
 
 namespace grotto {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(QrPayload, ARecordComesBackFromTheQrPictureWithEveryEscapedCharacter) {
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->keys(), titles());
   for (const std::string& title : titles()) {
-    std::string want = title == "性格"       ? "a＄b"
+    std::string want = title == "性格"         ? "a＄b"
                        : title == "乱数シード" ? ""
                                                : sub::GET_hensu_dic(record, title, "");
     EXPECT_EQ(*back->find(title), want) << title;

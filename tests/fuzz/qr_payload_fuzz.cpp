@@ -23,9 +23,10 @@ void setup_exchange() {
   static bool done = [] {
     using namespace grotto;
     fuzz::setup();
-    file_cont::rijndael_g.emplace(
-        platform::Block16{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'},
-        platform::Block16{'f', 'e', 'd', 'c', 'b', 'a', '9', '8', '7', '6', '5', '4', '3', '2', '1', '0'});
+    file_cont::rijndael_g.emplace(platform::Block16{'0', '1', '2', '3', '4', '5', '6', '7', '8',
+                                                    '9', 'a', 'b', 'c', 'd', 'e', 'f'},
+                                  platform::Block16{'f', 'e', 'd', 'c', 'b', 'a', '9', '8', '7',
+                                                    '6', '5', '4', '3', '2', '1', '0'});
     int i = 0;
     for (char c : std::string("0123456789ABCDEF")) {
       DB_tuika_temp::nigoro_dic_int_STR[i] = std::string(1, c);

@@ -82,16 +82,14 @@ TEST(QrDemos, TheRecordIsWrittenTwiceShownAndReadBackAndGamedataReadsIt) {
 
 TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
   auto made = testing::fresh_run_dir("qr_camera_frames");
-  ASSERT_EQ(testing::run_game("--headless --demo qr --frames 20" + kClock + " --data-dir " +
-                                  made.string(),
-                              made),
+  ASSERT_EQ(testing::run_game(
+                "--headless --demo qr --frames 20" + kClock + " --data-dir " + made.string(), made),
             0);
   auto dir = testing::fresh_run_dir("qr_camera_demo");
-  ASSERT_EQ(testing::run_game("--headless --demo qr_camera --frames 80" + kClock +
-                                  " --data-dir " + dir.string() + " --camera-frames " +
-                                  (made / "qr_code").string() + " --input " +
-                                  source("app/demos/qr_camera.txt") + " --screenshot " +
-                                  (dir / "shot.png").string(),
+  ASSERT_EQ(testing::run_game("--headless --demo qr_camera --frames 80" + kClock + " --data-dir " +
+                                  dir.string() + " --camera-frames " + (made / "qr_code").string() +
+                                  " --input " + source("app/demos/qr_camera.txt") +
+                                  " --screenshot " + (dir / "shot.png").string(),
                               dir),
             0);
   const std::string log = text_of(dir / "log.txt");
@@ -102,8 +100,7 @@ TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
 
   // Without a camera the screen ends at once.
   auto none = testing::fresh_run_dir("qr_camera_none");
-  ASSERT_EQ(testing::run_game("--headless --demo qr_camera --frames 10 --data-dir " +
-                                  none.string(),
+  ASSERT_EQ(testing::run_game("--headless --demo qr_camera --frames 10 --data-dir " + none.string(),
                               none),
             0);
   const std::string alone = text_of(none / "log.txt");

@@ -43,13 +43,14 @@ TEST(QrCode, OneVersion40SymbolScaledByAWholeFactorAndCentredOnWhite) {
     // Even a short text makes the whole version 40 symbol: finder patterns in three corners.
     const int side = kModules * s.scale;
     const int left = (s.width - side) / 2, top = (s.height - side) / 2;
-    EXPECT_EQ(ink_box(px, s.width, s.height), (std::array<int, 4>{left, top, left + side - 1,
-                                                                   top + side - 1}));
-    for (auto [mx, my] : {std::pair{0, 0}, std::pair{kModules - 7, 0}, std::pair{0, kModules - 7}}) {
+    EXPECT_EQ(ink_box(px, s.width, s.height),
+              (std::array<int, 4>{left, top, left + side - 1, top + side - 1}));
+    for (auto [mx, my] :
+         {std::pair{0, 0}, std::pair{kModules - 7, 0}, std::pair{0, kModules - 7}}) {
       const int x = left + mx * s.scale, y = top + my * s.scale;
-      EXPECT_TRUE(black(px, s.width, x, y));                                // outer ring
-      EXPECT_FALSE(black(px, s.width, x + s.scale, y + s.scale));           // white ring
-      EXPECT_TRUE(black(px, s.width, x + 3 * s.scale, y + 3 * s.scale));    // centre
+      EXPECT_TRUE(black(px, s.width, x, y));                              // outer ring
+      EXPECT_FALSE(black(px, s.width, x + s.scale, y + s.scale));         // white ring
+      EXPECT_TRUE(black(px, s.width, x + 3 * s.scale, y + 3 * s.scale));  // centre
     }
   }
 }
@@ -58,7 +59,8 @@ TEST(QrCode, TextsComeBackAsUtf8FromOnePixelModules) {
   std::string japanese;
   for (int i = 0; i < 700; ++i) japanese += "あ＄";
   japanese.resize(2300 - 2300 % 3);  // near the capacity, whole characters
-  for (const std::string& text : {std::string("abc"), std::string("<qrcode_read>＄＄a＃名前"), japanese}) {
+  for (const std::string& text :
+       {std::string("abc"), std::string("<qrcode_read>＄＄a＃名前"), japanese}) {
     std::vector<std::uint32_t> px = encode_qr(text, 256, 256);
     std::optional<std::string> read = decode_qr(qr_image(px, 256, 256));
     ASSERT_TRUE(read.has_value()) << text.size();
