@@ -501,7 +501,8 @@ void InputScript::time_out(const Step& step, const std::vector<OfferedBox>& boxe
     line += "no box on offer";
   } else {
     line += "on offer:";
-    for (const OfferedBox& b : boxes) line += " " + b.picture + " (\"" + b.left_click + "\")";
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      line += (i ? ", " : " ") + boxes[i].picture + " (\"" + boxes[i].left_click + "\")";
   }
   log().error(line);
   quit_ = 1;
