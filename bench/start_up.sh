@@ -6,8 +6,8 @@
 # - first frame: process start to the end of frame 1 (the chain runs while the start-up scene is
 #   made; the time also holds the quit after it);
 # - title boxes: process start to the first frame in which the title offers its boxes, under the
-#   script "box メニュー＿はじめから" + "quit" (63 of its frames are the title's curtain fade and
-#   wait before its first choice, played without pause headless);
+#   script "box メニュー＿はじめから" + "quit": about 38 frames, 34 of them the title's 1.1 s
+#   wait for its curtain to fade before the first choice, played without pause headless;
 #
 # each with the peak resident memory of the whole process.
 #

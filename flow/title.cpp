@@ -332,7 +332,7 @@ platform::Task<void> title::load_ding() {
   else
     co_await load.main();
   // 2.
-  if (load.game_END_flag != 1) co_return;
+  if (load.game_end_FLAG != 1) co_return;
   // 3.
   sound::feedout(bgm_name, 1.5f, "", 1);
   if (g::anmaku(1.5f, 255) == 0) co_await wait::s(1.6, 1);

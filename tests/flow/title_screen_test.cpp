@@ -248,7 +248,7 @@ platform::Task<void> fake_load(save_sentaku* load, std::vector<int>* seen, int l
   if (loads) {
     save::l = save_l();
     save::l.data("シナリオ", std::string("ロードした"));
-    load->game_END_flag = 1;
+    load->game_end_FLAG = 1;
   }
 }
 
