@@ -100,8 +100,8 @@ std::vector<platform::InputScript::OfferedBox> offered_boxes() {
       const platform::Vec3 centre = get.zahyou(picture, 0, 0, 0, 0, 1);
       // The desktop build reads the pointer 5 units lower (sub::mouse_zahyou).
       const float lift = d::andoro_flag > 0 ? 0.0f : 5.0f;
-      out.push_back({picture, sub::GET_hensu_dic(*box, "左クリック", ""), centre.x,
-                     centre.y + lift, wait.id});
+      out.push_back({picture, sub::GET_hensu_dic(*box, "左クリック", ""), centre.x, centre.y + lift,
+                     wait.id});
     }
   }
   return out;

@@ -26,12 +26,12 @@ class op_sentaku {
  public:
   // One entry of a choice list.
   struct senn_naiyou {
-    std::string kettei;       // the result when chosen
-    std::string hyouzi;       // the text shown
-    std::string setumei;      // the explanation
-    std::string purint_type;  // how it is drawn
-    std::string print_pic;    // the picture shown
-    int syoki_flag = 0;       // chosen at the start
+    std::string kettei;        // the result when chosen
+    std::string hyouzi;        // the text shown
+    std::string setumei;       // the explanation
+    std::string purint_type;   // how it is drawn
+    std::string print_pic;     // the picture shown
+    int syoki_flag = 0;        // chosen at the start
     int not_sentaku_flag = 0;  // cannot be chosen
     int pass_flag = 0;         // skipped
   };
@@ -55,7 +55,7 @@ class op_sentaku {
   float main_kagewaku_zahyou_x = 0;
   float main_zahyou_x = 0;
   float main_zahyou_y = 600;
-  int main_koumoku_x = 1;  // columns
+  int main_koumoku_x = 1;   // columns
   int main_koumoku_y = 23;  // rows
   float main_whindow_sizu_x = 200;
   float main_whindow_sizu_y = 50;

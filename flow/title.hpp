@@ -30,9 +30,9 @@ class title {
  public:
   // One menu entry.
   struct menu_data_cls {
-    std::string print_titie;     // the text key: "タイトル_" + kettei
-    std::string kettei;          // "はじめから", "つづきから", "その他" or "オプション"
-    std::string pic_name;        // the entry's text picture
+    std::string print_titie;  // the text key: "タイトル_" + kettei
+    std::string kettei;    // "はじめから", "つづきから", "その他" or "オプション"
+    std::string pic_name;  // the entry's text picture
     std::string pic_name_click;  // the anchor of its click animation
   };
 
@@ -69,7 +69,7 @@ class title {
   static inline const std::string version_text = "ver.1.30";
 
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
-  int layer_no_kiso = 0;              // the highest layer in use + 10, from main's start
+  int layer_no_kiso = 0;                 // the highest layer in use + 10, from main's start
   sub::click_box_table click_box_datas;  // the four menu boxes, keys 0 to 3
   std::vector<menu_data_cls> menu_data_list;
   std::string pic_name_kiso = "タイトル画面";

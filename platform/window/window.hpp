@@ -94,7 +94,7 @@ struct FrameLoopOptions {
   // Frames to run, then stop; 0 runs until the window is closed.
   std::uint64_t frames = 0;
   InputScript* script = nullptr;  // replaces SDL input events when set
-  std::string screenshot;               // PNG written from the last frame before its swap
+  std::string screenshot;         // PNG written from the last frame before its swap
   // Called once per frame after the frame ran; returning false stops the loop (after that
   // frame's swap).
   std::function<bool()> keep_going;

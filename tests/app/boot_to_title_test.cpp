@@ -126,9 +126,10 @@ TEST_F(BootToTitle, AScriptWaitingForABoxThatNeverComesEndsWithStatusOneNamingIt
   ASSERT_EQ(run("", "# nothing of the kind\nbox メニュー＿ない within 90\n"), 1);
   std::ifstream log(dir / "log.txt");
   std::string text{std::istreambuf_iterator<char>(log), {}};
-  EXPECT_NE(text.find("input.txt:2: still waiting after 90 frames for the box \"メニュー＿ない\"; "
-                      "on offer: 下のメニュータイトル_はじめから_クリック (\"メニュー＿はじめから\")"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("input.txt:2: still waiting after 90 frames for the box \"メニュー＿ない\"; "
+                "on offer: 下のメニュータイトル_はじめから_クリック (\"メニュー＿はじめから\")"),
+      std::string::npos)
       << text;
 }
 

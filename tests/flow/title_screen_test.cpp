@@ -75,7 +75,8 @@ TEST_F(TitleScreen, LayoutOfTheMenuBandTheEntriesTheArtAndTheVersion) {
     const char* kettei;
     float x;
   };
-  const Entry entries[] = {{"はじめから", 180}, {"つづきから", 520}, {"その他", 1100}, {"オプション", 840}};
+  const Entry entries[] = {
+      {"はじめから", 180}, {"つづきから", 520}, {"その他", 1100}, {"オプション", 840}};
   ASSERT_EQ(screen->menu_data_list.size(), 4u);
   ASSERT_EQ(screen->click_box_datas.size(), 4u);
   for (int i = 0; i < 4; ++i) {
@@ -171,9 +172,9 @@ TEST_F(TitleScreen, AResultWithoutMenuIsIgnoredAndTheTitleKeepsWaiting) {
 
 struct NewGameRow {
   const char* name;
-  int tutorial_end;   // "チュートリアルEND" of the global record
-  int choice;         // the list entry chosen; -1: no list (the first start)
-  int faist_flag;     // what the play-through gets
+  int tutorial_end;  // "チュートリアルEND" of the global record
+  int choice;        // the list entry chosen; -1: no list (the first start)
+  int faist_flag;    // what the play-through gets
   const char* doukutu_mode;
   bool title_shown;  // the title's pictures while the game runs
 };
@@ -214,13 +215,14 @@ TEST_P(TitleNewGame, StartsThePlayThroughAndRedrawsTheTitleWhenItReturns) {
   EXPECT_EQ(screen->hazime_kara_FLAG, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, TitleNewGame,
-    ::testing::Values(NewGameRow{"FirstStart", 0, -1, 1, "0", true},
-                      NewGameRow{"Tutorial", 1, 0, 1, "0", false},
-                      NewGameRow{"CaveTutorial", 1, 1, 0, "0", false},
-                      NewGameRow{"MainStory", 1, 2, 0, "1", false}),
-    [](const ::testing::TestParamInfo<NewGameRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, TitleNewGame,
+                         ::testing::Values(NewGameRow{"FirstStart", 0, -1, 1, "0", true},
+                                           NewGameRow{"Tutorial", 1, 0, 1, "0", false},
+                                           NewGameRow{"CaveTutorial", 1, 1, 0, "0", false},
+                                           NewGameRow{"MainStory", 1, 2, 0, "1", false}),
+                         [](const ::testing::TestParamInfo<NewGameRow>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(TitleScreen, CancelInTheNewGameListRemovesOnlyTheDimming) {
   save::g.data("チュートリアルEND", 1.0f);
@@ -228,7 +230,8 @@ TEST_F(TitleScreen, CancelInTheNewGameListRemovesOnlyTheDimming) {
   click_box("メニュー＿はじめから");
   ASSERT_TRUE(until_offered("選択項目＿3_クリック*"));
   const std::string back = offered("選択項目＿3_クリック*");
-  EXPECT_EQ(text_of(back.substr(0, back.size() - std::string("_クリック").size()) + "_文字"), "戻る");
+  EXPECT_EQ(text_of(back.substr(0, back.size() - std::string("_クリック").size()) + "_文字"),
+            "戻る");
   click_box("選択項目＿3_クリック*");
   ASSERT_TRUE(until_offered("メニュー＿はじめから"));
   EXPECT_TRUE(until([] { return !pic::chk("タイトル画面影かけ"); }, 30));

@@ -173,7 +173,8 @@ Rgba title_art(int x, int y, const TextMask& name, const TextMask& line) {
   if (edge > 0) c = over(c, {25, 16, 10}, edge);
   const float gold = name.fill_at(x, y);
   if (gold > 0) {
-    const float t = clamp01((fy - static_cast<float>(name.top)) / static_cast<float>(name.outline->h));
+    const float t =
+        clamp01((fy - static_cast<float>(name.top)) / static_cast<float>(name.outline->h));
     c = over(c, Colour{mix(255, 205, t), mix(228, 140, t), mix(140, 40, t)}, gold);
   }
   const float line_edge = line.outline_at(x, y);
@@ -234,7 +235,8 @@ bool write_title_content(const std::string& out) {
   bool ok = true;
   {
     TextMask name, line;
-    if (!name.make("Grotto", 150, 6, 640, 140) || !line.make("洞窟とカードの物語", 36, 3, 640, 255)) {
+    if (!name.make("Grotto", 150, 6, 640, 140) ||
+        !line.make("洞窟とカードの物語", 36, 3, 640, 255)) {
       std::fprintf(stderr, "gen_content: cannot draw the title's text with %s: %s\n", kFont,
                    TTF_GetError());
       ok = false;

@@ -19,7 +19,7 @@ TEST(AndoroDemo, ShowsTheNoticeOnBlackAndThenTheTitle) {
             0);
   const testing::Shot notice = testing::read_shot(dir / "notice.png");
   ASSERT_EQ(notice.image.width, 1280);
-  EXPECT_TRUE(notice.near(100, 600, {0, 0, 0}, 0));   // black around it
+  EXPECT_TRUE(notice.near(100, 600, {0, 0, 0}, 0));  // black around it
   EXPECT_TRUE(notice.near(1200, 80, {0, 0, 0}, 0));
   // The fingertip of the two icons on each other: brighter than one copy at alpha 130.
   const std::vector<int> tip = notice.rgb(632, 366);

@@ -34,7 +34,8 @@ class Player {
       ++frame;
       input.begin_frame();
       script.apply(frame, input);
-      for (const auto& k : input.keys_down()) log.push_back(std::to_string(frame) + " " + k + " down");
+      for (const auto& k : input.keys_down())
+        log.push_back(std::to_string(frame) + " " + k + " down");
       for (const auto& k : input.keys_up()) log.push_back(std::to_string(frame) + " " + k + " up");
       pointers.push_back(input.pointer());
     }
@@ -78,7 +79,9 @@ TEST(InputScriptAnchored, BoxIsClickedAtItsCentreInTheFrameThatSeesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Player p(std::string(c.line) + " within 100\n+2 key Z down\n");
-    p.offer = [](std::uint64_t f) { return f >= 8 ? std::vector<Box>{title_box()} : std::vector<Box>{}; };
+    p.offer = [](std::uint64_t f) {
+      return f >= 8 ? std::vector<Box>{title_box()} : std::vector<Box>{};
+    };
     p.run(12);
     if (c.clicks) {
       EXPECT_EQ(p.log, (std::vector<std::string>{"8 Mouse0 down", "9 Mouse0 up", "10 Z down"}));
@@ -104,8 +107,11 @@ TEST(InputScriptAnchored, BoxTakesItsButtonAndClicksEachWaitOnce) {
 }
 
 TEST(InputScriptAnchored, TapUntilBoxClicksEveryKFramesUntilTheBoxIsOffered) {
-  Player p("5 key A down\ntap until box メニュー＿* every 4 at 100 200\nbox メニュー＿はじめから\n");
-  p.offer = [](std::uint64_t f) { return f >= 15 ? std::vector<Box>{title_box()} : std::vector<Box>{}; };
+  Player p(
+      "5 key A down\ntap until box メニュー＿* every 4 at 100 200\nbox メニュー＿はじめから\n");
+  p.offer = [](std::uint64_t f) {
+    return f >= 15 ? std::vector<Box>{title_box()} : std::vector<Box>{};
+  };
   p.run(18);
   EXPECT_EQ(p.log, (std::vector<std::string>{"5 A down", "5 Mouse0 down", "6 Mouse0 up",
                                              "9 Mouse0 down", "10 Mouse0 up", "13 Mouse0 down",
@@ -154,7 +160,9 @@ TEST(InputScriptAnchored, QuitEndsTheRunAfterItsFrameWithStatusZero) {
   EXPECT_EQ(*fixed.script.quit_request(), 0);
 
   Player anchored("box メニュー＿はじめから\nquit\n");
-  anchored.offer = [](std::uint64_t f) { return f >= 4 ? std::vector<Box>{title_box()} : std::vector<Box>{}; };
+  anchored.offer = [](std::uint64_t f) {
+    return f >= 4 ? std::vector<Box>{title_box()} : std::vector<Box>{};
+  };
   anchored.run(3);
   EXPECT_FALSE(anchored.script.quit_request());
   anchored.run(1);  // the click and the quit in frame 4
@@ -187,8 +195,8 @@ TEST(InputScriptAnchored, FrameLinesAfterAnAnchoredLineWaitForIt) {
 TEST(InputScriptAnchored, FilesOfFrameLinesKeepTheirFramesInAnyOrder) {
   Player p("40 click 10 20\n30 key A down\n31 key A up\n");
   p.run(45);
-  EXPECT_EQ(p.log, (std::vector<std::string>{"30 A down", "31 A up", "40 Mouse0 down",
-                                             "41 Mouse0 up"}));
+  EXPECT_EQ(p.log,
+            (std::vector<std::string>{"30 A down", "31 A up", "40 Mouse0 down", "41 Mouse0 up"}));
   EXPECT_EQ(p.script.last_frame(), 41u);
   EXPECT_FALSE(p.script.quit_request());
 }
