@@ -3,8 +3,8 @@
 #include "core/wait.hpp"
 #include "data/save.hpp"
 #include "flow/meido_kogoto.hpp"
+#include "flow/screen_box.hpp"
 #include "flow/title.hpp"
-#include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_move.hpp"
@@ -34,15 +34,8 @@ platform::Task<void> op_sentaku::title_gamen() {
 }
 
 void op_sentaku::ura_pic_print() {
-  dorrow::dorrow_set box;
-  box.pivot = 0;
-  box.x = 640;
-  box.y = 360;
-  box.size_x = 2560;
-  box.size_y = 1440;
-  dorrow::pic_box(ura_pic_name, box, -100, 10);
-  pic::color(ura_pic_name, 0, 0, 0, 0, 0, 0);
-  pic::alpha(ura_pic_name, 255, 0, 0, 0);
+  // Twice the screen, under every other picture.
+  flow_detail::screen_box(ura_pic_name, 640, 360, 2560, 1440, -100, 0, 0, 0);
 }
 
 op_sentaku::senn_naiyou op_sentaku::naiyou() {

@@ -12,10 +12,10 @@
 #include "flow/main_play_syori.hpp"
 #include "flow/play_text_option_menu.hpp"
 #include "flow/save_sentaku.hpp"
+#include "flow/screen_box.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/click_eff/click_kani_eff.hpp"
-#include "picture/dorrow.hpp"
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
@@ -36,14 +36,14 @@ constexpr entry_place entries[] = {
     {"はじめから", 180}, {"つづきから", 520}, {"その他", 1100}, {"オプション", 840}};
 constexpr float menu_y = 50;
 
-void box(const std::string& name, float x, float y, float w, float h, int layer) {
-  dorrow::dorrow_set b;
-  b.pivot = 0;
-  b.x = x;
-  b.y = y;
-  b.size_x = w;
-  b.size_y = h;
-  dorrow::pic_box(name, b, layer, 10);
+using flow_detail::screen_box;
+
+// The sub-flow's own main, or the test seam set for it.
+template <class Screen>
+platform::Task<void> run_sub_flow(const std::function<platform::Task<void>(Screen&)>& hook,
+                                  Screen& screen) {
+  if (hook) return hook(screen);
+  return screen.main();
 }
 
 }  // namespace
@@ -146,10 +146,7 @@ platform::Task<void> title::main() {
           menu.layer_no_kiso = pic_get().max_layer() + 5;
           menu.titile_OK_flag = 0;
           menu.voice_NO_flag = 1;
-          if (hooks.option)
-            co_await hooks.option(menu);
-          else
-            co_await menu.main();
+          co_await run_sub_flow(hooks.option, menu);
         } else if (choice == "その他") {
           sonota_hazimekara = 0;
           if (hooks.sonota)
@@ -188,9 +185,7 @@ void title::draw() {
   music.roop_flag = 1;
   sound::bgm(music, bgm_name);
   sound::feedin(bgm_name, 2);
-  box(haikei_pic_name, 640, 360, 1320, 760, -100);
-  pic::color(haikei_pic_name, 120, 120, 120, 0, 0, 0);
-  pic::alpha(haikei_pic_name, 255, 0, 0, 0);
+  screen_box(haikei_pic_name, 640, 360, 1320, 760, -100, 120, 120, 120);
   print_data();
   uni_col::main(titile_ensyutu());
 }
@@ -211,9 +206,7 @@ void title::print_data() {
   list.push_back(art);
   // The black band along the lower edge.
   const std::string band = menu_pic_name + "_黒幕";
-  box(band, 670, 50, 1340, 100, layer_no_kiso + 150);
-  pic::color(band, 0, 0, 0, 0, 0, 0);
-  pic::alpha(band, 255, 0, 0, 0);
+  screen_box(band, 670, 50, 1340, 100, layer_no_kiso + 150, 0, 0, 0);
   list.push_back(band);
   // The four entries.
   const int layer = layer_no_kiso + 151;
@@ -233,7 +226,7 @@ void title::print_data() {
     const platform::Vec3 centre = get.zahyou(m.pic_name, 0, 0, 0, 0, 1);
     const platform::Vec2 size = get.size(m.pic_name, 0, 1);
     const std::string click = base + "_クリック";
-    box(click, centre.x, centre.y, size.x + 20, size.y + 20, layer);
+    screen_box(click, centre.x, centre.y, size.x + 20, size.y + 20, layer);
     list.push_back(click);
     sub::click_box b = key_get::click_box_list_ko();
     (*b)["配列NO"] = click;
@@ -242,7 +235,7 @@ void title::print_data() {
     (*b)["マウス重ね"] = "";
     (*b)["左クリック"] = "メニュー＿" + m.kettei;
     click_box_datas.insert_or_assign(key++, b);
-    box(m.pic_name_click, centre.x, centre.y, 300, 300, layer);
+    screen_box(m.pic_name_click, centre.x, centre.y, 300, 300, layer);
     list.push_back(m.pic_name_click);
     menu_data_list.push_back(std::move(m));
   }
@@ -313,10 +306,7 @@ platform::Task<void> title::starting() {
     play.faist_flag = kekka == "チュートルアル" ? 1 : 0;
   }
   // 5.
-  if (hooks.main_play)
-    co_await hooks.main_play(play);
-  else
-    co_await play.main();
+  co_await run_sub_flow(hooks.main_play, play);
 }
 
 // ---- Continue -----------------------------------------------------------------------------------
@@ -327,10 +317,7 @@ platform::Task<void> title::load_ding() {
   save_sentaku load;
   load.sentaku_type = 0;
   load.LOAD_keikoku_OFF_flag = 1;
-  if (hooks.load)
-    co_await hooks.load(load);
-  else
-    co_await load.main();
+  co_await run_sub_flow(hooks.load, load);
   // 2.
   if (load.game_end_FLAG != 1) co_return;
   // 3.
@@ -340,10 +327,7 @@ platform::Task<void> title::load_ding() {
   load_OK_flag = 1;
   main_play_syori play;
   play.faist_flag = 0;
-  if (hooks.main_play)
-    co_await hooks.main_play(play);
-  else
-    co_await play.main();
+  co_await run_sub_flow(hooks.main_play, play);
 }
 
 }  // namespace grotto

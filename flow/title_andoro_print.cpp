@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/wait.hpp"
+#include "flow/screen_box.hpp"
 #include "flow/title.hpp"
-#include "picture/dorrow.hpp"
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
@@ -40,16 +40,8 @@ platform::Task<void> title::andoro_print() {
 
   // 3. An opaque black rectangle a little larger than the screen.
   roop_pic_name = pic_name_kihon + "＿" + "_クリック";
-  dorrow::dorrow_set back;
-  back.pivot = 0;
-  back.x = 640;
-  back.y = 360;
-  back.size_x = 1320;
-  back.size_y = 760;
-  dorrow::pic_box(roop_pic_name, back, layer_no_kihon - 5, 10);
+  flow_detail::screen_box(roop_pic_name, 640, 360, 1320, 760, layer_no_kihon - 5, 0, 0, 0);
   pic_name_list.push_back(roop_pic_name);
-  pic::color(roop_pic_name, 0, 0, 0, 0, 0, 0);
-  pic::alpha(roop_pic_name, 255, 0, 0, 0);
 
   // 4. Two pairs of icon and line, half transparent; n counts every picture of the pairs.
   int n = 0;
