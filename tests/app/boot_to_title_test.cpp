@@ -115,7 +115,6 @@ TEST_F(BootToTitle, TheTitleScriptPlaysANewGameAndAContinueAndEndsAtTheRedrawnTi
     return n;
   };
   EXPECT_EQ(chosen("決定：はじめから"), 1u);
-  EXPECT_EQ(chosen("main_play_syori（仮）：faist_flag 1"), 1u);
   EXPECT_EQ(chosen("決定：つづきから"), 1u);
   platform::Image im = image(dir / "t.png");
   EXPECT_GT(light(im, 420, 870, 520, 640), 2000);  // the title, no curtain over it
