@@ -10,17 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "core/c_temp_base.hpp"
-#include "core/d.hpp"
-#include "core/file_cont.hpp"
+#include "bench/staged_game.hpp"
 #include "core/g.hpp"
-#include "core/game_settings.hpp"
 #include "core/sound/sound.hpp"
-#include "data/db.hpp"
 #include "data/save.hpp"
 #include "flow/title.hpp"
 #include "input_ui/key_get_groval.hpp"
@@ -57,20 +52,8 @@ struct Fixture {
       glFinish();
     });
     platform::log().set_sink([](platform::LogLevel, std::string_view) {});
-    const auto data = std::filesystem::temp_directory_path() / "grotto_bench_title";
-    std::filesystem::create_directories(data);
-    rt.data_folder = data.string();
-    c_temp::loacl_address = data.string() + "/";
-    game_settings::resources_folder = GROTTO_RESOURCES;
-    game_settings::assets_folder = std::string(GROTTO_RESOURCES) + "/../StreamingAssets";
-    platform::audio().open(platform::AudioOutput::loopback);
+    bench::use_staged_game(rt, "grotto_bench_title");
     rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
-    g::main_mono = &rt.host();
-    g::flame_time = 1.0f / 30;
-    g::stop_watch.start();
-    file_cont::escape_data_set();
-    file_cont::RIHNdae();
-    db::DB_ALL_GET_ODSTART();
     save::g.syoki_data();
     key_pad::start();
     key_get_groval::key_set();
