@@ -26,6 +26,7 @@ struct CommandLine {
   std::string settings;   // settings file (default grotto.ini in the bundle folder)
   std::string demo;       // a registered demo flow run instead of the title
   std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
+  std::optional<int> menu_type;  // the in-play menu's type of that scene (default 1)
 };
 
 // Nothing and `error` set for an unknown option, a missing or bad value.
