@@ -104,38 +104,38 @@ void play_text_option_menu::print_menu() {
   const bool voice = voice_NO_flag == 0;
   const float r = voice ? 150 : 100;
   float label_h = 0;  // every row frame is as high as the music label + 20
-  for (const row& row : rows()) {
-    if (row.voice_row && !voice) continue;
-    const std::string K = row.key;
+  for (const row& entry : rows()) {
+    if (entry.voice_row && !voice) continue;
+    const std::string K = entry.key;
     float d = 0;
-    if (row.key == "効果音") d = 50;
-    if (row.key == "VOICE") d = 100;
-    if (row.key == "テキスト速度") d = r;
-    if (row.key == "未読スキップ") d = r + 50;
-    const float value = str::str_flo(save::g.data(row.save_key));
-    const int label_layer = row.key == "音量" ? L + 3 : L + 1;
+    if (entry.key == "効果音") d = 50;
+    if (entry.key == "VOICE") d = 100;
+    if (entry.key == "テキスト速度") d = r;
+    if (entry.key == "未読スキップ") d = r + 50;
+    const float value = str::str_flo(save::g.data(entry.save_key));
+    const int label_layer = entry.key == "音量" ? L + 3 : L + 1;
 
     // The row frame shares the label's layer on every row but the first, so it is made first
     // there: of two pictures on one layer the later one is drawn in front.
     const std::string label = P + "_" + K + "_文字";
     const std::string row_frame = P + "_" + K + "_枠";
     const platform::Vec2 lc{T.x + 90, T.y - 40 - d};  // the label's centre (pivot 0)
-    if (row.key != "音量") frame_at(row_frame, L + 1, 0, lc.x, lc.y, 130, label_h + 20);
-    text_at(label, mz::text(row.label_key), label_layer, lc.x, lc.y);
+    if (entry.key != "音量") frame_at(row_frame, L + 1, 0, lc.x, lc.y, 130, label_h + 20);
+    text_at(label, mz::text(entry.label_key), label_layer, lc.x, lc.y);
     list.push_back(label);
-    if (row.key == "音量") {
+    if (entry.key == "音量") {
       label_h = get.size(label, 0, 1).y;
       frame_at(row_frame, L + 1, 0, lc.x, lc.y, 130, label_h + 20);
     }
     list.push_back(row_frame);
-    if (row.switch_row) pic::size(label, 90, 100, 0, 0);
+    if (entry.switch_row) pic::size(label, 90, 100, 0, 0);
 
     one_kanri record;
     record.old_bar_data = value;
     bar_change::bar_kanri_cls& control = *record.one_kanri_clas;
     const std::string input = P + "_" + K + "_入力";
     std::string shown;
-    if (row.switch_row) {
+    if (entry.switch_row) {
       control.pivot = 0;
       control.hyouzi_x = T.x + 230;
       control.hyouzi_y = lc.y;
@@ -154,15 +154,14 @@ void play_text_option_menu::print_menu() {
       platform::Task<void> made = bar_change::bar(input, L + 2, value, record.one_kanri_clas);
       (void)made;
       list.push_back(input);
-      shown = row.key == "テキスト速度" ? mz::text("ADVメニュー_テキスト速度_説明")
-                                      : percent_text(value);
+      shown = entry.key == "テキスト速度" ? mz::text("ADVメニュー_テキスト速度_説明")
+                                          : percent_text(value);
     }
 
     const std::string value_pic = P + "_" + K + "_てきすと";
     text_at(value_pic, shown, label_layer, T.x + 340, T.y - 40 - d);
     list.push_back(value_pic);
     record.text_pic_name = value_pic;
-
 
     bar_cls_dic.insert_or_assign(K, record);
   }
@@ -179,8 +178,8 @@ void play_text_option_menu::print_menu() {
   std::vector<button> buttons = {
       {"終了", "ADVメニュー_変更して終了", 4, bottom_left.x + 20, bottom_left.y + 20, 120, 0}};
   if (titile_OK_flag == 1) {
-    buttons.push_back(
-        {"タイトル", "ADVメニュー_タイトルへ", 3, bottom_right.x - 20, bottom_right.y + 20, 140, 1});
+    buttons.push_back({"タイトル", "ADVメニュー_タイトルへ", 3, bottom_right.x - 20,
+                       bottom_right.y + 20, 140, 1});
   }
   for (const button& b : buttons) {
     const std::string K = b.key;
@@ -207,17 +206,17 @@ void play_text_option_menu::print_menu() {
 }
 
 void play_text_option_menu::poll_rows() {
-  for (const row& row : rows()) {
-    one_kanri* record = bar_cls_dic.find(row.key);
+  for (const row& entry : rows()) {
+    one_kanri* record = bar_cls_dic.find(entry.key);
     if (!record) continue;
     const float value = record->one_kanri_clas->get_data_bar();
     if (value == record->old_bar_data) continue;
-    save::g.data(row.save_key, value_text(value));
+    save::g.data(entry.save_key, value_text(value));
     record->old_bar_data = value;
-    if (row.sound_kind >= 0) {
-      sound::volume_ch_all(value, row.sound_kind);
+    if (entry.sound_kind >= 0) {
+      sound::volume_ch_all(value, entry.sound_kind);
       pic::text(record->text_pic_name, percent_text(value));
-    } else if (row.switch_row) {
+    } else if (entry.switch_row) {
       pic::text(record->text_pic_name, value > 0 ? "ON" : "OFF");
     }
   }

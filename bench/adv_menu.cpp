@@ -15,9 +15,9 @@
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
+#include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
-#include "data/db.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "input_ui/key_get_groval.hpp"
@@ -125,7 +125,8 @@ void BM_OpenOptionScreen(benchmark::State& state) {
     screen.voice_NO_flag = 1;
     platform::Task<void> t = screen.main();
     frames = 0;
-    while (!picture::pic_cach_list.contains("ADVピクチャメニュー_opthion__後ろ枠") && frames < 100) {
+    while (!picture::pic_cach_list.contains("ADVピクチャメニュー_opthion__後ろ枠") &&
+           frames < 100) {
       world.step();
       ++frames;
     }

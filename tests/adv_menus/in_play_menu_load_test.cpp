@@ -76,9 +76,11 @@ TEST_F(MenuLoad, NothingChosenOrNoFileChangesNothingADamagedFileIsAnErrorLine) {
     const char* answer;
     std::size_t error_lines;
   };
-  const Case cases[] = {
-      {"キャンセル", 0}, {"", 0}, {"save_data/none.saf", 0}, {"save_data", 0},
-      {"save_data/broken.saf", 1}};
+  const Case cases[] = {{"キャンセル", 0},
+                        {"", 0},
+                        {"save_data/none.saf", 0},
+                        {"save_data", 0},
+                        {"save_data/broken.saf", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     answer = c.answer;

@@ -50,7 +50,7 @@ TEST_F(InPlayMenu, TheStripOfEachMenuType) {
       const play_text_menu::menu_data_cls& entry = menu->menu_data_list[i];
       EXPECT_EQ(entry.kettei, c.entries[i]);
       const std::string key = entry.kettei == "スキップ終了" ? "ADVメニュー_スキップ_キャンセル"
-                                                              : "ADVメニュー_" + entry.kettei;
+                                                             : "ADVメニュー_" + entry.kettei;
       EXPECT_EQ(entry.print_titie, key);
       EXPECT_EQ(text_of(entry.pic_name), mz::text(key));
       EXPECT_FALSE(text_of(entry.pic_name).empty());
@@ -104,13 +104,38 @@ TEST_F(InPlayMenu, KeyLoopResultsFrameByFrame) {
          point(in, 640, 360);
          in.press("Mouse0");
        },
-       {"", D, D, ""}, 0, 0, 1, ""},
-      {"wheel down", [](platform::InputState& in) { in.add_wheel(-1); }, {D, D, "", ""}, 0, 0, 1, ""},
-      {"wheel up: the log", [](platform::InputState& in) { in.add_wheel(1); }, {"", "", "", ""}, 0, 0,
-       1, "ログ"},
-      {"fast key held", [](platform::InputState& in) { in.press("W"); }, {"", "", D, ""}, 0, 2, 3,
+       {"", D, D, ""},
+       0,
+       0,
+       1,
        ""},
-      {"unknown key", [](platform::InputState& in) { in.press("C"); }, {"", "", "", ""}, 1, 2, 3,
+      {"wheel down",
+       [](platform::InputState& in) { in.add_wheel(-1); },
+       {D, D, "", ""},
+       0,
+       0,
+       1,
+       ""},
+      {"wheel up: the log",
+       [](platform::InputState& in) { in.add_wheel(1); },
+       {"", "", "", ""},
+       0,
+       0,
+       1,
+       "ログ"},
+      {"fast key held",
+       [](platform::InputState& in) { in.press("W"); },
+       {"", "", D, ""},
+       0,
+       2,
+       3,
+       ""},
+      {"unknown key",
+       [](platform::InputState& in) { in.press("C"); },
+       {"", "", "", ""},
+       1,
+       2,
+       3,
        ""},
   };
   for (const Case& c : cases) {
@@ -162,9 +187,9 @@ TEST_F(InPlayMenu, SkipLevelsAndAuto) {
     const char* label;
   };
   const Case cases[] = {
-      {1, 0, 3, "スキップ>>>"},   // three plain clicks
+      {1, 0, 3, "スキップ>>>"},      // three plain clicks
       {100, 0, 6, "スキップ>>>>>"},  // "超加速" held: six, at most five marks
-      {2, 1, 3, "スキップ>>>"},   // "加速" held: two more
+      {2, 1, 3, "スキップ>>>"},      // "加速" held: two more
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -181,6 +206,10 @@ TEST_F(InPlayMenu, SkipLevelsAndAuto) {
     EXPECT_EQ(menu->auto_flag, 0);
     EXPECT_FLOAT_EQ(adv_kasoku(), c.level * 1.5f);
     EXPECT_EQ(label_of("スキップ"), c.label);
+    // The longer label still fits its frame.
+    const int n = entry_of("スキップ");
+    EXPECT_LE(pic_get().size(entry_pic(n, "_文字"), 0, 1).x,
+              pic_get().size(entry_pic(n, "_文字_waku"), 0, 1).x);
     EXPECT_EQ(menu->kekka, "");
   }
 

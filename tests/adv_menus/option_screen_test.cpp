@@ -91,7 +91,8 @@ TEST_F(OptionScreen, LayoutOverTheVoiceRowAndThePanelHeight) {
       const char* key;
       float d;
     };
-    std::vector<Row> rows = {{"音量", 0}, {"効果音", 50}, {"テキスト速度", r}, {"未読スキップ", r + 50}};
+    std::vector<Row> rows = {
+        {"音量", 0}, {"効果音", 50}, {"テキスト速度", r}, {"未読スキップ", r + 50}};
     if (c.voice_NO == 0) rows.push_back({"VOICE", 100});
     for (const Row& row : rows) {
       SCOPED_TRACE(row.key);

@@ -58,8 +58,7 @@ class MenuScene : public ::testing::Test {
     fs::remove_all(dir);
   }
   int run(const std::string& args) {
-    return testing::run_game("--headless --data-dir " + (dir / "data").string() + " " + args,
-                             dir);
+    return testing::run_game("--headless --data-dir " + (dir / "data").string() + " " + args, dir);
   }
   std::string output() const { return platform::read_text((dir / "log.txt").string()); }
   // The read marks and the global record the run left.
@@ -94,8 +93,8 @@ TEST_F(MenuScene, TheDemoPlaysToItsEndAndKeepsTheMusicLevelItSet) {
 TEST_F(MenuScene, EndingTheSkipOfType2LeavesTheScene) {
   const fs::path input = dir / "skip_end.input";
   std::ofstream(input) << "# the strip's fifth entry, then the question's \"飛ばす\"\n"
-                           "45 click 1012 20 left\n"
-                           "80 click 545 560 left\n";
+                          "45 click 1012 20 left\n"
+                          "80 click 545 560 left\n";
   ASSERT_EQ(run("--scene demo_menu --menu-type 2 --frames 400 --input " + input.string()), 0)
       << output();
   // The read marks are written when the scene ends, not when the run is stopped.
