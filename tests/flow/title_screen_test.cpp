@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "adv_menus/play_text_option_menu.hpp"
 #include "data/mz.hpp"
 #include "flow/main_play_syori.hpp"
-#include "flow/play_text_option_menu.hpp"
 #include "flow/save_sentaku.hpp"
 #include "tests/flow/title_fixture.hpp"
 
