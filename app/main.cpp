@@ -94,8 +94,15 @@ int run(int argc, char** argv) {
   platform::install_sliders(rt);
   // Text fields take clicks and typing before the flows and settle in the late update.
   platform::install_text_fields(rt);
-  rt.scheduler.add_draw_hook(
-      [&] { renderer.draw_frame(scene, window.drawable_width(), window.drawable_height()); });
+  // Draws what changed since the frame drawn last; a frame with no change is neither drawn nor
+  // presented. Exposed or resized windows draw whole.
+  auto draw = [&] {
+    if (window.take_redraw_request()) renderer.invalidate();
+    platform::FrameTarget target{window.drawable_width(), window.drawable_height(),
+                                 window.holds_last_frame()};
+    if (renderer.draw_frame(scene, target).drawn) window.mark_drawn();
+  };
+  rt.scheduler.add_draw_hook(draw);
 
   // Sound: the default device, or headless the loopback device rendering one frame of samples
   // per frame (an audio hook), recorded with --audio-out.
@@ -117,6 +124,10 @@ int run(int argc, char** argv) {
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
+  lo.redraw = [&] {
+    renderer.invalidate();
+    draw();
+  };
   bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
 
   start_sc::quit();

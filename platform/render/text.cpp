@@ -150,7 +150,7 @@ class FontFace {
       shelf_h_ = 0;
     }
     Texture& page = *pages_.back();
-    Bitmap& image = page.edit();
+    Bitmap& image = page.edit_unused({shelf_x_, shelf_y_, w, h});
     for (int y = 0; y < h; ++y) {
       const auto* src =
           static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
