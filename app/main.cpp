@@ -54,6 +54,9 @@ int run(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
   }
+  // The GL driver loads on a thread of its own while the sound device opens (neither needs the
+  // other); the window takes it over.
+  platform::preload_gl_driver();
 
   platform::Runtime& rt = platform::runtime();
   rt.debug = cl->debug;
@@ -82,6 +85,13 @@ int run(int argc, char** argv) {
   }
   d::debag_flag = cl->debug ? 1 : 0;
 
+  // Sound: the default device, or headless the loopback device rendering one frame of samples
+  // per frame (an audio hook), recorded with --audio-out.
+  platform::audio().open(cl->headless ? platform::AudioOutput::loopback
+                                      : platform::AudioOutput::device);
+  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+
   platform::WindowOptions wo;
   wo.headless = cl->headless;
   platform::Window window(wo);
@@ -104,12 +114,6 @@ int run(int argc, char** argv) {
   };
   rt.scheduler.add_draw_hook(draw);
 
-  // Sound: the default device, or headless the loopback device rendering one frame of samples
-  // per frame (an audio hook), recorded with --audio-out.
-  platform::audio().open(cl->headless ? platform::AudioOutput::loopback
-                                      : platform::AudioOutput::device);
-  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
-  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
 
   app::install_hooks();
   if (demo) start_sc::hooks.title = demo->flow;

@@ -206,6 +206,10 @@ void DrawList::push_poly(const DrawState& state, Texture* texture, const Vertex*
 
 namespace {
 
+// Pixels of a large polygon: it draws with its texture alone (the many-sampler shaders cost per
+// pixel) and, when opaque, without blending.
+constexpr float large_area = 256.0f * 256.0f;
+
 // Pixel centres that an axis-aligned polygon surely covers, and pixels a polygon may touch
 // (a pixel of margin each way), as inclusive ranges.
 struct PixelRange {
@@ -252,7 +256,10 @@ void DrawList::cull() {
       p.culled = true;
       continue;
     }
-    if (colour_only && full_alpha && !p.state.alpha_test && p.texture->opaque())
+    p.opaque = colour_only && full_alpha && !p.state.alpha_test && p.texture->opaque();
+    // Without blending only where it pays: a draw call of its own costs more than blending a
+    // small quad.
+    if (p.opaque && (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 >= large_area)
       p.state.blend = false;
   }
   if (view_.width <= 0 || view_.height <= 0) return;
@@ -278,7 +285,7 @@ void DrawList::cull() {
         continue;
       }
     }
-    if (p.state.blend || p.state.stencil != StencilMode::off || p.count != 4) continue;
+    if (!p.opaque || p.state.stencil != StencilMode::off || p.count != 4) continue;
     // An axis-aligned rectangle: two distinct x and two distinct y among its corners.
     const Vertex* v = &pending_vertices_[p.first];
     auto on_edge = [&](float a, float lo, float hi) {
@@ -313,8 +320,6 @@ void DrawList::cull() {
 }
 
 void DrawList::batch() {
-  // A polygon this large (in pixels) draws with its texture alone.
-  constexpr float large_area = 256.0f * 256.0f;
   const float pixel_area = static_cast<float>(view_.width) * static_cast<float>(view_.height) / 4;
   bool last_large = false;
   for (const Pending& p : pending_) {

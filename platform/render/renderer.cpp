@@ -386,8 +386,8 @@ unsigned Renderer::array_for(const DrawCommand& c) {
   int w = c.textures[0]->width(), h = c.textures[0]->height();
   for (int i = 1; i < c.texture_count; ++i)
     if (c.textures[i]->width() != w || c.textures[i]->height() != h) return 0;
-  // Large pages would double their memory; they keep the branching shader.
-  if (static_cast<long>(w) * h > 1024 * 1024) return 0;
+  // Large pictures would double their memory; they keep the branching shader.
+  if (static_cast<long>(w) * h > 512 * 512) return 0;
   for (int i = 0; i < c.texture_count; ++i) c.textures[i]->gl_texture();  // uploads first
   ++array_clock_;
   ArrayCopy* slot = nullptr;
@@ -410,15 +410,17 @@ unsigned Renderer::array_for(const DrawCommand& c) {
         arrays_.begin(), arrays_.end(),
         [](const ArrayCopy& a, const ArrayCopy& b) { return a.last_used < b.last_used; });
   }
-  if (!slot->array || slot->width != w || slot->height != h) {
+  // As many layers as the batch has textures: a layer of a large page is megabytes.
+  if (!slot->array || slot->width != w || slot->height != h || slot->layers < c.texture_count) {
     if (slot->array) glDeleteTextures(1, &slot->array);
+    slot->layers = c.texture_count;
     glGenTextures(1, &slot->array);
     glBindTexture(GL_TEXTURE_2D_ARRAY, slot->array);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, max_batch_textures, 0, GL_RGBA,
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, slot->layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
   }
   slot->width = w, slot->height = h, slot->count = c.texture_count;
@@ -713,6 +715,18 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
     return std::find(cameras.begin(), cameras.end(), f.node) == cameras.end();
   });
 
+  // Straight into the framebuffer when it keeps the last frame; else into the frame texture,
+  // which does, copied onto the framebuffer whole.
+  bool direct = frame.holds_last_frame;
+  if (!direct && (!frame_target_ || frame_target_->width() != width ||
+                  frame_target_->height() != height)) {
+    // The frame texture is made at the drawable's own size, never capped.
+    int cap = max_render_texture_edge;
+    max_render_texture_edge = std::max({cap, width, height});
+    frame_target_ = Texture::render_target(width, height);
+    max_render_texture_edge = cap;
+    last_valid_ = false;
+  }
   std::vector<Node> screen;
   for (Node c : cameras)
     if (!scene.get<Camera>(c)->target) screen.push_back(c);
@@ -723,7 +737,7 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
     CameraFrame& f = screen_now_[i];
     f.node = screen[i];
     f.view = View::of_camera(scene, screen[i], width, height);
-    f.view.target = frame_target_.get();
+    f.view.target = direct ? nullptr : frame_target_.get();
     f.view.width = width;
     f.view.height = height;
     f.clear = camera->clear;
@@ -733,8 +747,8 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   }
 
   // The same cameras with the same views and clears: only their lists can differ.
-  bool comparable = last_valid_ && width == last_width_ && height == last_height_ &&
-                    last_screen_.size() == screen_now_.size();
+  bool comparable = last_valid_ && direct == last_direct_ && width == last_width_ &&
+                    height == last_height_ && last_screen_.size() == screen_now_.size();
   for (std::size_t i = 0; comparable && i < screen_now_.size(); ++i) {
     const CameraFrame &a = last_screen_[i], &b = screen_now_[i];
     comparable = a.node == b.node && a.clear == b.clear && a.background == b.background &&
@@ -749,7 +763,7 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
     return report;
   }
   std::vector<IntRect> regions;
-  if (comparable && frame.holds_last_frame && partial_redraw_) {
+  if (comparable && partial_redraw_) {
     regions = changed_regions(screen_now_, width, height);
     long area = 0;
     for (const IntRect& r : regions) area += static_cast<long>(r.w) * r.h;
@@ -764,7 +778,7 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   else
     ++stats_.frames_drawn;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : frame_target_->gl_framebuffer());
   glViewport(0, 0, width, height);
   // Black behind everything, unless the first screen camera clears the whole frame anyway.
   if (screen.empty() || scene.get<Camera>(screen[0])->clear != CameraClear::color) {
@@ -781,11 +795,19 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   for (std::size_t i = 0; i < screen.size(); ++i)
     draw_view(screen_lists_[i], screen_now_[i].view, *scene.get<Camera>(screen[i]), regions);
 
+  if (!direct) {
+    frame_target_->touch();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_target_->gl_framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   last_screen_.swap(screen_now_);
   last_width_ = width;
   last_height_ = height;
   last_valid_ = true;
-  frame_copy_stale_ = true;
+  last_direct_ = direct;
+  frame_copy_stale_ = direct;
   return report;
 }
 

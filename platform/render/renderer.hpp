@@ -81,8 +81,8 @@ struct DrawPrim {
 //
 // What cannot change a pixel is left out: polygons wholly off the view, polygons at alpha 0 that
 // touch no stencil, and polygons wholly covered by an opaque axis-aligned picture drawn after them
-// (without stencil). Opaque pictures draw without blending, and a polygon larger than 256×256
-// pixels never shares a draw call with another texture (the many-sampler shaders cost per pixel).
+// (without stencil). A polygon of 256×256 pixels or more draws without blending when opaque, and
+// never shares a draw call with another texture (the many-sampler shaders cost per pixel).
 class DrawList {
  public:
   void build(const Scene& scene, const View& view);
@@ -125,6 +125,7 @@ class DrawList {
     int count = 0;
     bool clear = false;
     bool culled = false;
+    bool opaque = false;  // hides what it covers
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // view units
   };
 
@@ -174,11 +175,12 @@ struct RenderStats {
   int frames_skipped = 0;  // frames in which nothing visible changed
 };
 
-// The framebuffer a frame is drawn into: the window's (0), of the drawable's size.
+// The framebuffer a frame is shown in: the window's (0), of the drawable's size.
 struct FrameTarget {
   int width = 1280, height = 720;
-  // The framebuffer still holds the frame this renderer drew last (a preserved back buffer), so
-  // a frame with a small change may redraw only the changed part.
+  // The framebuffer still holds the frame this renderer drew last (a preserved back buffer): the
+  // frame is drawn straight into it. Otherwise it is drawn into the renderer's frame texture,
+  // which keeps it, and copied onto the framebuffer whole.
   bool holds_last_frame = false;
 };
 
@@ -212,7 +214,7 @@ class Renderer {
   // Renders one camera now into its target texture (the frame target when it has none).
   void render_now(Scene& scene, Node camera);
   // One frame: cameras with a target texture by depth, then the screen cameras (the
-  // "Main Camera" among them) by depth straight into the framebuffer, each only as far as
+  // "Main Camera" among them) by depth into the frame (see FrameTarget), each only as far as
   // something changed (see above).
   FrameReport draw_frame(Scene& scene, const FrameTarget& target);
   FrameReport draw_frame(Scene& scene, int drawable_width, int drawable_height) {
@@ -222,8 +224,9 @@ class Renderer {
   void invalidate() { last_valid_ = false; }
   // Partial redraws on or off (off: a changed frame is always drawn whole).
   void set_partial_redraw(bool on) { partial_redraw_ = on; }
-  // A texture holding the last frame drawn (copied from the framebuffer when asked), or the
-  // target of the last render_now of a camera without one; valid after the first draw_frame.
+  // A texture holding the last frame drawn (the frame texture, or a copy of the framebuffer made
+  // when asked), or the target of the last render_now of a camera without one; valid after the
+  // first draw_frame.
   Texture* frame_target();
 
   const RenderStats& stats() const { return stats_; }
@@ -262,7 +265,7 @@ class Renderer {
   // Batches whose textures all have one size sample a texture array holding copies of them: one
   // fetch per pixel instead of one per branch on drivers that run every branch.
   struct ArrayCopy {
-    int width = 0, height = 0, count = 0;
+    int width = 0, height = 0, count = 0, layers = 0;
     std::array<Texture*, max_batch_textures> textures{};
     std::array<std::uint64_t, max_batch_textures> versions{};
     unsigned array = 0;
@@ -282,6 +285,7 @@ class Renderer {
   std::vector<CameraFrame> last_targets_;
   int last_width_ = 0, last_height_ = 0;
   bool last_valid_ = false;
+  bool last_direct_ = false;
   bool partial_redraw_ = true;
   RenderStats stats_;
 };

@@ -133,7 +133,7 @@ class FontFace {
   }
 
  private:
-  static constexpr int page_edge = 1024;
+  static constexpr int page_edge = 512;
 
   // Shelf packing into atlas pages; glyph pixels become premultiplied white.
   void place(Glyph& g, SDL_Surface* s) {

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,8 +20,24 @@ namespace grotto::platform {
 namespace {
 
 Window* g_current = nullptr;
-// Threads of the software rasteriser (see the Window constructor).
-constexpr const char* kRasterThreads = "2";
+// The driver's loading thread; joined by the window, or at exit when no window was made.
+struct Preload {
+  std::thread thread;
+  ~Preload() {
+    if (thread.joinable()) thread.join();
+  }
+} g_preload;
+
+void configure_gl_driver() {
+  // Mesa's software rasteriser (llvmpipe) draws on LP_NUM_THREADS threads, by default one per
+  // core. The game's frames are small for it (a few screen-sized pictures at 1280x720), and each
+  // extra thread mostly adds waking and handing over tiles: measured on a 15-core machine (see
+  // docs/performance.md), LP_NUM_THREADS_CHOICE threads give the least CPU per frame while a whole
+  // redraw stays far inside the 33 ms frame. Read when the driver loads, so set before SDL video
+  // starts; a value the user set is kept.
+  setenv("LP_NUM_THREADS", "2", 0);
+}
+
 std::vector<std::string> g_captures;
 
 SDL_Window* sdl(void* w) {
@@ -45,10 +62,10 @@ std::string mouse_name(Uint8 button) {
   }
 }
 
-// Age of the back buffer after a swap (EGL_EXT_buffer_age) when SDL drives the window through
-// EGL: 1 when it holds the frame just shown; 0 when unknown. EGL is looked up, not linked: SDL
-// loads it only for the drivers that use it.
-int back_buffer_age() {
+// Age of the back buffer after a swap (EGL_EXT_buffer_age or GLX_EXT_buffer_age, whichever SDL
+// drives the window through): 1 when it holds the frame just shown; 0 when unknown. The libraries
+// are looked up, not linked: SDL loads the one its video driver uses.
+int egl_back_buffer_age() {
   using GetDisplay = void* (*)();
   using GetSurface = void* (*)(int);
   using QueryString = const char* (*)(void*, int);
@@ -67,6 +84,37 @@ int back_buffer_age() {
   if (!list || !std::strstr(list, "EGL_EXT_buffer_age")) return 0;
   int age = 0;
   return query(dpy, draw, egl_buffer_age, &age) ? age : 0;
+}
+
+int glx_back_buffer_age() {
+  using GetDisplay = void* (*)();
+  using GetDrawable = unsigned long (*)();
+  using QueryString = const char* (*)(void*, int);
+  using QueryDrawable = void (*)(void*, unsigned long, int, unsigned*);
+  using DefaultScreen = int (*)(void*);
+  static void* glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  static void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!glx || !x11) return 0;
+  static auto display = reinterpret_cast<GetDisplay>(dlsym(glx, "glXGetCurrentDisplay"));
+  static auto drawable = reinterpret_cast<GetDrawable>(dlsym(glx, "glXGetCurrentDrawable"));
+  static auto extensions = reinterpret_cast<QueryString>(dlsym(glx, "glXQueryExtensionsString"));
+  static auto query = reinterpret_cast<QueryDrawable>(dlsym(glx, "glXQueryDrawable"));
+  static auto screen = reinterpret_cast<DefaultScreen>(dlsym(x11, "XDefaultScreen"));
+  if (!display || !drawable || !extensions || !query || !screen) return 0;
+  constexpr int glx_back_buffer_age_ext = 0x20F4;
+  void* dpy = display();
+  unsigned long draw = dpy ? drawable() : 0;
+  // Asking a driver without the extension would be an X error, which ends the program.
+  const char* list = draw ? extensions(dpy, screen(dpy)) : nullptr;
+  if (!list || !std::strstr(list, "GLX_EXT_buffer_age")) return 0;
+  unsigned age = 0;
+  query(dpy, draw, glx_back_buffer_age_ext, &age);
+  return static_cast<int>(age);
+}
+
+int back_buffer_age() {
+  int age = egl_back_buffer_age();
+  return age ? age : glx_back_buffer_age();
 }
 
 // Key events carry the scancode (the key's place); synthetic events may carry only the key code.
@@ -195,13 +243,8 @@ std::string key_name_for_sdl(std::int32_t k) {
 Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (g_current) throw std::runtime_error("a window is already open");
   if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  // Mesa's software rasteriser (llvmpipe) draws on LP_NUM_THREADS threads, by default one per
-  // core. The game's frames are small for it (a few screen-sized pictures at 1280x720), and each
-  // extra thread mostly adds waking and handing over tiles: measured on a 15-core machine (see
-  // docs/performance.md), LP_NUM_THREADS_CHOICE threads give the least CPU per frame while a whole
-  // redraw stays far inside the 33 ms frame. Read when the driver loads, so set before SDL video
-  // starts; a value the user set is kept.
-  setenv("LP_NUM_THREADS", kRasterThreads, 0);
+  configure_gl_driver();
+  if (g_preload.thread.joinable()) g_preload.thread.join();
   // Fingers reach the input state as fingers, which makes the first one the mouse itself; SDL's
   // own mouse events made from touches would press "Mouse0" twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -239,6 +282,7 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   }
   SDL_GL_MakeCurrent(sdl(window_), context_);
   SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+  kept_ = headless_;          // the offscreen surface is one buffer, kept over every swap
   g_current = this;
 }
 
@@ -428,6 +472,27 @@ void Window::display_resolution(int* width, int* height) const {
     *width = mode.w;
     *height = mode.h;
   }
+}
+
+void preload_gl_driver() {
+  if (g_preload.thread.joinable() || g_current) return;
+  configure_gl_driver();  // before the driver reads its settings
+  g_preload.thread = std::thread([] {
+    // Initialising an EGL display loads the driver; the display stays, as the window's keeps
+    // the driver loaded anyway.
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
+    if (!egl) return;
+    using GetProc = void* (*)(const char*);
+    using PlatformDisplay = void* (*)(unsigned, void*, const std::intptr_t*);
+    using Initialize = unsigned (*)(void*, int*, int*);
+    auto get_proc = reinterpret_cast<GetProc>(dlsym(egl, "eglGetProcAddress"));
+    auto initialize = reinterpret_cast<Initialize>(dlsym(egl, "eglInitialize"));
+    if (!get_proc || !initialize) return;
+    auto display = reinterpret_cast<PlatformDisplay>(get_proc("eglGetPlatformDisplayEXT"));
+    constexpr unsigned surfaceless_platform = 0x31DD;  // EGL_PLATFORM_SURFACELESS_MESA
+    if (void* dpy = display ? display(surfaceless_platform, nullptr, nullptr) : nullptr)
+      initialize(dpy, nullptr, nullptr);
+  });
 }
 
 void capture_screen(std::string path) {

@@ -93,6 +93,11 @@ class Window {
   bool redraw_ = true;
 };
 
+// Loads the GL driver (Mesa's, with its LLVM: tens of milliseconds of dynamic linking) on a
+// thread of its own, so the caller can do other start-up work meanwhile; the Window constructor
+// waits for it before SDL loads the same libraries, which are then already there. Optional.
+void preload_gl_driver();
+
 // Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that
 // frame, after its draw hooks and before the swap (a failure is an engine-log line).
 void capture_screen(std::string path);

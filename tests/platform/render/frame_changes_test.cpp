@@ -179,7 +179,7 @@ TEST_F(FrameChanges, APartialRedrawGivesThePixelsOfAWholeRedraw) {
 
 TEST_F(FrameChanges, WhatCannotShowIsLeftOut) {
   make_main_camera(scene);
-  TextureRef opaque = solid_texture(100, 100, {1, 0, 0, 1});
+  TextureRef opaque = solid_texture(300, 300, {1, 0, 0, 1});  // large: drawn unblended
   TextureRef clear = solid_texture(10, 10, {0, 1, 0, 0.5f});
   EXPECT_TRUE(opaque->opaque());
   EXPECT_FALSE(clear->opaque());
