@@ -93,6 +93,7 @@ void DrawList::build(const Scene& scene, const View& view) {
   pending_vertices_.clear();
   prims_.clear();
   uses_stencil_ = false;
+  covers_view_ = false;
   sprite_order_.clear();
   run_masks_.clear();
   run_context_ = -1;
@@ -257,10 +258,27 @@ void DrawList::cull() {
       continue;
     }
     p.opaque = colour_only && full_alpha && !p.state.alpha_test && p.texture->opaque();
-    // Without blending only where it pays: a draw call of its own costs more than blending a
+    // Both only where it pays: a draw call of its own costs more than blending or filtering a
     // small quad.
-    if (p.opaque && (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 >= large_area)
-      p.state.blend = false;
+    bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 >= large_area;
+    if (large && p.count == 4 && view_.axis_x == Vec2{1, 0} && view_.axis_y == Vec2{0, 1}) {
+      // One texel to a pixel on the pixel grid: each corner is a whole pixel, and its texel
+      // lies a whole number of texels away from it, the same for every corner.
+      auto whole = [](float a) { return std::abs(a - std::round(a)) < 1e-4f; };
+      float tw = static_cast<float>(p.texture->width()), th = static_cast<float>(p.texture->height());
+      float ox = 0, oy = 0;
+      bool aligned = true;
+      for (int k = 0; k < 4 && aligned; ++k) {
+        float x = px((v[k].x - view_.center_x) / view_.half_width);
+        float y = py((v[k].y - view_.center_y) / view_.half_height);
+        float dx = v[k].u * tw - x, dy = v[k].v * th - y;
+        if (k == 0) ox = dx, oy = dy;
+        aligned = whole(x) && whole(y) && whole(dx) && whole(dy) && std::abs(dx - ox) < 1e-4f &&
+                  std::abs(dy - oy) < 1e-4f;
+      }
+      p.state.nearest = aligned;
+    }
+    if (p.opaque && large) p.state.blend = false;
   }
   if (view_.width <= 0 || view_.height <= 0) return;
 
@@ -307,6 +325,9 @@ void DrawList::cull() {
                      static_cast<int>(std::floor(px(p.x1) - 0.5f - e)),
                      static_cast<int>(std::floor(py(p.y1) - 0.5f - e))};
     if (cover.x1 < cover.x0 || cover.y1 < cover.y0) continue;
+    if (cover.x0 <= 0 && cover.y0 <= 0 && cover.x1 >= view_.width - 1 &&
+        cover.y1 >= view_.height - 1)
+      covers_view_ = true;
     if (covers.size() < max_covers) {
       covers.push_back(cover);
     } else {
@@ -362,7 +383,7 @@ void DrawList::batch() {
     const DrawState& s = p.state;
     std::uint64_t hash = 0xcbf29ce484222325ull;
     hash = mix(hash, (std::uint64_t{s.alpha_test} << 40) | (std::uint64_t{s.color_write} << 41) |
-                         (std::uint64_t{s.blend} << 42) |
+                         (std::uint64_t{s.blend} << 42) | (std::uint64_t{s.nearest} << 43) |
                          (static_cast<std::uint64_t>(s.stencil) << 32) | (std::uint64_t{s.ref} << 48) |
                          bits(s.cutoff));
     hash = mix(hash, reinterpret_cast<std::uintptr_t>(p.texture));

@@ -276,6 +276,7 @@ Renderer::~Renderer() {
     if (p.id) glDeleteProgram(p.id);
   for (ArrayCopy& a : arrays_) glDeleteTextures(1, &a.array);
   if (copy_framebuffer_) glDeleteFramebuffers(1, &copy_framebuffer_);
+  if (nearest_sampler_) glDeleteSamplers(1, &nearest_sampler_);
 }
 
 void Renderer::execute(const DrawList& list, const View& view,
@@ -360,13 +361,23 @@ void Renderer::execute(const DrawList& list, const View& view,
             break;
         }
       }
+      if (s.nearest && !nearest_sampler_) {
+        glGenSamplers(1, &nearest_sampler_);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      }
+      unsigned sampler = s.nearest ? nearest_sampler_ : 0;
       if (array) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_ARRAY, array);
+        glBindSampler(0, sampler);
       } else {
         for (int t = 0; t < c.texture_count; ++t) {
           glActiveTexture(GL_TEXTURE0 + t);
           glBindTexture(GL_TEXTURE_2D, c.textures[t]->gl_texture());
+          glBindSampler(static_cast<unsigned>(t), sampler);
         }
       }
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.index_count), GL_UNSIGNED_INT,
@@ -376,6 +387,7 @@ void Renderer::execute(const DrawList& list, const View& view,
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
   }
+  for (unsigned unit = 0; unit < max_batch_textures; ++unit) glBindSampler(unit, 0);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
@@ -446,7 +458,7 @@ void Renderer::draw_view(const DrawList& list, const View& view, const Camera& c
                          const std::vector<IntRect>& scissors) {
   // The stencil is cleared only where the list uses it; nothing uses depth.
   GLbitfield bits = list.uses_stencil() ? GL_STENCIL_BUFFER_BIT : 0;
-  if (camera.clear == CameraClear::color) {
+  if (camera.clear == CameraClear::color && !list.covers_view()) {
     Color c = camera.background;
     float a = std::clamp(c.a, 0.0f, 1.0f);
     glClearColor(std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a,
@@ -780,8 +792,10 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : frame_target_->gl_framebuffer());
   glViewport(0, 0, width, height);
-  // Black behind everything, unless the first screen camera clears the whole frame anyway.
-  if (screen.empty() || scene.get<Camera>(screen[0])->clear != CameraClear::color) {
+  // Black behind everything, unless the first screen camera clears the whole frame anyway or
+  // covers it with an opaque picture.
+  if (screen.empty() || (scene.get<Camera>(screen[0])->clear != CameraClear::color &&
+                         !screen_lists_[0].covers_view())) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     for (const IntRect& r : regions) {

@@ -33,6 +33,9 @@ struct DrawState {
   // Off for opaque pictures (an opaque texture at full alpha): blending would give the same
   // pixels, only slower.
   bool blend = true;
+  // Nearest texels for a picture drawn one texel to a pixel on the pixel grid: every pixel centre
+  // falls on a texel centre, where bilinear filtering gives that texel anyway.
+  bool nearest = false;
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
@@ -94,6 +97,8 @@ class DrawList {
   // What is drawn, in order (see DrawPrim), and whether any of it uses the stencil.
   const std::vector<DrawPrim>& prims() const { return prims_; }
   bool uses_stencil() const { return uses_stencil_; }
+  // An opaque picture covers the whole view, so what lay under it (a clear too) cannot show.
+  bool covers_view() const { return covers_view_; }
 
   // The sprite renderers drawn, in draw order (for inspection and tests).
   const std::vector<Node>& sprite_order() const { return sprite_order_; }
@@ -156,6 +161,7 @@ class DrawList {
   std::vector<Vertex> pending_vertices_;
   std::vector<DrawPrim> prims_;
   bool uses_stencil_ = false;
+  bool covers_view_ = false;
   std::vector<Node> sprite_order_;
   std::vector<std::uint32_t> run_masks_;  // mask set of the current sprite-mask run
   int run_context_ = -1;
@@ -275,6 +281,7 @@ class Renderer {
   std::vector<ArrayCopy> arrays_;
   std::uint64_t array_clock_ = 0;
   unsigned copy_framebuffer_ = 0;
+  unsigned nearest_sampler_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   TextureRef white_;
   TextureRef frame_target_;

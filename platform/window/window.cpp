@@ -31,11 +31,13 @@ struct Preload {
 void configure_gl_driver() {
   // Mesa's software rasteriser (llvmpipe) draws on LP_NUM_THREADS threads, by default one per
   // core. The game's frames are small for it (a few screen-sized pictures at 1280x720), and each
-  // extra thread mostly adds waking and handing over tiles: measured on a 15-core machine (see
-  // docs/performance.md), LP_NUM_THREADS_CHOICE threads give the least CPU per frame while a whole
-  // redraw stays far inside the 33 ms frame. Read when the driver loads, so set before SDL video
-  // starts; a value the user set is kept.
-  setenv("LP_NUM_THREADS", "2", 0);
+  // extra thread mostly adds waking and handing tiles over: measured on a 15-core machine (see
+  // docs/performance.md), one thread gives the least process CPU per frame (no threads, 0, is
+  // within the noise of it), and a whole redraw of a shown line stays near 10 ms, inside the
+  // 33 ms frame; 2 to 15 threads cost more CPU for the same pixels. It is read when the driver
+  // loads, so it is set before SDL video starts; a value the user set is kept (a scene of
+  // thousands of sprites may want more).
+  setenv("LP_NUM_THREADS", "1", 0);
 }
 
 std::vector<std::string> g_captures;
