@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <future>
 
 #include "app/command_line.hpp"
 #include "app/demos/demos.hpp"
@@ -54,8 +55,8 @@ int run(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
   }
-  // The GL driver loads on a thread of its own while the sound device opens (neither needs the
-  // other); the window takes it over.
+  // The GL driver loads on a thread of its own while the sound device opens on another and the
+  // window is made (none needs the others); the window takes the driver over.
   platform::preload_gl_driver();
 
   platform::Runtime& rt = platform::runtime();
@@ -86,15 +87,18 @@ int run(int argc, char** argv) {
   d::debag_flag = cl->debug ? 1 : 0;
 
   // Sound: the default device, or headless the loopback device rendering one frame of samples
-  // per frame (an audio hook), recorded with --audio-out.
-  platform::audio().open(cl->headless ? platform::AudioOutput::loopback
-                                      : platform::AudioOutput::device);
-  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
-  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+  // per frame (an audio hook), recorded with --audio-out. It opens while the window is made.
+  auto sound = std::async(std::launch::async, [headless = cl->headless] {
+    platform::audio().open(headless ? platform::AudioOutput::loopback
+                                    : platform::AudioOutput::device);
+  });
 
   platform::WindowOptions wo;
   wo.headless = cl->headless;
   platform::Window window(wo);
+  sound.get();
+  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
   rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
   if (cl->debug) platform::log().info("GL: " + window.renderer_description());
   // The scene draws before read-back and swap; its main camera exists from the start.
