@@ -29,10 +29,17 @@ std::string usage() {
          "  --data-dir DIR         local data folder (default $XDG_DATA_HOME/grotto,\n"
          "                         else ~/.local/share/grotto)\n"
          "  --debug                debug run: loose resources, debug log, F5 soft reset\n"
-         "  --input FILE           scripted input: \"FRAME key NAME down|up\",\n"
-         "                         \"FRAME click X Y [left|right]\" (X, Y in 1280x720 units, y "
-         "up),\n"
-         "                         \"FRAME text TEXT\" (typed as it stands)\n"
+         "  --input FILE           scripted input, lines acting in file order:\n"
+         "                         \"FRAME key NAME down|up\", \"FRAME click X Y "
+         "[left|right|middle]\"\n"
+         "                         (X, Y in 1280x720 units, y up), \"FRAME move X Y\",\n"
+         "                         \"FRAME wheel N\", \"FRAME text TEXT\" (typed as it stands);\n"
+         "                         \"+N ...\" N frames after the line before acted;\n"
+         "                         \"box NAME [left|right|middle] [within F]\" clicks a box a "
+         "wait\n"
+         "                         offers (picture or result, NAME* a prefix);\n"
+         "                         \"tap until box NAME [every K] [at X Y]\"; \"quit\" (exit 0);\n"
+         "                         a line waiting over F frames (9000) exits 1\n"
          "  --screenshot FILE      write the last frame as PNG\n"
          "  --audio-out FILE       write the mix as WAV (headless runs)\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS.fff\"  start time of the headless clock\n"
@@ -45,6 +52,9 @@ std::string usage() {
          "                         frame, looping (without it there is no camera)\n"
          "  --scene NAME           play the scenario asset/text/NAME.txt instead of the title,\n"
          "                         then quit\n"
+         "  --menu-type N          with --scene: the in-play menu's type (default 1; 2 adds the\n"
+         "                         end of skip, 21110 only the X button, other values save and\n"
+         "                         load)\n"
          "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
          "                         run the script converter NAME on the entries instead of the\n"
          "                         title (headless), with its fields set, then quit\n"
@@ -103,6 +113,12 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       cl.scene = std::string(v);
+    } else if (a == "--menu-type") {
+      int type = 0;
+      if (!value(v)) return fail("--menu-type needs a number");
+      if (!read_whole(v, type))
+        return fail("--menu-type needs a whole number, not \"" + std::string(v) + "\"");
+      cl.menu_type = type;
     } else if (a == "--seed") {
       std::uint32_t seed = 0;
       if (!value(v)) return fail("--seed needs a number");
@@ -134,6 +150,7 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     }
   }
   if (!cl.demo.empty() && !cl.scene.empty()) return fail("--demo and --scene exclude each other");
+  if (cl.menu_type && cl.scene.empty()) return fail("--menu-type needs --scene");
   if (cl.convert.empty()) {
     if (!cl.convert_set.empty())
       return fail("--set " + cl.convert_set.front().first + " needs --convert");

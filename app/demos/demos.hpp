@@ -80,6 +80,10 @@ platform::Task<void> camera_demo();
 // pop-up, a title frame and the standalone message window.
 platform::Task<void> text_demo();
 
+// The notice of the phone build before the title: two tap icons with their line glide together,
+// stay, and the curtain falls; then the title.
+platform::Task<void> andoro_demo();
+
 // The QR exchange: the demo record written as a character QR file, shown with its values, written
 // again (a second default name), the folder listed and every file read back into the log.
 platform::Task<void> qr_demo();
