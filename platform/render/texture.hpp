@@ -1,5 +1,13 @@
 #pragma once
 
+// Bitmap, Texture and Sprite; the PNG/JPEG codec, read-back and blits.
+//
+// Texture (texture.cpp): RGBA8 premultiplied, bilinear, clamped; plain textures upload on first
+// draw, render textures (depth 24 / stencil 8) make their framebuffer on first use; edges are
+// capped by max_render_texture_edge (2048). Bitmap is the CPU form (premultiplied, rows from the
+// bottom). image_codec.cpp: PNG encode (straight alpha, top row first) and decode_bitmap over the
+// checked decoder of platform/files.
+
 #include <cstdint>
 #include <memory>
 #include <optional>

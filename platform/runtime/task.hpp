@@ -1,5 +1,11 @@
 #pragma once
 
+// Task<T>, the eager coroutine flow of the game, and the text of a failure. A flow starts inside
+// the call and runs until its first wait; awaiting a finished task does not yield; a failure
+// reaches the awaiter. A dropped Task runs on and frees itself; a later failure that is not a
+// cancellation is written to the engine log and marks the run failed. Coroutines take parameters
+// by value, and coroutine lambdas capture nothing by reference.
+
 #include <coroutine>
 #include <exception>
 #include <optional>
