@@ -32,7 +32,9 @@ struct ran_seed {
   int kazu = 20000;
 
   explicit ran_seed(int seed_no);
-  // The next draw scaled into [min, max] (either order).
+  // The next draw scaled into [min, max] (either order). A range wider than the sequence (kazu
+  // values) takes a step of 1 and caps the result at the upper bound, where the plain formula
+  // would divide by zero.
   int get(int min, int max);
 };
 // Sequence key ("7_20000") to the shuffled list.
