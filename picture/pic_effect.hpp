@@ -129,7 +129,9 @@ bool koukasen_end(const std::string& pic_name, int migi_FLAG, float sec, float d
 // -------------------------------------------------------------------------------------
 
 // A number shown in a text picture that counts towards its target in ticks of at least 0.01 s
-// (at least one frame each). Each change supersedes the running count. A count ends when the
+// (at least one frame each); a duration that gives no tick (syori_sec below 0.01) writes the
+// target at once. Each change supersedes the running count: a run checks its run ID before it
+// writes, so a superseded run never writes its last value. A count ends when the
 // object is destroyed; it is neither copied nor moved, since its running count refers to it.
 class suti_uping {
  public:
