@@ -63,6 +63,8 @@ inline msg_hooks_t msg_hooks;
 // "" (normal end), "ロード終了", "タイトル終了" or the sub-key text.
 platform::Task<void> msg(std::string msg, msg_set naiyou);
 // Deletes the text lines and the key hint; with waku_sakuzyo 1 also the frame and name plate.
+// Every "_mozi" + i beyond the fifth that exists goes too, up to the first missing, so a message
+// of six or more lines leaves nothing behind.
 void msg_del(int waku_sakuzyo);
 
 }  // namespace grotto::pic
