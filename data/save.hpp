@@ -38,7 +38,8 @@ inline std::set<std::string> kakikomi_kinsi;
 
 // What the debug key watcher needs of the sound layer above; app/ installs it.
 struct Hooks {
-  std::function<void(const std::string& DBname)> se;  // sound::se
+  // sound::se, the sound of the table dump. Unset: the dump is silent.
+  std::function<void(const std::string& DBname)> se;
 };
 inline Hooks hooks;
 
@@ -67,7 +68,7 @@ std::string kv_text(const platform::OrderedMap<std::string, std::string>& data_d
 void kv_read(const std::string& text,
              const std::function<void(const std::string&, const std::string&)>& set);
 // Test seam: makes keeping an unreadable save aside fail, as a failed rename would.
-void inject_keep_aside_failure(bool on);
+void inject_keep_aside_failure_for_tests(bool on);
 }  // namespace detail
 
 // ---- Files --------------------------------------------------------------------------------

@@ -164,8 +164,12 @@ class suti_uping {
 // ---- Developer check
 // ------------------------------------------------------------------------------
 
-// The key pause the developer check waits on (key_end::w, installed by app/); unset, it goes on.
-inline std::function<platform::Task<void>(std::string)> key_pause;
+// What the developer check calls of the input layer above; app/ installs it.
+struct Hooks {
+  // The key pause between the stages (key_end::w). Unset: the check goes straight on.
+  std::function<platform::Task<void>(std::string)> key_pause;
+};
+inline Hooks hooks;
 // Three side-by-side speed-line sprites moving to and fro under a rotated mask, with key pauses
 // between the stages.
 platform::Task<void> roop_pic(std::string setumei);

@@ -75,12 +75,12 @@ struct cansel_botn_cls {
   sub::click_box_table click_box_datas;    // its click box under 0
 };
 
-// What the cancel button asks of the input layer above: a new click-box entry
-// (key_get::click_box_list_ko), installed by app/. Unset, the entry starts empty.
-struct extras_hooks {
+// What the cancel button asks of the input layer above; app/ installs it.
+struct ExtrasHooks {
+  // A new click-box entry (key_get::click_box_list_ko). Unset: the entry starts empty.
   std::function<sub::click_box()> click_box_list_ko;
 };
-inline extras_hooks hooks;
+inline ExtrasHooks extras_hooks;
 
 // " X " on layer_no_kiso + 1 at zahyou_kiso by pivot, a frame 20 larger on layer_no_kiso, and an
 // invisible click box of the frame's size on layer_no_kiso + 3 whose left click is btn_kekka.

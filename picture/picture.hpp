@@ -52,8 +52,9 @@ inline platform::OrderedMap<std::string, pic_cach, std::unordered_map<std::strin
 // Composite characters, by the picture name of their container.
 inline platform::OrderedMap<std::string, std::shared_ptr<chara_cach>> pic_Zchara_cach_list;
 
-// Replaces asseting::load for the texture loads of the creators when set (tests count loads).
-inline std::function<std::optional<asseting::asset>(const std::string&)> asset_load_hook;
+// Test seam: replaces asseting::load for the texture loads of the creators when set (tests count
+// loads). Set only in tests/.
+inline std::function<std::optional<asseting::asset>(const std::string&)> asset_load_for_tests;
 
 // The entry's ID name; "" for an absent name.
 std::string iD_name_get(const std::string& pic_name);

@@ -21,9 +21,9 @@
 
 namespace grotto::picture {
 
-// Measures a text piece in place of pic_get::size (name, 0, 1) when set (tests give a stand-in
-// text measurer).
-inline std::function<platform::Vec2(const std::string& pic_name)> tokusyu_text_size_hook;
+// Test seam: measures a text piece in place of pic_get::size (name, 0, 1) when set (tests give a
+// stand-in text measurer).
+inline std::function<platform::Vec2(const std::string& pic_name)> tokusyu_text_size_for_tests;
 
 // A new record of `text`, printed in full. Returns the record.
 std::shared_ptr<tokusyu_text_data> text_print_icon(const std::string& pic_name,

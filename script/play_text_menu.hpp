@@ -44,7 +44,11 @@ class play_text_menu {
   // Skip off and "ADV加速" back to 1.
   void skip_syokika();
 
+  // The factory of the menu above this layer; app/ installs it (the stand-in until the adventure
+  // menus land).
   struct Hooks {
+    // A new menu for a scene player. Unset: no menu, and the text wait goes on once the text is
+    // printed.
     std::function<std::shared_ptr<play_text_menu>()> make;
   };
   inline static Hooks hooks;

@@ -70,6 +70,6 @@ std::string executable_folder();
 // Test seam: makes the next atomic writes fail at one step, as a full disk or a failed rename
 // would. nullopt (the default) turns it off.
 enum class WriteStep { write, rename };
-void inject_write_failure(std::optional<WriteStep> step);
+void inject_write_failure_for_tests(std::optional<WriteStep> step);
 
 }  // namespace grotto::platform
