@@ -2,6 +2,9 @@
 
 // Shared small utilities: bounds, arithmetic, geometry, random numbers, the acceleration context
 // and table helpers.
+//
+// Layer: core/ (grotto_core), the home of sub. Its other pieces: picture/sub_icon_print.hpp (icon
+// lines, which draw), input_ui/sub_key.hpp (the speed and skip key routines).
 
 #include <map>
 #include <memory>

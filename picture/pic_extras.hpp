@@ -16,7 +16,9 @@
 
 namespace grotto::pic {
 
-// ---- After-images -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] After-images
+//---------------------------------------------------------------------------------------------
 
 struct zanzou_set {
   float zanzou_sec = 0.25f;      // seconds between two after-images (speed-scaled)
@@ -39,7 +41,9 @@ platform::Routine zanzou_syori_IE(std::vector<std::string> copy_list, std::strin
 // Ends the picture's after-image loop at its next pass (made after-images fade on their own).
 void zanzou_syori_stop(const std::string& zahyou_pic_name);
 
-// ---- Shake --------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Shake
+//---------------------------------------------------------------------------------------------
 
 struct syaiku_set {
   std::vector<platform::Vec2> zahyou;  // offsets, in order
@@ -59,7 +63,9 @@ struct syaiku_set {
 std::vector<cls_temp::chk_pic_syori_data> syaiku(const std::string& pic_name,
                                                  const syaiku_set& set);
 
-// ---- Zoom ---------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Zoom
+//---------------------------------------------------------------------------------------------
 
 namespace zoom {
 // Hangs the picture's root under the zoom container, keeping its local values.
@@ -68,7 +74,9 @@ void add_pic(const std::string& zoom_pic_name, const std::string& pic_name);
 cls_temp::chk_pic_syori_data start_zahyo(const std::string& zoom_pic_name, float syori_sec);
 }  // namespace zoom
 
-// ---- Cancel button ------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Cancel button
+//---------------------------------------------------------------------------------------------
 
 struct cansel_botn_cls {
   std::vector<std::string> pic_name_list;  // the pictures made
