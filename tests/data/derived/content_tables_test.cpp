@@ -3,6 +3,7 @@
 // the click animation the menus play, 256 distinct exchange codes, cards with their dummy and
 // default rows, classes, folders and the line additions.
 
+#include <algorithm>
 #include <set>
 
 #include "tests/data/derived/build_fixture.hpp"
@@ -58,7 +59,7 @@ TEST_F(ContentTables, PictureAndMotionTables) {
 }
 
 TEST_F(ContentTables, BattleDatabase) {
-  EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 2u);
+  EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 3u);
   EXPECT_EQ(DB_tuika::class_db_data_dic.find(0)->motion_id, 1);
   EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"手を振る"}));
   EXPECT_EQ(DB_tuika::sentou_syori_dic.find("斬る")->main_syori, "＄攻撃＿威力");
@@ -66,7 +67,13 @@ TEST_F(ContentTables, BattleDatabase) {
   EXPECT_EQ(slash.YAMI_ID, db::db_name_iti("カード", "闇斬撃"));
   EXPECT_EQ(*slash.kihon_hensu.find("威力補正"), "0");
   EXPECT_EQ(slash.pic_path, "asset/pic/card_pic/card");
-  for (const auto& [id, folder] : DB_tuika::forder_db_dic) EXPECT_EQ(folder.card_list.size(), 3u);
+  // Every line of every folder names a card.
+  for (const auto& [id, folder] : DB_tuika::forder_db_dic) {
+    const std::string cards = db::data("フォルダ", id, "カード内容");
+    EXPECT_EQ(folder.card_list.size(),
+              static_cast<std::size_t>(std::count(cards.begin(), cards.end(), '\n')) + 1)
+        << id;
+  }
   EXPECT_EQ(db::data("セリフ", "別れ", "文"), "またね");
 }
 

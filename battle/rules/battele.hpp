@@ -1,0 +1,72 @@
+#pragma once
+
+// battele: one battle between side 0 (the player's) and side 1 (the enemy's). It owns the
+// combatant list, the script variables of the battle and of the turn, the battle's seeded random
+// sequence and the service objects every other battle class reaches through it.
+//
+// Here it is the record with its fields in their order and creation values, and get_chara. The
+// battle screen pt, the log writer pt_bunki and the processing services bt_syori belong to the
+// presentation and the effect scripts and stay none until those exist; the combatant builder
+// syoki_chara is made with the battle. The battle points into itself (syoki_chara.bt), so it is
+// neither copied nor moved: callers hold it by pointer (std::make_shared<battele>()).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/rules/battele_syoki_data.hpp"
+#include "core/sub.hpp"
+#include "data/cls.hpp"
+#include "platform/runtime/ordered_map.hpp"
+
+namespace grotto {
+
+class battele_print;        // the battle screen (battle presentation)
+class battele_print_bunki;  // the presentation log writer (battle presentation)
+class battele_syori;        // the battle processing services (effect scripts)
+
+class battele {
+ public:
+  battele();
+  battele(const battele&) = delete;
+  battele& operator=(const battele&) = delete;
+
+  // The combatant at battle position sentou_iti. Throws std::out_of_range for a position that
+  // was never registered.
+  std::shared_ptr<cls::battele::chara> get_chara(int sentou_iti) const;
+
+  std::vector<int> kobetu_yami_gazi_syoki_suti = {0, 0};  // starting dark gauge per side
+  int syouri_zinei = -1;                                  // winner side; -1 none yet
+  int haiboku_zinei = -1;                                 // loser side; -1 none yet
+  int yami_finisi = 0;                                    // 1 once a combatant lost by darkness
+  int yami_tane_finisi = 0;  // 1 when the last step ran a dark-seed card
+  int yami_ARI_flag = 1;     // 1: darkness can decide the battle
+  int now_turn = 1;
+  int step_su = 4;  // steps in the current turn
+  std::string battele_titile;
+  std::string battele_titile_tokusyu_flag;     // tutorial progress mark
+  int tyuto_hozon_trun = 0;                    // turn stored with that mark
+  std::optional<sub::ran_seed> ran_seed_data;  // none until the battle starts
+  int battele_test_type = -1;
+  int AI_BATTELE_FLAG = 0;
+  std::string umei_mozi;  // seed text; fixes the seed when not empty
+  int taisen_mode_flag = 0;
+  std::string haikei_name;
+  std::string bgm_DB_titile;
+  std::vector<std::string> data_str_zinei = {"", ""};
+  std::vector<std::shared_ptr<cls::battele::chara>> chara_data_list;  // index = battle position
+  platform::OrderedMap<int, std::vector<int>> zinei_chara_list;       // side -> its positions
+  std::shared_ptr<battele_print> pt;
+  std::shared_ptr<battele_print_bunki> pt_bunki;
+  battele_syoki_data syoki_chara;
+  std::shared_ptr<battele_syori> bt_syori;
+  platform::OrderedMap<int, std::vector<std::string>> battele_ensyutu_log;  // turn -> commands
+  sub::str_dic now_trun_hensu_dic;  // turn variables, new every turn
+  sub::str_dic battele_hensu_dic;   // battle variables
+
+  // The seeded sequence for sub::ran; null (the unseeded generator) before it is made.
+  sub::ran_seed* ran_seed() { return ran_seed_data ? &*ran_seed_data : nullptr; }
+};
+
+}  // namespace grotto

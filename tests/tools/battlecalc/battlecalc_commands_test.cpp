@@ -1,0 +1,91 @@
+// The battlecalc tool on the built content: a class's combatant, a card's power and damage with
+// their modifiers, one turn's set-up and the enemy's passes repeated byte for byte, and the
+// failures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tools/tool_run.hpp"
+
+namespace {
+
+using grotto::testing::ToolRun;
+
+ToolRun battlecalc(const std::string& args) {
+  return grotto::testing::run_tool(BATTLECALC_EXE, args);
+}
+
+bool has_line(const std::string& out, const std::string& line) {
+  return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(BattlecalcCommands, CharaListsFoldersSlotsAndSkills) {
+  ToolRun run = battlecalc("chara 魔族");
+  ASSERT_EQ(run.status, 0);
+  for (const char* line : {"name\t魔族", "hp\t28\tmax 28", "darkness\t0\tdark by nature 0",
+                           "folder 0\t魔族の束\tslots 4", "\tslot 3\t斬撃\tcount 2\tease 4",
+                           "folder 1\t魔族の血\tslots 2", "skill\tダメージアップ\t20"}) {
+    EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
+  }
+  // The mage is dark by nature.
+  EXPECT_TRUE(has_line(battlecalc("chara 魔導士").out, "darkness\t100\tdark by nature 1"));
+}
+
+TEST(BattlecalcCommands, PowerListsEveryModifierWithItsName) {
+  ToolRun run =
+      battlecalc("power 斬撃 --class 魔族 --step 0 --vs 剣士 --vs-card 突き --status 攻撃:2");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(has_line(run.out, "\t+3\t属性")) << run.out;
+  EXPECT_TRUE(has_line(run.out, "\t+1\tスキル")) << run.out;
+  EXPECT_TRUE(has_line(run.out, "damage\t4\tbase 4")) << run.out;
+  EXPECT_TRUE(has_line(run.out, "\t0\t攻撃アップ")) << run.out;
+  EXPECT_TRUE(has_line(run.out, "\tcolour\t0 -255 -255 1")) << run.out;
+
+  ToolRun plain = battlecalc("power 魔弾");
+  EXPECT_EQ(
+      plain.out,
+      "card\t魔弾\npower\t9\tbase 9\n\tcolour\t0 0 0 1\ndamage\t3\tbase 3\n\tcolour\t0 0 0 1\n");
+  ToolRun swordsman = battlecalc("power 溜め --class 剣士");  // 本気 +2, 手加減 -1
+  EXPECT_TRUE(has_line(swordsman.out, "power\t4\tbase 3")) << swordsman.out;
+  ToolRun lowered = battlecalc("power 必殺剣 --class 魔族 --status 攻撃:-3");
+  EXPECT_TRUE(has_line(lowered.out, "damage\t7\tbase 8")) << lowered.out;  // -2.4 and +1.6
+  EXPECT_TRUE(has_line(lowered.out, "\t-2\t攻撃アップ")) << lowered.out;
+  EXPECT_TRUE(has_line(lowered.out, "\tcolour\t-120 -120 0 1")) << lowered.out;
+}
+
+TEST(BattlecalcCommands, TurnRepeatsByteForByte) {
+  ToolRun first = battlecalc("turn 魔族 剣士 --seed 7");
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(battlecalc("turn 魔族 剣士 --seed 7").out, first.out);
+  EXPECT_TRUE(has_line(first.out, "steps\t4"));
+  for (const char* pass : {"pass\tfixed", "pass\tfirst", "pass\tsecond", "pass\tlast"}) {
+    EXPECT_TRUE(has_line(first.out, pass)) << pass;
+  }
+  // The swordsman's fixed card goes to the fourth step; its second and fourth steps are hidden.
+  EXPECT_NE(first.out.find("\tstep 3\t雷槍\tfolder 1 剣士の奥義\tslot 2\thidden\n"),
+            std::string::npos)
+      << first.out;
+  EXPECT_NE(first.out.find("side 1\t剣士\tmodifiers\t"), std::string::npos);
+  EXPECT_NE(first.out.find("\thidden steps\t1 3\n"), std::string::npos);
+  EXPECT_NE(battlecalc("turn 魔族 剣士 --seed 8").out, first.out);
+
+  ToolRun tutorial = battlecalc("turn 魔族 魔導士 --seed 1 --title チュートリアル2 --steps 2");
+  EXPECT_NE(tutorial.out.find("side 0\t魔族\tmodifiers\t0 0\thidden steps\t-\n"), std::string::npos)
+      << tutorial.out;
+  EXPECT_NE(tutorial.out.find("side 1\t魔導士\tmodifiers\t0 0\thidden steps\t-\n"),
+            std::string::npos);
+}
+
+TEST(BattlecalcCommands, Failures) {
+  EXPECT_EQ(battlecalc("chara 無い").status, 1);
+  EXPECT_EQ(battlecalc("power 無い").status, 1);
+  EXPECT_EQ(battlecalc("power 斬撃 --class 剣士 --status 無い:1").status, 1);
+  EXPECT_EQ(battlecalc("power 斬撃 --status 攻撃:1").status, 2);  // a status needs a class
+  EXPECT_EQ(battlecalc("power 斬撃 --class 剣士 --status 攻撃").status, 2);
+  EXPECT_EQ(battlecalc("turn 魔族 剣士").status, 2);  // no seed
+  EXPECT_EQ(battlecalc("turn 魔族 剣士 --seed x").status, 2);
+  EXPECT_EQ(battlecalc("fight").status, 2);
+}
+
+}  // namespace

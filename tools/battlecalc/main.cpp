@@ -1,0 +1,390 @@
+// battlecalc: the battle rules on the game's tables, from the command line.
+//
+//   battlecalc chara CLASS
+//       the combatant a class makes at battle start: name, HP, darkness, its folders with every
+//       slot (card, count, draw ease) and the skills they give
+//   battlecalc power CARD [--class C] [--step N] [--vs C] [--vs-card CARD] [--status NAME:LV]...
+//       the power and the damage of the card with every modifier and its display name, and both
+//       colour shifts. --class plays it as that class's combatant (side 0), --vs against that
+//       class's combatant (side 1), --step N in step N (from 0; -1, the default, outside a step),
+//       --vs-card is the opponent's card in that step, --status grants the player a status (one
+//       turn). The step bonuses are dealt as a turn of seed 0 deals them; a card the class does
+//       not carry is played from a folder of its own.
+//   battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S]
+//       the set-up of one turn between the two classes with the battle seed N: both sides' step
+//       modifiers and hidden steps, then the enemy's step cards after each of its four passes and
+//       the number of draws taken from the seeded sequence
+//
+// Every command reads the built-in tables (the build's staged resources by default, as
+// gamedata does; --resources DIR for others), builds the battle database as start-up does and
+// prints the same bytes on every run. Exit status 0 on success, 1 for an unknown class, card or
+// status, 2 on a bad command line.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/rules/b_c_rules.hpp"
+#include "battle/rules/battele.hpp"
+#include "battle/rules/battele_ai.hpp"
+#include "battle/rules/battele_step_syori.hpp"
+#include "battle/rules/battele_zyoutai.hpp"
+#include "core/d.hpp"
+#include "core/file_cont.hpp"
+#include "core/game_settings.hpp"
+#include "data/c_temp.hpp"
+#include "data/db.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "platform/files/file_system.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
+
+namespace {
+
+using namespace grotto;
+using cls::battele::chara;
+
+int usage() {
+  std::fputs(
+      "usage: battlecalc chara CLASS [--resources DIR]\n"
+      "       battlecalc power CARD [--class C] [--step N] [--vs C] [--vs-card CARD]\n"
+      "                  [--status NAME:LV]... [--resources DIR]\n"
+      "       battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S] [--resources DIR]\n",
+      stderr);
+  return 2;
+}
+
+struct Options {
+  std::vector<std::string> args;
+  std::string klass, vs, vs_card, title;
+  std::vector<std::string> statuses;
+  std::optional<int> step, seed, steps;
+};
+
+// A whole number option; none for a value that is not one.
+std::optional<int> number(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    int value = std::stoi(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+struct Unknown : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string card_name(int card_id) {
+  return db::data("カード", card_id, "名義");
+}
+
+int card_id(const std::string& name) {
+  const int id = db::db_name_iti("カード", name);
+  if (id < 0 || !DB_tuika::card_db_dic.contains(id)) throw Unknown("no card " + name);
+  return id;
+}
+
+void require_class(const std::string& name) {
+  if (db::db_name_iti("クラス", name) < 0) throw Unknown("no class " + name);
+}
+
+std::string join(const std::vector<int>& values) {
+  std::string out;
+  for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+  return out;
+}
+
+std::string signed_text(int v) {
+  return (v > 0 ? "+" : "") + std::to_string(v);
+}
+
+std::string colour_text(platform::Color c) {
+  return platform::number_text(c.r) + " " + platform::number_text(c.g) + " " +
+         platform::number_text(c.b) + " " + platform::number_text(c.a);
+}
+
+// Loads the tables and builds the battle database with a data folder of its own (the build
+// reads or writes "language.ini" there), which is removed again.
+void load_tables() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+  struct Removed {
+    std::string path;
+    ~Removed() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } folder{pattern};
+  platform::runtime().data_folder = pattern;
+  c_temp::get_load_adoress();
+  file_cont::escape_data_set();
+  db::DB_ALL_GET_ODSTART();
+  DB_tuika::DB_syoki_data();
+}
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] chara
+//---------------------------------------------------------------------------------------------
+
+int chara_command(const Options& o) {
+  if (o.args.size() != 1 || o.step || o.seed || o.steps || !o.klass.empty() || !o.vs.empty() ||
+      !o.vs_card.empty() || !o.title.empty() || !o.statuses.empty()) {
+    return usage();
+  }
+  require_class(o.args[0]);
+  battele bt;
+  bt.syoki_chara.chara_make(0, o.args[0]);
+  chara& c = *bt.get_chara(0);
+  b_c::skill_KEISAn(c);
+  std::printf("class\t%s\n", o.args[0].c_str());
+  std::printf("name\t%s\n", c.name.c_str());
+  std::printf("hp\t%d\tmax %d\n", c.status.hp, c.status.max_hp);
+  std::printf("darkness\t%d\tdark by nature %d\n", c.status.yami_suti, c.status.yami_flag);
+  for (std::size_t f = 0; f < c.folder.size(); ++f) {
+    const auto& folder = c.folder[f];
+    const auto& slots = *folder.card_data_list;
+    std::printf("folder %zu\t%s\tslots %zu\n", f,
+                db::data("フォルダ", folder.floder_ID, "名義").c_str(), slots.size());
+    for (const auto& s : slots) {
+      std::printf("\tslot %d\t%s\tcount %d\tease %d\n", s.card_iti,
+                  card_name(s.card_OOMOTO_DB_id).c_str(), s.card_maisu, s.doro_siyasusa);
+    }
+  }
+  for (const auto& [name, level] : c.status.skill_list_dic) {
+    std::printf("skill\t%s\t%d\n", name.c_str(), level);
+  }
+  return 0;
+}
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] power
+//---------------------------------------------------------------------------------------------
+
+// Puts the card on the step: the first slot of the combatant's folders that holds it, else a
+// folder of its own added for the purpose.
+void place(chara& c, int id, int step) {
+  for (std::size_t f = 0; f < c.folder.size(); ++f) {
+    const auto& slots = *c.folder[f].card_data_list;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      if (slots[k].card_OOMOTO_DB_id == id) {
+        c.step_card[step] = {static_cast<int>(f), static_cast<int>(k), 0};
+        return;
+      }
+    }
+  }
+  cls::battele::chara::foloder_data own;
+  cls::battele::chara::foloder_data::card_data slot;
+  slot.card_OOMOTO_DB_id = id;
+  slot.card_maisu = 1;
+  own.card_data_list.emplace().push_back(slot);
+  c.folder.push_back(own);
+  c.step_card[step] = {static_cast<int>(c.folder.size()) - 1, 0, 0};
+}
+
+void print_result(const char* what, const b_c::iryoku_keisan_kekka& k) {
+  std::printf("%s\t%d\tbase %d\n", what, k.iryoku, k.kihon_iryoku);
+  const std::string column = db::get_hyouzimei(b_c::hosei_setumei_db, "表示名");
+  for (const auto& h : k.henkou_list) {
+    const std::string name = h.type >= 0 ? db::data(b_c::hosei_setumei_db, h.type, column) : "-";
+    std::printf("\t%s\t%s\n", signed_text(h.hosei).c_str(), name.c_str());
+  }
+  std::printf("\tcolour\t%s\n", colour_text(k.print_col).c_str());
+}
+
+int power_command(const Options& o) {
+  if (o.args.size() != 1 || o.seed || o.steps || !o.title.empty()) return usage();
+  if ((!o.statuses.empty() && o.klass.empty()) || (!o.vs_card.empty() && o.vs.empty())) {
+    return usage();
+  }
+  const int step = o.step.value_or(-1);
+  if (step < -1) return usage();
+  if (!o.vs_card.empty() && step < 0) return usage();
+  const int id = card_id(o.args[0]);
+  const int vs_id = o.vs_card.empty() ? -1 : card_id(o.vs_card);
+  if (!o.klass.empty()) require_class(o.klass);
+  if (!o.vs.empty()) require_class(o.vs);
+
+  battele bt;
+  bt.step_su = std::max(4, step + 1);
+  bt.ran_seed_data.emplace(0);
+  std::shared_ptr<chara> me, them;
+  if (!o.klass.empty()) {
+    bt.syoki_chara.chara_make(0, o.klass);
+    me = bt.get_chara(0);
+  }
+  if (!o.vs.empty()) {
+    bt.syoki_chara.chara_make(1, o.vs);
+    them = bt.get_chara(static_cast<int>(bt.chara_data_list.size()) - 1);
+  }
+  for (const auto& c : bt.chara_data_list) b_c::skill_KEISAn(*c);
+  for (const std::string& s : o.statuses) {
+    const std::size_t colon = s.rfind(':');
+    if (colon == std::string::npos) return usage();
+    const std::string name = s.substr(0, colon);
+    const std::optional<int> lv = number(s.substr(colon + 1));
+    if (name.empty() || !lv) return usage();
+    cls::zyoutai_data z;
+    z.ID = db::db_name_iti(battele_zyoutai::zyoutai_db, name);
+    if (z.ID < 0) throw Unknown("no status " + name);
+    z.LV = *lv;
+    z.TRUN = 1;
+    battele_zyoutai::zyoutai_huyo_syori(*me, z);
+  }
+  if (me) battele_zyoutai::zyoutai_keisan(*me);
+  if (step >= 0 && (me || them)) {
+    battele_step_syori set_up;
+    set_up.bt = &bt;
+    set_up.step_syoki_settei();
+    if (me) place(*me, id, step);
+    if (them && vs_id >= 0) place(*them, vs_id, step);
+  }
+
+  std::printf("card\t%s\n", o.args[0].c_str());
+  if (step >= 0) {
+    std::printf("step\t%d\n", step);
+    if (me) std::printf("step bonuses\t%s\n", join(me->step_kihon_hosei).c_str());
+  }
+  if (me) {
+    for (const auto& [name, level] : me->itizi_status.zyoutai_LV_dic) {
+      std::printf("status\t%s\t%d\n", name.c_str(), level);
+    }
+    for (const auto& [name, level] : me->status.skill_list_dic) {
+      std::printf("skill\t%s\t%d\n", name.c_str(), level);
+    }
+  }
+  if (them && vs_id >= 0) std::printf("vs card\t%s\n", o.vs_card.c_str());
+  print_result("power", b_c::iryoku_keisan(id, me.get(), step, them.get()));
+  print_result("damage", b_c::DaMEGI_keisan(id, me.get(), step, them.get()));
+  return 0;
+}
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] turn
+//---------------------------------------------------------------------------------------------
+
+void print_enemy_steps(const char* pass, const chara& c) {
+  std::printf("pass\t%s\n", pass);
+  for (std::size_t i = 0; i < c.step_card.size(); ++i) {
+    const auto& s = c.step_card[i];
+    std::string card = "-";
+    if (s.folder_iti >= 0) {
+      const auto& folder = c.folder[s.folder_iti];
+      card = card_name((*folder.card_data_list)[s.card_iti].card_OOMOTO_DB_id) + "\tfolder " +
+             std::to_string(s.folder_iti) + " " + db::data("フォルダ", folder.floder_ID, "名義") +
+             "\tslot " + std::to_string(s.card_iti);
+    }
+    std::printf("\tstep %zu\t%s%s\n", i, card.c_str(), s.hyouzi_NO_FLAG == 1 ? "\thidden" : "");
+  }
+}
+
+int turn_command(const Options& o) {
+  if (o.args.size() != 2 || !o.seed || o.step || !o.klass.empty() || !o.vs.empty() ||
+      !o.vs_card.empty() || !o.statuses.empty()) {
+    return usage();
+  }
+  const int steps = o.steps.value_or(4);
+  if (steps < 1) return usage();
+  require_class(o.args[0]);
+  require_class(o.args[1]);
+
+  battele bt;
+  bt.battele_titile = o.title;
+  bt.step_su = steps;
+  bt.ran_seed_data.emplace(*o.seed);
+  bt.syoki_chara.chara_make(0, o.args[0]);
+  bt.syoki_chara.chara_make(1, o.args[1]);
+  for (const auto& c : bt.chara_data_list) b_c::skill_KEISAn(*c);
+  battele_step_syori set_up;
+  set_up.bt = &bt;
+  set_up.step_syoki_settei();
+
+  std::printf("seed\t%d\n", *o.seed);
+  std::printf("title\t%s\n", o.title.c_str());
+  std::printf("steps\t%d\n", steps);
+  for (int side : {0, 1}) {
+    const chara& c = *bt.get_chara(side);
+    std::vector<int> hidden;
+    for (std::size_t i = 0; i < c.step_card.size(); ++i) {
+      if (c.step_card[i].hyouzi_NO_FLAG == 1) hidden.push_back(static_cast<int>(i));
+    }
+    std::printf("side %d\t%s\tmodifiers\t%s\thidden steps\t%s\n", side, c.name.c_str(),
+                join(c.step_kihon_hosei).c_str(), hidden.empty() ? "-" : join(hidden).c_str());
+  }
+  const int before = bt.ran_seed_data->now_iti;
+  battele_ai ai;
+  ai.bt = &bt;
+  ai.AImain_chara_data = bt.get_chara(1);
+  ai.aite_chara_data = bt.get_chara(0);
+  ai.zettai_yuusen();
+  print_enemy_steps("fixed", *ai.AImain_chara_data);
+  ai.main_da1sentaku();
+  print_enemy_steps("first", *ai.AImain_chara_data);
+  ai.main_da2kaime_sentaku();
+  print_enemy_steps("second", *ai.AImain_chara_data);
+  ai.main_last_sentaku();
+  print_enemy_steps("last", *ai.AImain_chara_data);
+  std::printf("draws\tstep set-up %d\tenemy choice %d\n", before,
+              bt.ran_seed_data->now_iti - before);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  Options o;
+  const std::string build = platform::executable_folder() + "/../..";
+  game_settings::resources_folder = build + "/app/resources";
+  game_settings::assets_folder = build + "/app/StreamingAssets";
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!arg.starts_with("--")) {
+      o.args.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= argc) return usage();
+    const std::string value = argv[++i];
+    if (arg == "--resources") {
+      game_settings::resources_folder = value;
+    } else if (arg == "--class") {
+      o.klass = value;
+    } else if (arg == "--vs") {
+      o.vs = value;
+    } else if (arg == "--vs-card") {
+      o.vs_card = value;
+    } else if (arg == "--title") {
+      o.title = value;
+    } else if (arg == "--status") {
+      o.statuses.push_back(value);
+    } else if (arg == "--step" || arg == "--seed" || arg == "--steps") {
+      std::optional<int> n = number(value);
+      if (!n) return usage();
+      (arg == "--step" ? o.step : arg == "--seed" ? o.seed : o.steps) = n;
+    } else {
+      return usage();
+    }
+  }
+  if (command != "chara" && command != "power" && command != "turn") return usage();
+  // Only the tool's own output reaches standard output; the engine log is not needed.
+  platform::log().set_sink([](platform::LogLevel, std::string_view) {});
+  try {
+    load_tables();
+    if (command == "chara") return chara_command(o);
+    if (command == "power") return power_command(o);
+    return turn_command(o);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "battlecalc: %s\n", e.what());
+    return 1;
+  }
+}
