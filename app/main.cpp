@@ -1,5 +1,6 @@
 // grotto: parses the command line, opens the window, wires the layers and runs the frame loop.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -133,6 +134,7 @@ int run(int argc, char** argv) {
   lo.frames = cl->frames;
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
   if (converter) lo.keep_going = [&] { return !convert_result.done; };
+  if (script) script->set_box_lister(app::offered_boxes);
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
   bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
@@ -151,7 +153,8 @@ int run(int argc, char** argv) {
     platform::log().error(error);
     return 1;
   }
-  return platform::log().flow_failed() ? 1 : 0;
+  // A script's quit asks for 0, its time-out for 1; a failed flow makes any run 1.
+  return std::max(platform::log().flow_failed() ? 1 : 0, rt.quit_status());
 }
 
 }  // namespace

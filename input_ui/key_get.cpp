@@ -8,6 +8,7 @@
 #include "core/sort_short.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
+#include "input_ui/key_get_offered.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "picture/pic.hpp"
@@ -116,6 +117,8 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
   key_kekka.clear();
   key_kekka_box_ko = std::make_shared<sub::str_dic>();
   const std::vector<sub::click_box> ordered = by_priority(box_dic);
+  // On offer while this wait runs (read by the scripted input through app/).
+  const key_get_offered::registration offered(ordered);
 
   key_type_string_hanasita["Mouse0"] = hidari_click;
   key_type_string_hanasita["Mouse1"] = migi_click;
@@ -139,7 +142,6 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
     mause_zahyou = k->mause_zahyou;
 
     // 5. Boxes in priority order: hover (once per result), left click, right click.
-
     bool reported_hover_met = false;
     for (const sub::click_box& box : ordered) {
       const std::string picture = attr(box, "配列NO");

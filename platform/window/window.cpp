@@ -426,6 +426,7 @@ bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& op
       window.pump_events(ignored);
       runtime.input.set_screen_size(window.drawable_width(), window.drawable_height());
       options.script->apply(runtime.frame() + 1, runtime.input);
+      if (auto status = options.script->quit_request()) runtime.request_quit(*status);
     } else {
       window.pump_events(runtime.input);
     }
@@ -438,7 +439,8 @@ bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& op
     }
 
     bool last = options.frames != 0 && n == options.frames;
-    bool stop = window.quit_requested() || (options.keep_going && !options.keep_going());
+    bool stop = window.quit_requested() || runtime.quit_requested() ||
+                (options.keep_going && !options.keep_going());
     if ((last || stop) && !options.screenshot.empty()) {
       if (!write_png(options.screenshot, window.read_back(), error)) ok = false;
     }

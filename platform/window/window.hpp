@@ -124,8 +124,8 @@ std::string key_name_for_sdl(std::int32_t sdl_keycode);
 struct FrameLoopOptions {
   // Frames to run, then stop; 0 runs until the window is closed.
   std::uint64_t frames = 0;
-  const InputScript* script = nullptr;  // replaces SDL input events when set
-  std::string screenshot;               // PNG written from the last frame before its swap
+  InputScript* script = nullptr;  // replaces SDL input events when set
+  std::string screenshot;         // PNG written from the last frame before its swap
   // Called once per frame after the frame ran; returning false stops the loop (after that
   // frame's swap).
   std::function<bool()> keep_going;
@@ -134,6 +134,7 @@ struct FrameLoopOptions {
 // Drives frames: input (events or script), the runtime's frame (draw hooks included), read-back
 // of the last frame, swap and pacing. Windowed: vsync off, sleep to the next 1/30 s deadline, the
 // measured frame time capped at 1/3 s. Headless: no sleep, the frame time exactly 1/30 s.
+// A quit request of the runtime (or of the script) ends the loop after that frame's swap.
 // Returns false with `error` set when the screenshot could not be written.
 bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& options,
                     std::string* error);

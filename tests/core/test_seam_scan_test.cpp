@@ -14,8 +14,9 @@ namespace {
 
 TEST(Sources, TestSeamsAreSetOnlyUnderTests) {
   ASSERT_NE(std::getenv("GROTTO_SOURCE_DIR"), nullptr);
-  // An assignment to a seam, or a statement that calls one (a declaration starts with its type).
-  const std::regex sets_seam(R"(\b\w+_for_tests\s*=[^=]|^\s*(\w+::)*\w+_for_tests\s*\()");
+  // An assignment to a seam or to a field of one, or a statement that calls one (a declaration
+  // starts with its type).
+  const std::regex sets_seam(R"(\b\w+_for_tests(\.\w+)*\s*=[^=]|^\s*(\w+::)*\w+_for_tests\s*\()");
   std::vector<std::string> offenders;
   std::size_t seams_seen = 0;
   for (const auto& file : testing::game_sources()) {
