@@ -28,7 +28,7 @@
 // handle kept after its source was destroyed is stale and harmless. It has gain, pitch (0 or below
 // is clamped to 0.01 with a log line), loop, seek (clamped into the clip), pause and resume, a
 // play state that is false once ended or paused, its own mute (the gain is kept), and the clip
-// length. The context is asked for 4096 sources (OpenAL Soft's default is 256); when none is left
+// length. The context is asked for 512 sources (OpenAL Soft's default is 256); when none is left
 // create_source logs and returns a stale handle, which plays nothing. SoundObject is the named
 // object that carries one player's source; destroy() releases it.
 //

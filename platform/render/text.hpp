@@ -1,7 +1,7 @@
 #pragma once
 
-// Rich text, layout and glyph atlases (text.cpp): SDL2_ttf with IPA Gothic, one glyph atlas per
-// size and weight, rich-text tags, wrapping at the rect width (after spaces, around CJK
+// Rich text, layout and glyph atlases (text.cpp): SDL2_ttf with IPA Gothic, glyph atlas pages of
+// 512x512 per size and weight, rich-text tags, wrapping at the rect width (after spaces, around CJK
 // characters), nine alignments.
 
 #include <string>

@@ -29,7 +29,7 @@ struct NextFrame {
 //   4. every other host routine steps once, in start order; routines started during the frame
 //      (also during this pass) ran their first step inside start and do not step again in N;
 //   5. late hooks run (the late update: text fields take a pending focus and lay out their view);
-//   6. draw hooks run (the window clears, the renderer draws), then audio hooks.
+//   6. draw hooks run (the renderer draws what changed, or nothing), then audio hooks.
 // Pacing belongs to the frame loop driver that calls run_frame (platform/window): windowed, vsync
 // off, sleep to the next 1/30 s deadline, the measured frame time capped at 1/3 s; headless, no
 // sleep and a frame time of exactly 1.0f/30.

@@ -3,11 +3,11 @@
 // SDL start-up, the window and its GL ES 3.0 context (windowed or offscreen), the event pump into
 // the input state, read-back of the frame and PNG files, and the frame loop driver.
 //
-// Window: SDL video, a 1280x720 "Grotto" window with a GL ES 3.0 context, depth 24 and stencil
-// 8; --headless uses SDL's offscreen driver, a real context with no display on Mesa software GL.
-// A failure to open the window or make the context throws with a message naming the cause. SDL
-// video and the GL driver stay loaded until the process ends (unloading them would leave the
-// driver's own allocations unnamed for the leak checker).
+// Window: SDL video, a 1280x720 "Grotto" window with a GL ES 3.0 context, 8 bits a colour,
+// stencil 8 and no depth; --headless uses SDL's offscreen driver, a real context with no display
+// on Mesa software GL. A failure to open the window or make the context throws with a message
+// naming the cause. SDL video and the GL driver stay loaded until the process ends (unloading
+// them would leave the driver's own allocations unnamed for the leak checker).
 //
 // pump_events puts SDL events into the InputState: keys by scancode, named as on a US layout from
 // the one table (key_name_for_scancode; key_name_for_sdl maps a key code through its US place),
@@ -24,9 +24,15 @@
 // hooks and before the swap, and run_frame_loop drives the frame order of FrameScheduler.
 //
 // The layers above draw into the frame with platform::runtime().scheduler.add_draw_hook(fn)
-// (called after the window cleared the frame to black and before the read-back and swap;
-// Window::current() gives the drawable size) and step audio with add_audio_hook(fn) (after the
-// draw hooks).
+// (called every frame before the read-back and swap; the framebuffer holds what was drawn last,
+// or nothing after a swap when Window::holds_last_frame() is false; a hook that drew calls
+// Window::mark_drawn(), and only a drawn frame is presented; Window::take_redraw_request() is
+// true once after an expose, resize or mode change; Window::current() gives the drawable size)
+// and step audio with add_audio_hook(fn) (after the draw hooks). A read-back of a frame in which
+// nothing was drawn gives the frame drawn last (FrameLoopOptions::redraw draws it again where the
+// window lost it). preload_gl_driver() loads the GL driver on a thread of its own at start-up;
+// the window waits for it. The window sets LP_NUM_THREADS (llvmpipe's threads) unless the user
+// did.
 //
 // Headless (--headless): offscreen video, SDL_AUDIODRIVER=dummy and ALSOFT_DRIVERS=null, the
 // headless clock (from the real time or --clock, exactly 1.0f/30 per frame, still within a
@@ -85,8 +91,22 @@ class Window {
   bool pump_events(InputState& input);
   bool quit_requested() const { return quit_; }
 
-  // Makes the context current and clears the default framebuffer to black.
+  // Makes the context current and clears the default framebuffer to black (a drawn frame).
   void clear();
+  // A draw hook that drew into the frame says so; the frame loop presents only drawn frames.
+  void mark_drawn() { drawn_ = true; }
+  bool drawn() const { return drawn_; }
+  // The default framebuffer holds the frame drawn last: drawn in this frame, or kept over the
+  // swap (headless: the offscreen surface is the one buffer; windowed: the driver reports a
+  // back buffer age of 1). Otherwise a frame must be drawn whole before it is read back.
+  bool holds_last_frame() const { return drawn_ || kept_; }
+  // True once after the window was exposed, resized or changed mode: the next frame must be
+  // drawn whole and presented.
+  bool take_redraw_request() {
+    bool r = redraw_;
+    redraw_ = false;
+    return r;
+  }
   // Reads the default framebuffer back (call before swap); the screen is opaque, so alpha is 255.
   FrameImage read_back() const;
 
@@ -97,6 +117,7 @@ class Window {
   // the window's size.
   void safe_area(int* width, int* height) const;
   void display_resolution(int* width, int* height) const;
+  // Presents the frame and starts the next one undrawn.
   void swap();
 
  private:
@@ -104,7 +125,15 @@ class Window {
   void* context_ = nullptr;  // SDL_GLContext
   bool headless_ = false;
   bool quit_ = false;
+  bool drawn_ = false;
+  bool kept_ = false;
+  bool redraw_ = true;
 };
+
+// Loads the GL driver (Mesa's, with its LLVM: tens of milliseconds of dynamic linking) on a
+// thread of its own, so the caller can do other start-up work meanwhile; the Window constructor
+// waits for it before SDL loads the same libraries, which are then already there. Optional.
+void preload_gl_driver();
 
 // Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that
 // frame, after its draw hooks and before the swap (a failure is an engine-log line).
@@ -129,13 +158,18 @@ struct FrameLoopOptions {
   // Called once per frame after the frame ran; returning false stops the loop (after that
   // frame's swap).
   std::function<bool()> keep_going;
+  // Draws the whole frame again (and marks it drawn): called before a read-back of a frame in
+  // which nothing was drawn when the framebuffer no longer holds the last frame.
+  std::function<void()> redraw;
 };
 
 // Drives frames: input (events or script), the runtime's frame (draw hooks included), read-back
-// of the last frame, swap and pacing. Windowed: vsync off, sleep to the next 1/30 s deadline, the
-// measured frame time capped at 1/3 s. Headless: no sleep, the frame time exactly 1/30 s.
-// A quit request of the runtime (or of the script) ends the loop after that frame's swap.
-// Returns false with `error` set when the screenshot could not be written.
+// of the frame, swap and pacing. Every frame updates; only a frame that a draw hook drew
+// (Window::mark_drawn) is presented, so an unchanged screen costs no drawing and no swap, and a
+// read-back of an unchanged frame gives the frame drawn last. Windowed: vsync off, sleep to the
+// next 1/30 s deadline, the measured frame time capped at 1/3 s. Headless: no sleep, the frame
+// time exactly 1/30 s. A quit request of the runtime (or of the script) ends the loop after that
+// frame's swap. Returns false with `error` set when the screenshot could not be written.
 bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& options,
                     std::string* error);
 
