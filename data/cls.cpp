@@ -60,7 +60,8 @@ std::string one_koudou_zyoukyou::set_hensu_STR(const std::string& dic_titile,
 ensyutu_data::ensyutu_data(const std::string& oomoto) : oomoto_str(oomoto) {
   title = str::kiridasi.front_true(oomoto, "＄");
   str::tikan_true(title, "＃", "");
-  data_str = str::kiridasi.back_true(oomoto, "＄");
+  // Everything after the first "＄": nothing for a line without one, which so has no fields.
+  data_str = str::kiridasi.back_true(oomoto, "＄", 1);
   for (const std::string& piece : str::hairetu(data_str, "＆＄", 0, 0)) {
     std::string key = str::kiridasi.front_true(piece, "＄");
     std::string value = str::kiridasi.back_true(piece, "＄");
