@@ -43,6 +43,9 @@ std::string usage() {
          "  --demo NAME            run a registered demo flow (app/demos/) instead of the title\n"
          "  --scene NAME           play the scenario asset/text/NAME.txt instead of the title,\n"
          "                         then quit\n"
+         "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
+         "                         run the script converter NAME on the entries instead of the\n"
+         "                         title (headless), with its fields set, then quit\n"
          "  --help                 this text\n";
 }
 
@@ -111,11 +114,32 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--settings") {
       if (!value(v) || v.empty()) return fail("--settings needs a file");
       cl.settings = std::string(v);
+    } else if (a == "--convert") {
+      if (!value(v) || v.empty()) return fail("--convert needs a converter name");
+      cl.convert = std::string(v);
+    } else if (a == "--set") {
+      std::size_t eq = 0;
+      if (!value(v) || (eq = v.find('=')) == std::string_view::npos || eq == 0)
+        return fail("--set needs FIELD=VALUE");
+      cl.convert_set.emplace_back(std::string(v.substr(0, eq)), std::string(v.substr(eq + 1)));
+    } else if (!a.empty() && a.front() != '-') {
+      cl.convert_entries.emplace_back(a);  // an ENTRY of --convert
     } else {
       return fail("unknown option \"" + std::string(a) + "\"");
     }
   }
   if (!cl.demo.empty() && !cl.scene.empty()) return fail("--demo and --scene exclude each other");
+  if (cl.convert.empty()) {
+    if (!cl.convert_set.empty())
+      return fail("--set " + cl.convert_set.front().first + " needs --convert");
+    if (!cl.convert_entries.empty())
+      return fail("unknown option \"" + cl.convert_entries.front() +
+                  "\" (entries follow --convert NAME)");
+  } else {
+    if (!cl.demo.empty()) return fail("--convert and --demo exclude each other");
+    if (!cl.scene.empty()) return fail("--convert and --scene exclude each other");
+    cl.headless = true;
+  }
   if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
   return cl;
 }

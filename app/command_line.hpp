@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/clock.hpp"
 
@@ -26,6 +28,11 @@ struct CommandLine {
   std::string settings;   // settings file (default grotto.ini in the bundle folder)
   std::string demo;       // a registered demo flow run instead of the title
   std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
+  // --convert NAME [--set FIELD=VALUE]... [ENTRY]...: a script converter run instead of the
+  // title; the fields to set, in order, and the entries of its file list.
+  std::string convert;
+  std::vector<std::pair<std::string, std::string>> convert_set;
+  std::vector<std::string> convert_entries;
 };
 
 // Nothing and `error` set for an unknown option, a missing or bad value.

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "app/command_line.hpp"
+#include "app/convert_run.hpp"
 #include "app/demos/demos.hpp"
 #include "app/hooks.hpp"
 #include "app/scene_play.hpp"
@@ -35,12 +37,21 @@ int run(int argc, char** argv) {
     std::fputs(app::usage().c_str(), stdout);
     for (const demos::Demo& d : demos::all())
       std::printf("  demo %-17s %s\n", d.name.c_str(), d.summary.c_str());
+    std::fputs(app::convert_help().c_str(), stdout);
     return 0;
   }
   const demos::Demo* demo = cl->demo.empty() ? nullptr : demos::find(cl->demo);
   if (!cl->demo.empty() && !demo) {
     std::fprintf(stderr, "grotto: no demo \"%s\" (grotto --help lists them)\n", cl->demo.c_str());
     return 2;
+  }
+  std::unique_ptr<converters::converter> converter;
+  if (!cl->convert.empty()) {
+    converter = app::make_converter(*cl, &error);
+    if (!converter) {
+      std::fprintf(stderr, "grotto: %s\n", error.c_str());
+      return 2;
+    }
   }
   std::optional<platform::InputScript> script;
   if (!cl->input.empty()) {
@@ -110,11 +121,16 @@ int run(int argc, char** argv) {
   if (!cl->scene.empty()) {
     start_sc::hooks.title = [&] { return app::scene_play(cl->scene, scene_result); };
   }
+  app::convert_run_result convert_result;
+  if (converter) {
+    start_sc::hooks.title = [&] { return app::convert_run(*converter, convert_result); };
+  }
   start_sc::create();
 
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
+  if (converter) lo.keep_going = [&] { return !convert_result.done; };
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
   bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);

@@ -29,7 +29,8 @@ std::optional<cls::battele::chara::foloder_data> folder_data_make(int db_id) {
   }
   cls::battele::chara::foloder_data folder;
   folder.floder_ID = db_id;
-  std::vector<cls::battele::chara::foloder_data::card_data>& cards = folder.card_data_list.emplace();
+  std::vector<cls::battele::chara::foloder_data::card_data>& cards =
+      folder.card_data_list.emplace();
   cards.reserve(record->card_list.size());
   for (std::size_t i = 0; i < record->card_list.size(); ++i) {
     const cls_db::forder_db::card_data& line = record->card_list[i];

@@ -28,7 +28,7 @@ void add(iryoku_keisan_kekka& kekka, const std::string& name, int hosei) {
 // Sums of table values saturate at the int range rather than overflow.
 int saturated(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
 }
 
 int sum(const iryoku_keisan_kekka& kekka) {
@@ -56,7 +56,8 @@ const cls_db::card_db* step_card_record(const chara& c, int step) {
   if (!cards || entry.card_iti < 0 || static_cast<std::size_t>(entry.card_iti) >= cards->size()) {
     return nullptr;
   }
-  return DB_tuika::card_db_dic.find((*cards)[static_cast<std::size_t>(entry.card_iti)].card_OOMOTO_DB_id);
+  return DB_tuika::card_db_dic.find(
+      (*cards)[static_cast<std::size_t>(entry.card_iti)].card_OOMOTO_DB_id);
 }
 
 // One damage amount: a single-precision product, left to right, truncated toward zero.

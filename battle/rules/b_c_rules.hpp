@@ -27,9 +27,9 @@ namespace grotto::b_c {
 // [SECTION] Constants
 //---------------------------------------------------------------------------------------------
 
-inline const std::string BGM_name = "戦闘BGM";          // the battle music's sound channel
+inline const std::string BGM_name = "戦闘BGM";             // the battle music's sound channel
 inline const platform::Vec2 sub_hyouki_zahyou = {40, 80};  // where the sub-captions stand
-inline const float noku_back_idou_x = 10.0f;             // one horizontal knock-back step
+inline const float noku_back_idou_x = 10.0f;               // one horizontal knock-back step
 namespace dic_name {
 inline const std::string chara_mozi = "キャラ文字";  // prefix of texts shown at a character
 }
@@ -66,11 +66,11 @@ struct iryoku_keisan_kekka {
     henkou_type(const std::string& hosei_name, int hosei_su);
   };
 
-  int iryoku = 0;                             // the final value
-  int kihon_iryoku = 0;                       // the card's own value
+  int iryoku = 0;                            // the final value
+  int kihon_iryoku = 0;                      // the card's own value
   platform::Color print_col = {0, 0, 0, 1};  // shift of the drawn number, 0-255 units
-  int iryoku_hosei = 0;                       // the sum of the modifiers
-  std::vector<henkou_type> henkou_list;       // in the order applied
+  int iryoku_hosei = 0;                      // the sum of the modifiers
+  std::vector<henkou_type> henkou_list;      // in the order applied
 };
 
 // The table that names the modifiers.
@@ -99,7 +99,8 @@ struct skill_kekka_data {
 // Rebuilds the skill table: each skill's level summed over the folders carried. Throws
 // db::db_error for a folder id that is not in the folder table.
 void skill_KEISAn(cls::battele::chara& main_chara_data);
-skill_kekka_data skill_LV_GET(const cls::battele::chara& chara_data, const std::string& skill_meigi);
+skill_kekka_data skill_LV_GET(const cls::battele::chara& chara_data,
+                              const std::string& skill_meigi);
 // Adds every name of ADD_hensu_dic that MAIN_hensu_dic lacks; replaces present ones only when
 // uwagaki_flag is 1.
 void hensu_dic_setting(sub::str_dic& MAIN_hensu_dic, const sub::str_dic& ADD_hensu_dic,

@@ -17,8 +17,8 @@ void skill_KEISAn(cls::battele::chara& main_chara_data) {
     for (const auto& [name, level] : record->tokusyu_kouka_dic) {
       int& total = skills[name];
       total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + level,
-                                                         std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
     }
   }
   main_chara_data.status.skill_list_dic = std::move(skills);

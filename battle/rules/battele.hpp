@@ -41,16 +41,16 @@ class battele {
   void log_touroku(const std::vector<std::string>& ensyutu_log);
 
   std::vector<int> kobetu_yami_gazi_syoki_suti = {0, 0};  // starting dark gauge per side
-  int syouri_zinei = -1;    // winner side; -1 none yet
-  int haiboku_zinei = -1;   // loser side; -1 none yet
-  int yami_finisi = 0;      // 1 once a combatant lost by darkness
-  int yami_tane_finisi = 0; // 1 when the last step ran a dark-seed card
-  int yami_ARI_flag = 1;    // 1: darkness can decide the battle
+  int syouri_zinei = -1;                                  // winner side; -1 none yet
+  int haiboku_zinei = -1;                                 // loser side; -1 none yet
+  int yami_finisi = 0;                                    // 1 once a combatant lost by darkness
+  int yami_tane_finisi = 0;  // 1 when the last step ran a dark-seed card
+  int yami_ARI_flag = 1;     // 1: darkness can decide the battle
   int now_turn = 1;
   int step_su = 4;  // steps in the current turn
   std::string battele_titile;
-  std::string battele_titile_tokusyu_flag;  // tutorial progress mark
-  int tyuto_hozon_trun = 0;                 // turn stored with that mark
+  std::string battele_titile_tokusyu_flag;     // tutorial progress mark
+  int tyuto_hozon_trun = 0;                    // turn stored with that mark
   std::optional<sub::ran_seed> ran_seed_data;  // none until the battle starts
   int battele_test_type = -1;
   int AI_BATTELE_FLAG = 0;
@@ -60,7 +60,7 @@ class battele {
   std::string bgm_DB_titile;
   std::vector<std::string> data_str_zinei = {"", ""};
   std::vector<std::shared_ptr<cls::battele::chara>> chara_data_list;  // index = battle position
-  platform::OrderedMap<int, std::vector<int>> zinei_chara_list;      // side -> its positions
+  platform::OrderedMap<int, std::vector<int>> zinei_chara_list;       // side -> its positions
   std::shared_ptr<battele_print_base> pt;
   std::shared_ptr<battele_print_bunki> pt_bunki;
   battele_syoki_data syoki_chara;

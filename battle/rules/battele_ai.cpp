@@ -37,6 +37,22 @@ bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Calls fn(folder index, slot index, slot, AI tags) for every slot that can be played, in folder
+// and slot order: the excluded folders, broken and spent slots and unknown cards left out.
+template <class Fn>
+void each_usable_slot(const cls::battele::chara& c, const std::vector<int>& excluded, Fn fn) {
+  for (int f = 0; f < static_cast<int>(c.folder.size()); ++f) {
+    if (contains(excluded, f)) continue;
+    const auto& cards = c.folder[f].card_data_list;
+    if (!cards) continue;
+    for (int k = 0; k < static_cast<int>(cards->size()); ++k) {
+      const slot& s = (*cards)[k];
+      if (!usable(s)) continue;
+      if (const std::string* tags = tags_of(s)) fn(f, k, s, *tags);
+    }
+  }
+}
+
 }  // namespace
 
 void battele_ai::GET_nosentaku_floder() {
@@ -52,39 +68,33 @@ void battele_ai::kouho_card(int /*step_i*/) {
   const cls::battele::chara& c = *AImain_chara_data;
   const int huan = battele_zyoutai::GET_zyoutai_LV(c, "不安", 0);
   const float hp = hp_par(c);
-  for (int f = 0; f < static_cast<int>(c.folder.size()); ++f) {
-    if (contains(sentaku_NO_floder_list, f)) continue;
-    const auto& cards = c.folder[f].card_data_list;
-    if (!cards) continue;
-    for (int k = 0; k < static_cast<int>(cards->size()); ++k) {
-      const slot& s = (*cards)[k];
-      if (!usable(s)) continue;
-      const std::string* tags = tags_of(s);
-      if (!tags) continue;
-      auto has = [tags](const char* tag) { return str::check(*tags, tag); };
-      int weight = 3;
-      if (sentaku_type >= 0) {
-        if (sentaku_type == 2 && has("カード開示")) continue;
-        // One HP gate a card, the first tag that it carries; the thresholds are 51, 81, 76.
-        if (has("HP50％以下")) {
-          if (hp > 51) continue;
-        } else if (has("HP80％以下")) {
-          if (hp > 81) continue;
-        } else if (has("HP75％以下")) {
-          if (hp > 76) continue;
-        }
-        if (has("闇")) weight = c.status.yami_flag != 0 ? 3 : huan > 0 ? 13 : 1;
-      }
-      if (has("ちょっと優先")) weight += 2;
-      if (has("かなり優先")) weight += 10;
-      if (has("ピンチに使用") && hp <= 51) weight += 10;
-      if (has("先送り")) weight = 0;
-      if (has("絶対優先")) continue;
-      const int index = static_cast<int>(kouho_card_list.size());
-      kouho_card_list.push_back({s.card_OOMOTO_DB_id, f, k});
-      ran_kouho_iti_list.insert(ran_kouho_iti_list.end(), static_cast<std::size_t>(weight), index);
-    }
-  }
+  each_usable_slot(c, sentaku_NO_floder_list,
+                   [&](int f, int k, const slot& s, const std::string& tags) {
+                     auto has = [&tags](const char* tag) { return str::check(tags, tag); };
+                     int weight = 3;
+                     if (sentaku_type >= 0) {
+                       if (sentaku_type == 2 && has("カード開示")) return;
+                       // One HP gate a card, the first tag that it carries; the thresholds are 51,
+                       // 81, 76.
+                       if (has("HP50％以下")) {
+                         if (hp > 51) return;
+                       } else if (has("HP80％以下")) {
+                         if (hp > 81) return;
+                       } else if (has("HP75％以下")) {
+                         if (hp > 76) return;
+                       }
+                       if (has("闇")) weight = c.status.yami_flag != 0 ? 3 : huan > 0 ? 13 : 1;
+                     }
+                     if (has("ちょっと優先")) weight += 2;
+                     if (has("かなり優先")) weight += 10;
+                     if (has("ピンチに使用") && hp <= 51) weight += 10;
+                     if (has("先送り")) weight = 0;
+                     if (has("絶対優先")) return;
+                     const int index = static_cast<int>(kouho_card_list.size());
+                     kouho_card_list.push_back({s.card_OOMOTO_DB_id, f, k});
+                     ran_kouho_iti_list.insert(ran_kouho_iti_list.end(),
+                                               static_cast<std::size_t>(weight), index);
+                   });
 }
 
 void battele_ai::lottery(int type) {
@@ -134,39 +144,31 @@ void battele_ai::zettai_yuusen() {
   const float hp = hp_par(c);
   // Built once: two fixed cards of one folder can both be placed.
   GET_nosentaku_floder();
-  for (int f = 0; f < static_cast<int>(c.folder.size()); ++f) {
-    if (contains(sentaku_NO_floder_list, f)) continue;
-    const auto& cards = c.folder[f].card_data_list;
-    if (!cards) continue;
-    for (int k = 0; k < static_cast<int>(cards->size()); ++k) {
-      const slot& s = (*cards)[k];
-      if (!usable(s)) continue;
-      const std::string* tags = tags_of(s);
-      if (!tags) continue;
-      int target = -1;
-      if (str::check(*tags, "絶対優先HP50以下ステップ1")) {
-        d::b("ぜったいゆうせん！！！::step" + *tags);
-        if (hp > 51) continue;
-        target = 0;
-      }
-      if (str::check(*tags, "絶対優先ステップ4")) {
-        d::b("ぜったいゆうせん！！！::step" + *tags);
-        target = 3;
-      }
-      if (target < 0) continue;
-      // A battle with fewer steps has no such step: the card is not placed.
-      if (target >= bt->step_su || static_cast<std::size_t>(target) >= c.step_card.size()) {
-        d::b("ぜったいゆうせん ステップ" + std::to_string(target + 1) + "がない：" + *tags);
-        continue;
-      }
-      cls::battele::chara::step_card_data& step = c.step_card[target];
-      step.folder_iti = f;
-      step.card_iti = k;
-      if (str::check(*tags, "カード開示")) step.hyouzi_NO_FLAG = 0;
-      senkaku_zumi_folder_list.push_back(f);
-      d::b("ぜったいゆうせんとうろくずみ！！！::step" + *tags);
-    }
-  }
+  each_usable_slot(
+      c, sentaku_NO_floder_list, [&](int f, int k, const slot&, const std::string& tags) {
+        int target = -1;
+        if (str::check(tags, "絶対優先HP50以下ステップ1")) {
+          d::b("ぜったいゆうせん！！！::step" + tags);
+          if (hp > 51) return;
+          target = 0;
+        }
+        if (str::check(tags, "絶対優先ステップ4")) {
+          d::b("ぜったいゆうせん！！！::step" + tags);
+          target = 3;
+        }
+        if (target < 0) return;
+        // A battle with fewer steps has no such step: the card is not placed.
+        if (target >= bt->step_su || static_cast<std::size_t>(target) >= c.step_card.size()) {
+          d::b("ぜったいゆうせん ステップ" + std::to_string(target + 1) + "がない：" + tags);
+          return;
+        }
+        cls::battele::chara::step_card_data& step = c.step_card[target];
+        step.folder_iti = f;
+        step.card_iti = k;
+        if (str::check(tags, "カード開示")) step.hyouzi_NO_FLAG = 0;
+        senkaku_zumi_folder_list.push_back(f);
+        d::b("ぜったいゆうせんとうろくずみ！！！::step" + tags);
+      });
 }
 
 }  // namespace grotto

@@ -28,10 +28,10 @@ class battele_ai {
   battele* bt = nullptr;
   std::shared_ptr<cls::battele::chara> AImain_chara_data;  // the enemy's lead combatant
   std::shared_ptr<cls::battele::chara> aite_chara_data;    // the player's; not consulted
-  std::vector<int> senkaku_zumi_folder_list;  // folders used for a step this turn
-  std::vector<int> sentaku_NO_floder_list;    // folders excluded from the current search
-  std::vector<card_data> kouho_card_list;     // candidates of the current search
-  std::vector<int> ran_kouho_iti_list;        // each candidate's index, weight times
+  std::vector<int> senkaku_zumi_folder_list;               // folders used for a step this turn
+  std::vector<int> sentaku_NO_floder_list;  // folders excluded from the current search
+  std::vector<card_data> kouho_card_list;   // candidates of the current search
+  std::vector<int> ran_kouho_iti_list;      // each candidate's index, weight times
   cls::battele::chara::step_card_data* now_kangaetyu_step = nullptr;  // the step being decided
   int now_step_i = 0;
   int sentaku_type = 0;  // 1 first lottery, 2 second, -1 last

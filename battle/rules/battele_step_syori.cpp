@@ -14,9 +14,9 @@ void battele_step_syori::step_syoki_settei() {
   const bool tutorial =
       bt->battele_titile == "チュートリアル1" || bt->battele_titile == "チュートリアル2";
   // The tutorials deal only zeros, except the first one once its mark "09_1_勝利" is set.
-  const bool E = (bt->battele_titile == "チュートリアル1" &&
-                  bt->battele_titile_tokusyu_flag != "09_1_勝利") ||
-                 bt->battele_titile == "チュートリアル2";
+  const bool E =
+      (bt->battele_titile == "チュートリアル1" && bt->battele_titile_tokusyu_flag != "09_1_勝利") ||
+      bt->battele_titile == "チュートリアル2";
   const int step_su = bt->step_su > 0 ? bt->step_su : 0;
   for (int zinei : {0, 1}) {
     const std::vector<int>* positions = bt->zinei_chara_list.find(zinei);

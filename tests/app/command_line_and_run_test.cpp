@@ -8,14 +8,10 @@
 #include <sstream>
 
 #include "app/command_line.hpp"
+#include "tests/app/command_line_parse.hpp"
 
 namespace grotto::app {
 namespace {
-
-std::optional<CommandLine> parse(std::vector<const char*> args, std::string* error) {
-  args.insert(args.begin(), "grotto");
-  return parse_command_line(static_cast<int>(args.size()), args.data(), error);
-}
 
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;

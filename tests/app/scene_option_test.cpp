@@ -19,17 +19,13 @@
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "platform/files/image_file.hpp"
+#include "tests/app/command_line_parse.hpp"
 #include "tests/app/demo_all_expect.hpp"
 
 namespace grotto::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<CommandLine> parse(std::vector<const char*> args, std::string* error) {
-  args.insert(args.begin(), "grotto");
-  return parse_command_line(static_cast<int>(args.size()), args.data(), error);
-}
 
 TEST(SceneOption, IsReadAndExcludesADemo) {
   std::string error;

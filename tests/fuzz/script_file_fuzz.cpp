@@ -45,16 +45,6 @@ bool same_blocks(const play_text_com::txt_data_cls& a, const play_text_com::txt_
   return true;
 }
 
-std::string with_crlf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 void check_blocks(const play_text_com::txt_data_cls& parsed) {
   const auto& blocks = parsed.data_list;
   fuzz::require(!blocks.empty(), "at least one block");
@@ -123,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::text_of(data, size);
   const play_text_com::txt_data_cls parsed = play_text_com::read_txt_str(text);
   check_blocks(parsed);
-  fuzz::require(same_blocks(parsed, play_text_com::read_txt_str(with_crlf(text))),
+  fuzz::require(same_blocks(parsed, play_text_com::read_txt_str(fuzz::with_crlf(text))),
                 "CR-LF line ends cut the same");
 
   // The scene as a file, entered at its last jump label (or at the start).

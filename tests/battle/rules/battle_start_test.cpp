@@ -75,8 +75,8 @@ TEST_F(BattleStart, StartingFoldersInLineOrder) {
   bt.syoki_chara.chara_make(0, "剣士");
   const chara& c = *bt.get_chara(0);
   // A comment after a name ends at its line's end: the next line is still read.
-  EXPECT_EQ(folder_ids(c), (std::vector<int>{folder_row("空"), folder_row("本気1"),
-                                             folder_row("本気と技巧")}));
+  EXPECT_EQ(folder_ids(c),
+            (std::vector<int>{folder_row("空"), folder_row("本気1"), folder_row("本気と技巧")}));
   EXPECT_EQ(lines_with("初期フォルダエラー："), 1u);
   EXPECT_EQ(lines_with("初期フォルダエラー：無い が存在していない"), 1u);
 }
@@ -117,7 +117,8 @@ TEST_F(BattleStart, BattleFoldersAreIndependentCopiesOfTheRecord) {
 TEST_F(BattleStart, SkillsSumOverTheFolders) {
   build();
   chara c;
-  for (const char* f : {"本気1", "本気と技巧", "本気0"}) c.folder.push_back(*b_c::folder_data_make(folder_row(f)));
+  for (const char* f : {"本気1", "本気と技巧", "本気0"})
+    c.folder.push_back(*b_c::folder_data_make(folder_row(f)));
   b_c::skill_KEISAn(c);
   EXPECT_EQ(c.status.skill_list_dic.keys(), (std::vector<std::string>{"本気", "技巧"}));
   EXPECT_EQ(b_c::skill_LV_GET(c, "本気").LV, 2);

@@ -145,7 +145,7 @@ TEST_F(EnemyChoice, ALotteryOfOneEntryDrawsNothing) {
 TEST_F(EnemyChoice, FirstLotteryOnlyVisibleStepsAndTheLastRevealsACard) {
   steps(2, {0, 1});
   folder_of({"カード開示"});
-  ai.main_da1sentaku();  // both steps hidden
+  ai.main_da1sentaku();        // both steps hidden
   ai.main_da2kaime_sentaku();  // the card is no candidate in this pass
   EXPECT_EQ(placed(), (std::vector<std::pair<int, int>>{{-1, -1}, {-1, -1}}));
   ai.main_last_sentaku();
@@ -173,8 +173,8 @@ TEST_F(EnemyChoice, EqualSeedsGiveEqualPicksAndDrawCounts) {
     return out;
   };
   steps(6, {1, 3, 5});
-  for (const char* t : {"", "闇", "ちょっと優先", "かなり優先", "カード開示", "先送り", "HP80％以下",
-                        "ピンチに使用"}) {
+  for (const char* t : {"", "闇", "ちょっと優先", "かなり優先", "カード開示", "先送り",
+                        "HP80％以下", "ピンチに使用"}) {
     folder_of({t, "", "ちょっと優先"});
   }
   for (int seed : {0, 5, 31}) {

@@ -64,6 +64,7 @@ class PowerAndDamage : public testing::RulesTest {
   }
 };
 
+// clang-format off
 TEST_F(PowerAndDamage, PowerRowsInOrder) {
   const Case cases[] = {
       {"no combatant, no opponent", "赤10", 0, false, false, nullptr, 10, {}, kSame},
@@ -209,6 +210,7 @@ TEST_F(PowerAndDamage, DamageRowsAreTruncatedProductsOfTheBase) {
   };
   for (const Case& c : cases) check(c, &b_c::DaMEGI_keisan);
 }
+// clang-format on
 
 TEST_F(PowerAndDamage, ModifierNamesFromTheTable) {
   EXPECT_EQ(b_c::iryoku_keisan_kekka::henkou_type("属性補正", 3).type, 1);

@@ -39,10 +39,10 @@ inline rows status_rows() {
 }
 
 inline const std::vector<std::string> kRulesCardHeader = {
-    "名義",     "表示名",       "闇対応",   "ドローしやすさ", "属性",       "闇フラグ",
-    "属性表示なし", "威力",     "ダメージ", "ミスさせるフラグ", "特殊効果", "距離",
-    "画像",     "枠画像",       "移動量",   "ノックバック",   "移動モーション", "構え処理",
-    "事前効果", "事後効果",     "通常処理", "AIフラグ",       "上書きする変数", "デフォルト変数"};
+    "名義",         "表示名",   "闇対応",   "ドローしやすさ",   "属性",           "闇フラグ",
+    "属性表示なし", "威力",     "ダメージ", "ミスさせるフラグ", "特殊効果",       "距離",
+    "画像",         "枠画像",   "移動量",   "ノックバック",     "移動モーション", "構え処理",
+    "事前効果",     "事後効果", "通常処理", "AIフラグ",         "上書きする変数", "デフォルト変数"};
 
 // A card row: name, attribute, power, damage, special effects, AI tags.
 inline std::vector<std::string> card_row(const std::string& name, const std::string& zokusei,
@@ -68,8 +68,8 @@ inline std::map<std::string, rows> rules_tables() {
                 card_row("零", "黄", "0", "3")};
   // One card a tag (or pair of tags) of the enemy's choice.
   for (const char* tags :
-       {"", "闇", "ちょっと優先", "かなり優先", "ピンチに使用", "ピンチに使用＿かなり優先", "先送り",
-        "カード開示", "HP50％以下", "HP80％以下", "HP75％以下", "HP50％以下＿HP80％以下",
+       {"", "闇", "ちょっと優先", "かなり優先", "ピンチに使用", "ピンチに使用＿かなり優先",
+        "先送り", "カード開示", "HP50％以下", "HP80％以下", "HP75％以下", "HP50％以下＿HP80％以下",
         "絶対優先ステップ4", "絶対優先HP50以下ステップ1",
         "絶対優先HP50以下ステップ1＿絶対優先ステップ4", "先送り＿カード開示"}) {
     cards.push_back(card_row(std::string("AI:") + tags, "黄", "1", "1", "", tags));

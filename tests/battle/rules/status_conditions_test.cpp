@@ -72,7 +72,8 @@ TEST_F(StatusConditions, TotalsApplyTheLimitsAfterEveryAddition) {
 TEST_F(StatusConditions, TurnEndDecaysFromTheLastEntry) {
   chara c = with({{1, 1, 1}, {2, 2, 2}, {4, 1, 0}, {1, 1, -3}});
   battele_zyoutai::trun_end_zyoutai_syouhi(c);
-  EXPECT_EQ(entries(c.itizi_status.zyoutai_list), (std::vector<std::tuple<int, int, int>>{{2, 2, 1}}));
+  EXPECT_EQ(entries(c.itizi_status.zyoutai_list),
+            (std::vector<std::tuple<int, int, int>>{{2, 2, 1}}));
   EXPECT_EQ(totals(c), (std::vector<std::pair<std::string, int>>{{"防御", 2}}));
   battele_zyoutai::trun_end_zyoutai_syouhi(c);
   EXPECT_TRUE(c.itizi_status.zyoutai_list.empty());
@@ -99,12 +100,14 @@ TEST_F(StatusConditions, TextFormReadsLenientlyAndRoundTrips) {
     EXPECT_EQ(entries(list), r.want);
     chara c;
     c.itizi_status.zyoutai_list = list;
-    EXPECT_EQ(entries(battele_zyoutai::GET_zyoutai_list(battele_zyoutai::GET_zyoutai_data_str(c, 0))),
-              r.want);
+    EXPECT_EQ(
+        entries(battele_zyoutai::GET_zyoutai_list(battele_zyoutai::GET_zyoutai_data_str(c, 0))),
+        r.want);
   }
 
   chara c = with({{3, 2, 1}, {5, -1, 2}, {1, 0, 3}, {2, 1, 0}, {4, 1, -1}});
-  EXPECT_EQ(battele_zyoutai::GET_zyoutai_data_str(c, 0), "3_2_1％％5_-1_2％％1_0_3％％2_1_0％％4_1_-1％％");
+  EXPECT_EQ(battele_zyoutai::GET_zyoutai_data_str(c, 0),
+            "3_2_1％％5_-1_2％％1_0_3％％2_1_0％％4_1_-1％％");
   EXPECT_EQ(battele_zyoutai::GET_zyoutai_data_str(c, 1), "3_2_1％％5_-1_2％％");
   EXPECT_EQ(battele_zyoutai::GET_zyoutai_data_str(chara(), 0), "");
 }
@@ -146,7 +149,9 @@ TEST_F(StatusConditions, CureAndSeeThrough) {
     battele_zyoutai::kanpa(ch, 0, count, 0);
     const std::vector<std::tuple<int, int, int>> want[] = {
         {{4, 1, 1}, {1, 1, 1}, {4, 2, 2}, {4, 3, 3}}, {{1, 1, 1}, {4, 3, 3}}, {{1, 1, 1}}};
-    EXPECT_EQ(entries(ch.itizi_status.zyoutai_list), want[count == 0 ? 0 : count == 2 ? 1 : 2])
+    EXPECT_EQ(entries(ch.itizi_status.zyoutai_list), want[count == 0   ? 0
+                                                          : count == 2 ? 1
+                                                                       : 2])
         << count;
   }
 }
@@ -159,7 +164,7 @@ TEST_F(StatusConditions, DisplayOrderByOrderAndRow) {
   }
   status[1 + 9][1] = "1";
   status[1 + 3][1] = "2";
-  status[1 + 6][2] = "1";  // hidden
+  status[1 + 6][2] = "1";   // hidden
   status[1 + 2][1] = "-4";  // 0 or less: by row
   tables["状態異常"] = status;
   build();

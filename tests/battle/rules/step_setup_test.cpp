@@ -54,7 +54,11 @@ TEST_F(StepSetup, PoolByStatusesSkillAndTitle) {
       {"闇衣 and 不安", "", "", {{"闇衣", 2}, {"不安", 1}}, false, {-1, 0, 0}},
       {"first tutorial", "チュートリアル1", "", {}, false, {0, 0}},
       {"second tutorial", "チュートリアル2", "09_1_勝利", {}, false, {0, 0}},
-      {"first tutorial after its victory mark", "チュートリアル1", "09_1_勝利", {}, false,
+      {"first tutorial after its victory mark",
+       "チュートリアル1",
+       "09_1_勝利",
+       {},
+       false,
        {-3, -2, -1, 0, 0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
@@ -91,8 +95,8 @@ TEST_F(StepSetup, SeededDealsStayWithinThePoolSide0First) {
     for (int s : {0, 1}) {
       ASSERT_EQ(side(s).step_kihon_hosei.size(), 4u);
       for (int v : side(s).step_kihon_hosei) {
-        const auto times = std::count(side(s).step_kihon_hosei.begin(),
-                                      side(s).step_kihon_hosei.end(), v);
+        const auto times =
+            std::count(side(s).step_kihon_hosei.begin(), side(s).step_kihon_hosei.end(), v);
         EXPECT_LE(times, std::count(pool.begin(), pool.end(), v)) << seed << " " << v;
       }
     }

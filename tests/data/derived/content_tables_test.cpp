@@ -70,7 +70,8 @@ TEST_F(ContentTables, BattleDatabase) {
   // Every line of every folder names a card.
   for (const auto& [id, folder] : DB_tuika::forder_db_dic) {
     const std::string cards = db::data("フォルダ", id, "カード内容");
-    EXPECT_EQ(folder.card_list.size(), static_cast<std::size_t>(std::count(cards.begin(), cards.end(), '\n')) + 1)
+    EXPECT_EQ(folder.card_list.size(),
+              static_cast<std::size_t>(std::count(cards.begin(), cards.end(), '\n')) + 1)
         << id;
   }
   EXPECT_EQ(db::data("セリフ", "別れ", "文"), "またね");

@@ -33,7 +33,8 @@ TEST(BattlecalcCommands, CharaListsFoldersSlotsAndSkills) {
 }
 
 TEST(BattlecalcCommands, PowerListsEveryModifierWithItsName) {
-  ToolRun run = battlecalc("power 斬撃 --class 魔族 --step 0 --vs 剣士 --vs-card 突き --status 攻撃:2");
+  ToolRun run =
+      battlecalc("power 斬撃 --class 魔族 --step 0 --vs 剣士 --vs-card 突き --status 攻撃:2");
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(has_line(run.out, "\t+3\t属性")) << run.out;
   EXPECT_TRUE(has_line(run.out, "\t+1\tスキル")) << run.out;
@@ -42,8 +43,9 @@ TEST(BattlecalcCommands, PowerListsEveryModifierWithItsName) {
   EXPECT_TRUE(has_line(run.out, "\tcolour\t0 -255 -255 1")) << run.out;
 
   ToolRun plain = battlecalc("power 魔弾");
-  EXPECT_EQ(plain.out,
-            "card\t魔弾\npower\t9\tbase 9\n\tcolour\t0 0 0 1\ndamage\t3\tbase 3\n\tcolour\t0 0 0 1\n");
+  EXPECT_EQ(
+      plain.out,
+      "card\t魔弾\npower\t9\tbase 9\n\tcolour\t0 0 0 1\ndamage\t3\tbase 3\n\tcolour\t0 0 0 1\n");
   ToolRun swordsman = battlecalc("power 溜め --class 剣士");  // 本気 +2, 手加減 -1
   EXPECT_TRUE(has_line(swordsman.out, "power\t4\tbase 3")) << swordsman.out;
   ToolRun lowered = battlecalc("power 必殺剣 --class 魔族 --status 攻撃:-3");
@@ -61,7 +63,8 @@ TEST(BattlecalcCommands, TurnRepeatsByteForByte) {
     EXPECT_TRUE(has_line(first.out, pass)) << pass;
   }
   // The swordsman's fixed card goes to the fourth step; its second and fourth steps are hidden.
-  EXPECT_NE(first.out.find("\tstep 3\t雷槍\tfolder 1 剣士の奥義\tslot 2\thidden\n"), std::string::npos)
+  EXPECT_NE(first.out.find("\tstep 3\t雷槍\tfolder 1 剣士の奥義\tslot 2\thidden\n"),
+            std::string::npos)
       << first.out;
   EXPECT_NE(first.out.find("side 1\t剣士\tmodifiers\t"), std::string::npos);
   EXPECT_NE(first.out.find("\thidden steps\t1 3\n"), std::string::npos);
@@ -70,7 +73,8 @@ TEST(BattlecalcCommands, TurnRepeatsByteForByte) {
   ToolRun tutorial = battlecalc("turn 魔族 魔導士 --seed 1 --title チュートリアル2 --steps 2");
   EXPECT_NE(tutorial.out.find("side 0\t魔族\tmodifiers\t0 0\thidden steps\t-\n"), std::string::npos)
       << tutorial.out;
-  EXPECT_NE(tutorial.out.find("side 1\t魔導士\tmodifiers\t0 0\thidden steps\t-\n"), std::string::npos);
+  EXPECT_NE(tutorial.out.find("side 1\t魔導士\tmodifiers\t0 0\thidden steps\t-\n"),
+            std::string::npos);
 }
 
 TEST(BattlecalcCommands, Failures) {

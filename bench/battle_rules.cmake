@@ -1,0 +1,2 @@
+target_link_libraries(bench_battle_rules PRIVATE grotto_battle_rules)
+target_compile_definitions(bench_battle_rules PRIVATE GROTTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

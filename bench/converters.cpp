@@ -1,0 +1,95 @@
+// The script converters over a whole route: the main-text converter turning a generated
+// 10,000-line dialogue text into its script, and the reverse converter turning a generated
+// 10,000-line scenario back into dialogue text, each a whole `zikkou` (read, convert, write);
+// goal 50 ms or less each.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/c_temp_base.hpp"
+#include "core/d.hpp"
+#include "core/game_settings.hpp"
+#include "devtools/play_daihon_0bunsyou.hpp"
+#include "devtools/play_daihon_6gyakumodosi.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/text/number_format.hpp"
+
+namespace {
+
+using namespace grotto;
+
+namespace fs = std::filesystem;
+
+// 2,000 paragraphs of five lines: a speaker line, a stage direction in angle brackets, two lines
+// of text and the empty line; every twentieth paragraph holds a command and is passed through.
+std::string dialogue() {
+  std::string text;
+  for (int p = 0; p < 2000; ++p) {
+    const std::string n = platform::number_text(p);
+    text += "話者" + platform::number_text(p % 12) + "：\n";
+    text += p % 20 == 0 ? "＄背景＿bg" + n + "\n" : "<頷いて>ここは洞窟の入口だ。\n";
+    text += "奥から風が吹いてくる。" + n + "\n";
+    text += "足元に気をつけて進もう。\n\n";
+  }
+  return text;
+}
+
+// 1,000 blocks of ten lines: staging, a name, voice and display lines, two lines of text; every
+// fiftieth block calls another scene, every tenth has no text.
+std::string scenario() {
+  std::string text = "// generated scenario\n＊＊syoki＊＊\n";
+  for (int b = 0; b < 1000; ++b) {
+    const std::string n = platform::number_text(b);
+    text += "＄背景＿bg" + n + "＿秒0.5\n";
+    text += b % 50 == 0 ? "＄シーン呼び出し＿sub" + n + "\n" : "＄BGM＿曲＠5\n";
+    text += "＄名前＿話者" + platform::number_text(b % 12) + "\n";
+    text += "＄音声＿voice/" + n + "\n";
+    text += "＄台本表示名前＿\n";
+    text += b % 10 == 0 ? "＄ウェイト\n" : "＄文章\n";
+    text += "ここは洞窟の入口だ。\n";
+    text += "奥から風が吹いてくる。\n";
+    text += "＊＊＊＊\n";
+  }
+  return text;
+}
+
+struct folders {
+  platform::ScopedRuntime scoped;
+  fs::path root = fs::temp_directory_path() / "grotto_bench_converters";
+
+  folders() {
+    fs::remove_all(root);
+    fs::create_directories(root / "data/読み込みテキスト");
+    fs::create_directories(root / "res/asset/text");
+    scoped.get().data_folder = (root / "data").string();
+    c_temp::loacl_address = (root / "data").string() + "/";
+    game_settings::resources_folder = (root / "res").string();
+    d::debag_flag = 0;
+    std::ofstream(root / "data/読み込みテキスト/route.txt", std::ios::binary) << dialogue();
+    std::ofstream(root / "res/asset/text/route.txt", std::ios::binary) << scenario();
+  }
+  ~folders() { fs::remove_all(root); }
+};
+
+void BM_MainTextRoute(benchmark::State& state) {
+  folders f;
+  play_daihon_0bunsyou conv;
+  conv.file_list = {"route"};
+  for (auto _ : state) conv.zikkou();
+  state.counters["speakers"] = static_cast<double>(conv.name_list.size());
+}
+BENCHMARK(BM_MainTextRoute)->Unit(benchmark::kMillisecond);
+
+void BM_ReverseRoute(benchmark::State& state) {
+  folders f;
+  play_daihon_6gyakumodosi conv;
+  conv.file_list = {"route"};
+  for (auto _ : state) conv.zikkou();
+  state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z6逆戻し/route.txt"));
+}
+BENCHMARK(BM_ReverseRoute)->Unit(benchmark::kMillisecond);
+
+}  // namespace

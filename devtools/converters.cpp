@@ -1,0 +1,102 @@
+#include "devtools/converters.hpp"
+
+#include <charconv>
+
+#include "data/split_text.hpp"
+#include "devtools/play_daihon_0bunsyou.hpp"
+#include "devtools/play_daihon_6gyakumodosi.hpp"
+
+namespace grotto::converters {
+
+namespace {
+
+// The settable fields of each converter class (its constant fields and running counters are
+// not among them).
+std::vector<field> fields_of(play_daihon_0bunsyou& c) {
+  return {{"file_list", &c.file_list},
+          {"syuturyoku_flade", &c.syuturyoku_flade},
+          {"tikan_go_mozi", &c.tikan_go_mozi},
+          {"tikan_go_mozi_nokosi", &c.tikan_go_mozi_nokosi},
+          {"name_list", &c.name_list}};
+}
+
+std::vector<field> fields_of(play_daihon_6gyakumodosi& c) {
+  return {{"file_list", &c.file_list},
+          {"chara_sitei_flag", &c.chara_sitei_flag},
+          {"kotei_kyara", &c.kotei_kyara},
+          {"mozi_only", &c.mozi_only},
+          {"word_su_keisan", &c.word_su_keisan},
+          {"akusiro_flag", &c.akusiro_flag},
+          {"word_FLAG", &c.word_FLAG},
+          {"DB_MODE_FLAG", &c.DB_MODE_FLAG},
+          {"db_settei.DB_name", &c.db_settei.DB_name},
+          {"db_settei.DB_koumokumei", &c.db_settei.DB_koumokumei},
+          {"word_charawake_str", &c.word_charawake_str},
+          {"syuturyoku_flade", &c.syuturyoku_flade},
+          {"NO_NAME", &c.NO_NAME}};
+}
+
+template <class T>
+class converter_of : public converter {
+ public:
+  std::vector<field> fields() override { return fields_of(conv_); }
+  void add_entry(const std::string& entry) override { conv_.file_list.push_back(entry); }
+  void zikkou() override { conv_.zikkou(); }
+
+ private:
+  T conv_;
+};
+
+template <class T>
+std::unique_ptr<converter> make() {
+  return std::make_unique<converter_of<T>>();
+}
+
+}  // namespace
+
+const std::vector<entry>& all() {
+  static const std::vector<entry> list = {
+      {"main-text", "dialogue text (読み込みテキスト/NAME.txt) into scripts (Z0メイン文章/)",
+       make<play_daihon_0bunsyou>},
+      {"reverse", "scripts (asset/text/NAME) back into dialogue text (Z6逆戻し/)",
+       make<play_daihon_6gyakumodosi>},
+  };
+  return list;
+}
+
+const entry* find(std::string_view name) {
+  for (const entry& e : all())
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+bool set_field(converter& conv, std::string_view name, std::string_view value, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  for (const field& f : conv.fields()) {
+    if (f.name != name) continue;
+    if (int* const* number = std::get_if<int*>(&f.place)) {
+      int read = 0;
+      auto r = std::from_chars(value.data(), value.data() + value.size(), read);
+      if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+        return fail("field \"" + f.name + "\" needs a whole number, not \"" + std::string(value) +
+                    "\"");
+      }
+      **number = read;
+    } else if (std::string* const* text = std::get_if<std::string*>(&f.place)) {
+      **text = std::string(value);
+    } else {
+      auto& list = *std::get<std::vector<std::string>*>(f.place);
+      list.clear();
+      if (!value.empty()) {
+        for (std::string_view item : data_text::split(value, ",")) list.emplace_back(item);
+      }
+    }
+    return true;
+  }
+  return fail("no field \"" + std::string(name) + "\"");
+}
+
+}  // namespace grotto::converters
