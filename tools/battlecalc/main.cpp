@@ -454,6 +454,7 @@ int log_command(const Options& o) {
   platform::ScopedRuntime scoped;
   platform::Runtime& rt = scoped.get();
   g::main_mono = &rt.host();
+  g::flame_time = platform::Clock::headless_frame_time;  // every frame lasts 1/30 s
   battele bt;
   auto zikkou = std::make_shared<battele_print_logzikkou_bunki>();
   zikkou->pt = bt.pt.get();
