@@ -3,8 +3,8 @@
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_syori.hpp"
-#include "picture/pic_get.hpp"
 #include "picture/pic.hpp"
+#include "picture/pic_get.hpp"
 
 namespace grotto {
 

@@ -119,7 +119,8 @@ std::string battele_print_bunki::get_title(const std::string& title) {
 
 std::string battele_print_bunki::get_data(const std::string& title, const std::string& naiyou) {
   // The reader would cut the value at "＆＄"; the writer escapes nothing, so say so.
-  if (str::check(naiyou, "＆＄")) d::b("演出ログの値に「＆＄」があります：" + title + "＄" + naiyou);
+  if (str::check(naiyou, "＆＄"))
+    d::b("演出ログの値に「＆＄」があります：" + title + "＄" + naiyou);
   return "＆＄" + title + "＄" + naiyou;
 }
 
@@ -202,7 +203,9 @@ void battele_print_bunki::waits(float syori_sec) {
   }
 }
 
-void battele_print_bunki::waits_kanzen(float) { append(get_title("完全ウェイト")); }
+void battele_print_bunki::waits_kanzen(float) {
+  append(get_title("完全ウェイト"));
+}
 
 void battele_print_bunki::SE(const std::string& SE_DB_megi, float delay_time,
                              const std::string& se_zikkou_name) {
@@ -212,7 +215,9 @@ void battele_print_bunki::SE(const std::string& SE_DB_megi, float delay_time,
   append(std::move(command));
 }
 
-void battele_print_bunki::layer_zenin_modosu() { append(get_title("レイヤー全員戻す")); }
+void battele_print_bunki::layer_zenin_modosu() {
+  append(get_title("レイヤー全員戻す"));
+}
 
 void battele_print_bunki::YAMI_henkou(const cls::battele::chara& main_chara_data, int moto_YAMI,
                                       int now_YAMI) {
@@ -299,8 +304,8 @@ void battele_print_bunki::zyoutai_kousin(int sentou_iti, int kyousei_type) {
          get_data("状態", zyoutai_str));
 }
 
-void battele_print_bunki::chara_color(int sentou_iti, const std::string& color_str,
-                                      float syori_sec, float delay_sec) {
+void battele_print_bunki::chara_color(int sentou_iti, const std::string& color_str, float syori_sec,
+                                      float delay_sec) {
   std::string command =
       get_title("キャラカラー") + get_data("位置", sentou_iti) + get_data("カラー", color_str);
   if (syori_sec > 0) command += get_data("秒", syori_sec);
@@ -365,9 +370,13 @@ void battele_print_bunki::chara_hanten(int sentou_iti, const std::string& hanten
   append(std::move(command));
 }
 
-void battele_print_bunki::camera_tesi() { append(get_title("カメラ停止")); }
+void battele_print_bunki::camera_tesi() {
+  append(get_title("カメラ停止"));
+}
 
-void battele_print_bunki::camera_move() { append(get_title("カメラ動く")); }
+void battele_print_bunki::camera_move() {
+  append(get_title("カメラ動く"));
+}
 
 void battele_print_bunki::motion_data_uwagaki(int sentou_iti, const std::string& motion_DB_meigi,
                                               const std::string& yobi_str) {

@@ -31,7 +31,7 @@ class battele_print_bunki {
   explicit battele_print_bunki(battele* bt_data);
 
   battele* bt = nullptr;
-  battele_print_base* pt = nullptr;       // the battle screen, set by the battle
+  battele_print_base* pt = nullptr;      // the battle screen, set by the battle
   std::vector<std::string> ensyutu_log;  // pending commands, in append order
 
   //---------------------------------------------------------------------------------------------
@@ -69,8 +69,7 @@ class battele_print_bunki {
              const std::string& yobi_str);
   void motion(const std::string& motion_name, int sentou_iti, int ran_su,
               const std::string& moto_yobi_str, int name_kotei_FLAG);
-  void hyou_zyou(const std::string& hyouzyou_name, int sentou_iti, int ran_su,
-                 int name_kotei_FLAG);
+  void hyou_zyou(const std::string& hyouzyou_name, int sentou_iti, int ran_su, int name_kotei_FLAG);
   // Appends nothing: the face-change request has no command of its own.
   void kao_henkou(const std::string& anime_name, int sentou_iti, const std::string& yobi_str);
   void waits(float syori_sec);
@@ -85,10 +84,9 @@ class battele_print_bunki {
                           const std::string& koumoku_name, const std::string& color_str);
   void chara_msg_zyoutai(int sentou_iti, const std::string& text, float syori_sec,
                          const std::string& color_str);
-  void chara_msg_zyoutaiDB(int sentou_iti, const std::string& DB_name,
-                           const std::string& data_name, const std::string& koumoku_name,
-                           float syori_sec, const std::string& color_str,
-                           const std::string& yobi_hyouzi_str);
+  void chara_msg_zyoutaiDB(int sentou_iti, const std::string& DB_name, const std::string& data_name,
+                           const std::string& koumoku_name, float syori_sec,
+                           const std::string& color_str, const std::string& yobi_hyouzi_str);
   void chara_msg_st(int sentou_iti, const std::string& text, float syori_sec,
                     const std::string& color_str);
   void chara_msg_stDB(int sentou_iti, const std::string& DB_name, const std::string& data_name,

@@ -132,9 +132,8 @@ bool battele_print_logzikkou_bunki::chk_wait_data(std::vector<wait_entry>& wait_
                                kanzen_syuryo_flag == 0 ? 1 : 0, 1000);
         break;
       case 2:
-        running = entry->idou_data &&
-                  pic_running(entry->idou_data_pic_name, entry->idou_data_iD_name,
-                              *entry->idou_data);
+        running = entry->idou_data && pic_running(entry->idou_data_pic_name,
+                                                  entry->idou_data_iD_name, *entry->idou_data);
         break;
       default:
         continue;
@@ -186,8 +185,7 @@ platform::Task<void> battele_print_logzikkou_bunki::kouzoku_chara_wait() {
     bool held = false;
     // Read anew every scan: executors started meanwhile sit after this one and never hold it.
     const auto& list = pt->zikkou_list;
-    for (std::size_t i = 0; i < list.size() && static_cast<int>(i) < now_zikkoutyu_list_iti;
-         ++i) {
+    for (std::size_t i = 0; i < list.size() && static_cast<int>(i) < now_zikkoutyu_list_iti; ++i) {
       const auto& other = list[i];
       if (!other || other->move_END_flag != 0) continue;
       for (int iti : other->kousoku_sentou_iti_list) {

@@ -43,12 +43,9 @@ struct titile_settei {
 
 // Steps per turn and music of the titles that set them.
 constexpr titile_settei titile_table[] = {
-    {"チュートリアル1", 1, "チュートリアル_選択"},
-    {"チュートリアル2", 1, "チュートリアル_選択"},
-    {"チュートリアル_ゴブリン", 2, "ゴブリン戦"},
-    {"チュートリアル_模擬戦", 2, "模擬戦"},
-    {"チュートリアル_模擬戦_闇", 2, "模擬戦"},
-    {"ラストバトルショタ覚醒", 2, "ショタ覚醒"},
+    {"チュートリアル1", 1, "チュートリアル_選択"}, {"チュートリアル2", 1, "チュートリアル_選択"},
+    {"チュートリアル_ゴブリン", 2, "ゴブリン戦"},  {"チュートリアル_模擬戦", 2, "模擬戦"},
+    {"チュートリアル_模擬戦_闇", 2, "模擬戦"},     {"ラストバトルショタ覚醒", 2, "ショタ覚醒"},
 };
 
 }  // namespace
@@ -125,8 +122,8 @@ platform::Task<void> battele_syori::idou_modosu() {
   // 4. One screen width back, with the camera not following meanwhile.
   d::b("足元座標 いどうするよ？");
   const float idou = x >= 0 ? kGamenHaba : -kGamenHaba;
-  const std::shared_ptr<camera_sub::camera_set> camera = bt->pt ? bt->pt->camera_data.c_set
-                                                                 : nullptr;
+  const std::shared_ptr<camera_sub::camera_set> camera =
+      bt->pt ? bt->pt->camera_data.c_set : nullptr;
   if (camera) camera->tuidui_off = 1;
   co_await wait::f();
   co_await wait::f();

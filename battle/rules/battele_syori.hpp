@@ -30,10 +30,10 @@ class battele_syori {
  public:
   // An open block while compiling.
   struct if_for {
-    std::string GOTO_str;  // the block's jump-target name
-    int if_for_flag = 0;   // 0 IF, 1 FOR
-    int taisyou_flag = 0;  // 1 for a FOR over targets
-    int tobimoto_iti = 0;  // index of the opening command in the output
+    std::string GOTO_str;             // the block's jump-target name
+    int if_for_flag = 0;              // 0 IF, 1 FOR
+    int taisyou_flag = 0;             // 1 for a FOR over targets
+    int tobimoto_iti = 0;             // index of the opening command in the output
     std::string for_hensuTITILE_str;  // the loop variable
   };
 
@@ -64,9 +64,10 @@ class battele_syori {
   // The command list of the debug check: per command "\n＄(i)＄titile　" with its jump target
   // ("＄ GOTOSTART:") and the target it closes or defines ("＄ GOTO:").
   static std::string syori_list_str(const cls::battele_syori_NAIYOU& syori_naiyou);
-  // A substitution never makes a script longer than this (bytes): a variable or fragment that
-  // keeps doubling the text stops there with an error line.
-  static constexpr std::size_t syori_str_max = 1 << 20;
+  // A substitution never makes a script longer than this (bytes, some thirty times the longest
+  // stored script): a variable or fragment that keeps doubling the text stops there with an
+  // error line.
+  static constexpr std::size_t syori_str_max = 1 << 16;
 
   //---------------------------------------------------------------------------------------------
   // [SECTION] Battle services

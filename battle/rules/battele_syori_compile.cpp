@@ -146,10 +146,10 @@ cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string&
 cls::battele_syori_NAIYOU battele_syori::if_ID_set(
     const cls::battele_syori_NAIYOU& moto_syori_naiyou) {
   cls::battele_syori_NAIYOU out;
-  std::vector<if_for> blocks;                 // open blocks, outermost first
-  std::vector<std::string> taisyou_hensu;     // loop variables of the open target loops
-  int k = 0;                                  // block counter
-  int m = 0;                                  // loop counter
+  std::vector<if_for> blocks;              // open blocks, outermost first
+  std::vector<std::string> taisyou_hensu;  // loop variables of the open target loops
+  int k = 0;                               // block counter
+  int m = 0;                               // loop counter
   bool too_many_closings = false;
   auto& list = out.syori_list;
 
@@ -202,8 +202,7 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(
             const std::string test = "＄FOR対象終了判定＿" + V;
             list.push_back(command(test, "FOR対象終了判定", V, test));
           } else {
-            const std::string N =
-                std::to_string(str::str_int(list[block.tobimoto_iti].sub_titile));
+            const std::string N = std::to_string(str::str_int(list[block.tobimoto_iti].sub_titile));
             list.push_back(
                 command("＄FOR終了判定＿" + V + "＆終了" + N, "FOR終了判定", V, "＆終了" + N));
           }
@@ -231,9 +230,8 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(
       if (const if_for* loop = outermost_for(blocks)) {
         d::b("るーぷすう；" + std::to_string(m));
         const std::string jump = "＄GOTO＿" + loop->for_hensuTITILE_str + "_break";
-        list.push_back(
-            command(jump, "GOTO", loop->for_hensuTITILE_str + "_break", jump,
-                    loop->for_hensuTITILE_str + "_break"));
+        list.push_back(command(jump, "GOTO", loop->for_hensuTITILE_str + "_break", jump,
+                               loop->for_hensuTITILE_str + "_break"));
       }
     }
     if (titile == "FOR戻る") {

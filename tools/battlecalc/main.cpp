@@ -31,8 +31,8 @@
 // prints the same bytes on every run. Exit status 0 on success, 1 for an unknown class, card,
 // status, entry or file (or a log that does not finish), 2 on a bad command line.
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -46,15 +46,15 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_ai.hpp"
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
-#include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_step_syori.hpp"
+#include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
+#include "core/game_settings.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
-#include "core/game_settings.hpp"
 #include "data/c_temp.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -137,8 +137,7 @@ std::string colour_text(platform::Color c) {
 struct DataFolder {
   std::string path;
   DataFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
     path = pattern;
   }
@@ -367,13 +366,15 @@ int turn_command(const Options& o) {
 // [SECTION] compile
 //---------------------------------------------------------------------------------------------
 
-std::string or_dash(const std::string& text) { return text.empty() ? "-" : text; }
+std::string or_dash(const std::string& text) {
+  return text.empty() ? "-" : text;
+}
 
 // Spare calls, then variables, until a pass changes nothing (at most 30 passes), as a run does.
 std::string substitute(const sub::str_dic& hensu, std::string text) {
   for (int pass = 0; pass < 30; ++pass) {
-    std::string next = battele_syori::syori_str_tikan(
-        hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
+    std::string next =
+        battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
     if (next == text) break;
     text = std::move(next);
   }

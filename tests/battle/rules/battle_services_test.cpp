@@ -199,8 +199,8 @@ TEST_F(Recentring, BothCombatantsJumpBackOneScreenWidthBeyond1280) {
   struct Case {
     float x, after;
   };
-  for (const Case& c : {Case{1300, 20}, Case{1280, 1280}, Case{-1300, -20}, Case{-1280, -1280},
-                        Case{0, 0}}) {
+  for (const Case& c :
+       {Case{1300, 20}, Case{1280, 1280}, Case{-1300, -20}, Case{-1280, -1280}, Case{0, 0}}) {
     stand_at(c.x);
     platform::Task<void> moving = bt.bt_syori->idou_modosu();
     if (c.x == c.after) {

@@ -77,12 +77,14 @@ TEST_F(EffectScript, TextFormsOfACommand) {
   };
   const std::vector<Case> cases = {
       {"＄＄ウェイト＿0.5＄", {{"ウェイト", "0.5", "ウェイト＿0.5"}}},
-      {"ダメージ文章＿当たり＆対象＆秒1", {{"ダメージ文章", "当たり", "ダメージ文章＿当たり＆対象＆秒1"}}},
+      {"ダメージ文章＿当たり＆対象＆秒1",
+       {{"ダメージ文章", "当たり", "ダメージ文章＿当たり＆対象＆秒1"}}},
       {"A＿B＿C", {{"A", "B", "A＿B＿C"}}},
       // The title part ends before "＆", "＠" and "％"; a "＿" after them is no argument.
       {"SE＠音＿高い", {{"SE", "", "SE＠音＿高い"}}},
       {"名前％付き＿x", {{"名前", "", "名前％付き＿x"}}},
-      {"キャラ移動_指定位置＿初期＆秒1", {{"キャラ移動_指定位置", "初期", "キャラ移動_指定位置＿初期＆秒1"}}},
+      {"キャラ移動_指定位置＿初期＆秒1",
+       {{"キャラ移動_指定位置", "初期", "キャラ移動_指定位置＿初期＆秒1"}}},
       // The half-width "_" is an ordinary character.
       {"キャラ移動＿100_0", {{"キャラ移動", "100_0", "キャラ移動＿100_0"}}},
       {"＿前", {{"", "前", "＿前"}}},
@@ -126,8 +128,7 @@ TEST_F(EffectScript, UnbalancedBlocksAreMarkedOnlyInADebugRun) {
   const std::string unbalanced = stored_script("unbalanced.txt");
   const std::string too_many = "ウェイト＿1＄｝＄ウェイト＿2";
   d::debag_flag = 0;
-  EXPECT_EQ(battele_syori::syori_kouka_data_get(unbalanced).syori_list[0].GOTO_type,
-            "ごご＿TO_0");
+  EXPECT_EQ(battele_syori::syori_kouka_data_get(unbalanced).syori_list[0].GOTO_type, "ごご＿TO_0");
   EXPECT_EQ(battele_syori::syori_kouka_data_get(too_many).syori_list[0].GOTO_type, "");
   EXPECT_EQ(log.count_containing("｛｝エラー"), 0u);
 
@@ -155,8 +156,8 @@ TEST_F(EffectScript, UnbalancedBlocksAreMarkedOnlyInADebugRun) {
 TEST_F(EffectScript, VariablesAreReplacedLiterally) {
   sub::str_dic hensu;
   hensu["X"] = "10";
-  hensu["a.b"] = "点";       // pattern characters in a name
-  hensu["値"] = "$1.*";     // and in a value
+  hensu["a.b"] = "点";   // pattern characters in a name
+  hensu["値"] = "$1.*";  // and in a value
   hensu["入れ子"] = "＃X＃＃X＃";
   hensu["空"] = "";
   struct Case {
@@ -172,8 +173,9 @@ TEST_F(EffectScript, VariablesAreReplacedLiterally) {
       {"文字だけ", "文字だけ"},
   };
   for (const Case& c : cases) EXPECT_EQ(battele_syori::syori_str_tikan(hensu, c.in), c.out) << c.in;
-  EXPECT_EQ(battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_tikan(hensu, "＃入れ子＃")),
-            "1010");
+  EXPECT_EQ(
+      battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_tikan(hensu, "＃入れ子＃")),
+      "1010");
 }
 
 TEST_F(EffectScript, SpareCallsExpandAndASelfCallingFragmentStaysBounded) {
@@ -192,7 +194,8 @@ TEST_F(EffectScript, SpareCallsExpandAndASelfCallingFragmentStaysBounded) {
   // 30 copies and a last spare call, which compiles to a command that does nothing.
   std::string text = "＄予備＠自分";
   for (int pass = 0; pass < 30; ++pass) {
-    text = battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
+    text =
+        battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
   }
   const cls::battele_syori_NAIYOU compiled = battele_syori::syori_kouka_data_get(text);
   ASSERT_EQ(compiled.syori_list.size(), 31u);
@@ -243,11 +246,19 @@ TEST_F(Conditions, VariablesAboveZeroHold) {
     int result;
   };
   const std::vector<Case> cases = {
-      {"IF＆零", 0},       {"IF＆負", 0},          {"IF＆字", 0},
-      {"IF＆二", 1},       {"IF＆二＆｛", 1},      {"IF＆二＠｛", 1},
-      {"IF＆二つ目", 1},   {"IF＆無い", 0},        {"IF", 0},
+      {"IF＆零", 0},
+      {"IF＆負", 0},
+      {"IF＆字", 0},
+      {"IF＆二", 1},
+      {"IF＆二＆｛", 1},
+      {"IF＆二＠｛", 1},
+      {"IF＆二つ目", 1},
+      {"IF＆無い", 0},
+      {"IF", 0},
       // No comparisons: the whole text is a name, held or not.
-      {"IF＆HP>10", 1},    {"IF＆二>1", 0},        {"IF＆二==2", 0},
+      {"IF＆HP>10", 1},
+      {"IF＆二>1", 0},
+      {"IF＆二==2", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(holds(c.moto_str), c.result) << c.moto_str;
   EXPECT_EQ(log.count_containing("IF へんすうなし:無い"), 0u);  // debug log off

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
@@ -21,7 +22,6 @@
 #include "data/db.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/log.hpp"
-#include <gtest/gtest.h>
 
 #include "tests/core/core_fixture.hpp"
 
@@ -39,8 +39,8 @@ class recording_screen : public battele_print_base {
 
   platform::Task<void> ensyutu_syori(std::shared_ptr<battele_print_logzikkou_bunki> zikkou,
                                      cls::battele::ensyutu_data one_ensyutu) override {
-    plays.push_back({platform::runtime().scheduler.frame(), zikkou->now_zikkoutyu_list_iti,
-                     one_ensyutu.title});
+    plays.push_back(
+        {platform::runtime().scheduler.frame(), zikkou->now_zikkoutyu_list_iti, one_ensyutu.title});
     if (one_ensyutu.title == "失敗") throw std::runtime_error("playback failed");
     if (one_ensyutu.title == "移動") zikkou->set_wait_data(move_handle, "移動の絵");
     if (one_ensyutu.title == "モーション") zikkou->set_wait_data(motion_handle);

@@ -47,8 +47,8 @@ TEST_F(PresentationLogExecutor, PlainAndCompleteWaitsLetDifferentProcessesGo) {
   // until its effect end; a motion runs until it completes, or (flag 1) until its wait point.
   bool move_complete = false;
   battele_print_logzikkou_bunki::checks.move =
-      [&](const std::string& pic_name, const std::shared_ptr<cls_temp::move_data>& moves,
-          int totyu, int roopsu) {
+      [&](const std::string& pic_name, const std::shared_ptr<cls_temp::move_data>& moves, int totyu,
+          int roopsu) {
         EXPECT_EQ(pic_name, "移動の絵");
         EXPECT_EQ(roopsu, 1000);
         return !move_complete && !(totyu == 1 && moves->eff_syuuryo_flag == 1);
@@ -66,7 +66,7 @@ TEST_F(PresentationLogExecutor, PlainAndCompleteWaitsLetDifferentProcessesGo) {
   EXPECT_EQ(screen->frame_of("移動後の普通"), -1);
   EXPECT_EQ(screen->frame_of("動き後の完全"), -1);
 
-  screen->move_handle->eff_syuuryo_flag = 1;         // effect end
+  screen->move_handle->eff_syuuryo_flag = 1;       // effect end
   screen->motion_handle->syori_wait_end_flag = 1;  // wait point
   rt.run_frames(1);
   EXPECT_EQ(screen->frame_of("移動後の普通"), 3);

@@ -26,7 +26,9 @@ TEST_F(PresentationLogWriter, EveryOperationWritesItsLineOfTheFixture) {
   const std::vector<std::function<void()>> operations = {
       [&] { w.anime("斬撃", 0, 1, 3, "＆拡大＠2"); },
       [&] { w.anime("突き", 1, 0, 0, ""); },
-      [&] { w.motion("攻撃", 0, 0, "モーション＿攻撃＆スキップ＠武器振り上げ～納刀＆加速無し", 1); },
+      [&] {
+        w.motion("攻撃", 0, 0, "モーション＿攻撃＆スキップ＠武器振り上げ～納刀＆加速無し", 1);
+      },
       [&] { w.motion("待機", 1, 0, "", 0); },
       [&] { w.motion("構え", 0, 0, "モーション＿構え＆ポイントないなら動かない＠2", 1); },
       [&] { w.hyou_zyou("笑顔", 1, 0, 1); },
@@ -123,14 +125,14 @@ TEST_F(PresentationLogWriter, MotionSpareText) {
       // "スキップ" counts only before the first "＠" of the options.
       {"モーション＿攻撃＆速く＠スキップ", "＆＄ポイント＄0＆＄終点ポイント＄0"},
       {"スキップ加速無し", "＆＄ポイント＄0＆＄終点ポイント＄0＆＄スキップ＄1＆＄加速無し＄1"},
-      {"モーション＿攻撃＆加速無し＠納刀",
-       "＆＄ポイント＄4＆＄終点ポイント＄0＆＄加速無し＄1"},
+      {"モーション＿攻撃＆加速無し＠納刀", "＆＄ポイント＄4＆＄終点ポイント＄0＆＄加速無し＄1"},
   };
   for (const Case& c : cases) {
     writer().ensyutu_log.clear();
     writer().motion("攻撃", 0, 0, c.yobi, 1);
     ASSERT_EQ(writer().ensyutu_log.size(), 1u);
-    EXPECT_EQ(writer().ensyutu_log[0], "＃モーション＄＆＄名前＄攻撃＆＄位置＄0" + c.fields) << c.yobi;
+    EXPECT_EQ(writer().ensyutu_log[0], "＃モーション＄＆＄名前＄攻撃＆＄位置＄0" + c.fields)
+        << c.yobi;
   }
 }
 

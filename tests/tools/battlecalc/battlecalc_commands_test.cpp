@@ -82,8 +82,7 @@ TEST(BattlecalcCommands, CompilePrintsTheSubstitutedScriptTheListingAndTheJumps)
   ToolRun run = battlecalc("compile 基本移動処理");
   ASSERT_EQ(run.status, 0);
   for (const char* line :
-       {"variable\t歩数\t2",
-        "1\tIF\t-\tgoto ごご＿TO_0\tend -\tIF＆跳ぶ＆｛",
+       {"variable\t歩数\t2", "1\tIF\t-\tgoto ごご＿TO_0\tend -\tIF＆跳ぶ＆｛",
         "3\t｝ELSE｛\t-\tgoto ごご＿TO_0_ELSE_END\tend ごご＿TO_0\t｝ELSE｛",
         "7\tキャラ移動\t-25_0\tgoto -\tend -\tキャラ移動＿-25_0＆秒0.2",
         "10\tGOTO\tFOR変数_0_break\tgoto FOR変数_0_break\tend -\t＄GOTO＿FOR変数_0_break",
@@ -97,8 +96,8 @@ TEST(BattlecalcCommands, CompilePrintsTheSubstitutedScriptTheListingAndTheJumps)
   EXPECT_NE(run.out.find("\nscript\t＄表情＿基本表情＄IF＆跳ぶ＆｛＄キャラ移動＿0_0＆秒0.4"),
             std::string::npos);
   // A script file; an unbalanced one is marked on its first command.
-  const std::string fixtures = std::string(std::getenv("GROTTO_SOURCE_DIR")) +
-                               "/tests/battle/rules/fixtures/";
+  const std::string fixtures =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/tests/battle/rules/fixtures/";
   ToolRun file = battlecalc("compile " + fixtures + "unbalanced.txt");
   ASSERT_EQ(file.status, 0);
   EXPECT_TRUE(has_line(file.out, "0\tIF\t-\tgoto エラー\tend -\tIF＆a＆｛")) << file.out;
@@ -106,8 +105,8 @@ TEST(BattlecalcCommands, CompilePrintsTheSubstitutedScriptTheListingAndTheJumps)
 }
 
 TEST(BattlecalcCommands, LogPrintsCommandsAndTheFramesTheWaitsEndIn) {
-  const std::string log = std::string(std::getenv("GROTTO_SOURCE_DIR")) +
-                          "/tests/battle/rules/fixtures/waits.log";
+  const std::string log =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/tests/battle/rules/fixtures/waits.log";
   ToolRun run = battlecalc("log " + log);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
