@@ -55,10 +55,49 @@ motion_yobi read_motion_yobi(const std::string& yobi) {
   return out;
 }
 
+// The reader would cut a value at "＆＄"; the writer escapes nothing, so it says so.
+void check_value(const std::string& key, const std::string& value) {
+  if (d::debag_flag == 1 && value.find("＆＄") != std::string::npos) {
+    d::b("演出ログの値に「＆＄」があります：" + key + "＄" + value);
+  }
+}
+
 // An executor's run, holding the executor while it plays.
 platform::Task<void> run(std::shared_ptr<battele_print_logzikkou_bunki> zikkou_data) {
   co_await zikkou_data->main();
 }
+
+// One command being written: "＃" + title + "＄", then "＆＄" + key + "＄" + value per field,
+// appended in place.
+struct command_text {
+  std::string text;
+
+  explicit command_text(const char* title) {
+    text.reserve(128);
+    text += "＃";
+    text += title;
+    text += "＄";
+  }
+  command_text& add(const char* key, const std::string& value) {
+    check_value(key, value);
+    return add_text(key, value);
+  }
+  command_text& add(const char* key, int value) {
+    return add_text(key, platform::number_text(value));
+  }
+  command_text& add(const char* key, float value) {
+    return add_text(key, platform::number_text(value));
+  }
+
+ private:
+  command_text& add_text(const char* key, const std::string& value) {
+    text += "＆＄";
+    text += key;
+    text += "＄";
+    text += value;
+    return *this;
+  }
+};
 
 }  // namespace
 
@@ -155,11 +194,13 @@ void battele_print_bunki::anime(const std::string& anime_set_DB_name, int sentou
                                 int aite_sentou_iti, int ran_su, const std::string& yobi_str) {
   if (anime_set_DB_name.empty()) return;
   const std::string name = get_motion_eff_BUNKI(anime_set_DB_name, ran_su);
-  d::b("アニメ登録" + name);
-  std::string command = get_title("アニメ") + get_data("名前", name) +
-                        get_data("自分位置", sentou_iti) + get_data("相手位置", aite_sentou_iti);
-  if (!yobi_str.empty()) command += get_data("予備", yobi_str);
-  append(std::move(command));
+  if (d::debag_flag == 1) d::b("アニメ登録" + name);
+  command_text command = command_text("アニメ")
+                             .add("名前", name)
+                             .add("自分位置", sentou_iti)
+                             .add("相手位置", aite_sentou_iti);
+  if (!yobi_str.empty()) command.add("予備", yobi_str);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::motion(const std::string& motion_name, int sentou_iti, int ran_su,
@@ -171,15 +212,17 @@ void battele_print_bunki::motion(const std::string& motion_name, int sentou_iti,
     name = chara->chara_pic->oya_cach->get_motion_titile(name, ran_su);
   }
   const motion_yobi yobi = read_motion_yobi(moto_yobi_str);
-  std::string command = get_title("モーション") + get_data("名前", name) +
-                        get_data("位置", sentou_iti) + get_data("ポイント", yobi.start) +
-                        get_data("終点ポイント", yobi.goal);
-  if (yobi.skip) command += get_data("スキップ", 1);
-  if (yobi.no_move) command += get_data("NO動かない", 1);
-  if (yobi.kasoku_nasi) command += get_data("加速無し", 1);
+  command_text command = command_text("モーション")
+                             .add("名前", name)
+                             .add("位置", sentou_iti)
+                             .add("ポイント", yobi.start)
+                             .add("終点ポイント", yobi.goal);
+  if (yobi.skip) command.add("スキップ", 1);
+  if (yobi.no_move) command.add("NO動かない", 1);
+  if (yobi.kasoku_nasi) command.add("加速無し", 1);
   chara->one_step_status.last_motion_str = name;
-  d::b("モーション登録" + name);
-  append(std::move(command));
+  if (d::debag_flag == 1) d::b("モーション登録" + name);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::hyou_zyou(const std::string& hyouzyou_name, int sentou_iti, int ran_su,
@@ -190,74 +233,82 @@ void battele_print_bunki::hyou_zyou(const std::string& hyouzyou_name, int sentou
   if (name_kotei_FLAG != 1 && chara->chara_pic && chara->chara_pic->oya_cach) {
     name = chara->chara_pic->oya_cach->get_hyouzyou_titile(name, ran_su);
   }
-  append(get_title("表情") + get_data("名前", name) + get_data("位置", sentou_iti));
+  append(command_text("表情").add("名前", name).add("位置", sentou_iti).text);
 }
 
 void battele_print_bunki::kao_henkou(const std::string&, int, const std::string&) {}
 
 void battele_print_bunki::waits(float syori_sec) {
   if (syori_sec > 0) {
-    append(get_title("任意ウェイト") + get_data("秒", syori_sec));
+    append(command_text("任意ウェイト").add("秒", syori_sec).text);
   } else {
-    append(get_title("ウェイト"));
+    append(command_text("ウェイト").text);
   }
 }
 
 void battele_print_bunki::waits_kanzen(float) {
-  append(get_title("完全ウェイト"));
+  append(command_text("完全ウェイト").text);
 }
 
 void battele_print_bunki::SE(const std::string& SE_DB_megi, float delay_time,
                              const std::string& se_zikkou_name) {
-  std::string command = get_title("SE") + get_data("名前", SE_DB_megi);
-  if (delay_time > 0) command += get_data("ディレイ", delay_time);
-  if (!se_zikkou_name.empty()) command += get_data("実行", se_zikkou_name);
-  append(std::move(command));
+  command_text command = command_text("SE").add("名前", SE_DB_megi);
+  if (delay_time > 0) command.add("ディレイ", delay_time);
+  if (!se_zikkou_name.empty()) command.add("実行", se_zikkou_name);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::layer_zenin_modosu() {
-  append(get_title("レイヤー全員戻す"));
+  append(command_text("レイヤー全員戻す").text);
 }
 
 void battele_print_bunki::YAMI_henkou(const cls::battele::chara& main_chara_data, int moto_YAMI,
                                       int now_YAMI) {
-  append(get_title("闇変更") + get_data("位置", main_chara_data.sentou_iti) +
-         get_data("元闇", moto_YAMI) + get_data("現在闇", now_YAMI));
+  append(command_text("闇変更")
+             .add("位置", main_chara_data.sentou_iti)
+             .add("元闇", moto_YAMI)
+             .add("現在闇", now_YAMI)
+             .text);
 }
 
 void battele_print_bunki::hp_henkou(const cls::battele::chara& main_chara_data, int moto_hp,
                                     int now_hp, float syori_sec) {
-  append(get_title("HP変更") + get_data("位置", main_chara_data.sentou_iti) +
-         get_data("最大HP", main_chara_data.status.max_hp) + get_data("元HP", moto_hp) +
-         get_data("現在HP", now_hp) + get_data("秒", syori_sec));
+  append(command_text("HP変更")
+             .add("位置", main_chara_data.sentou_iti)
+             .add("最大HP", main_chara_data.status.max_hp)
+             .add("元HP", moto_hp)
+             .add("現在HP", now_hp)
+             .add("秒", syori_sec)
+             .text);
 }
 
 void battele_print_bunki::chara_msg_damegi(int sentou_iti, const std::string& text,
                                            const std::string& color_str) {
-  std::string command =
-      get_title("文章_キャラ_ダメージ") + get_data("位置", sentou_iti) + get_data("文", text);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  append(std::move(command));
+  command_text command =
+      command_text("文章_キャラ_ダメージ").add("位置", sentou_iti).add("文", text);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_msg_damegiDB(int sentou_iti, const std::string& DB_name,
                                              const std::string& data_name,
                                              const std::string& koumoku_name,
                                              const std::string& color_str) {
-  std::string command = get_title("文章DB_キャラ_ダメージ") + get_data("位置", sentou_iti) +
-                        get_data("DB", DB_name) + get_data("文", data_name);
-  if (!koumoku_name.empty()) command += get_data("項目", koumoku_name);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  append(std::move(command));
+  command_text command = command_text("文章DB_キャラ_ダメージ")
+                             .add("位置", sentou_iti)
+                             .add("DB", DB_name)
+                             .add("文", data_name);
+  if (!koumoku_name.empty()) command.add("項目", koumoku_name);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_msg_zyoutai(int sentou_iti, const std::string& text,
                                             float syori_sec, const std::string& color_str) {
-  std::string command =
-      get_title("文章_キャラ_状態") + get_data("位置", sentou_iti) + get_data("文", text);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  command += get_data("秒", syori_sec);
-  append(std::move(command));
+  command_text command = command_text("文章_キャラ_状態").add("位置", sentou_iti).add("文", text);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  command.add("秒", syori_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_msg_zyoutaiDB(int sentou_iti, const std::string& DB_name,
@@ -265,34 +316,37 @@ void battele_print_bunki::chara_msg_zyoutaiDB(int sentou_iti, const std::string&
                                               const std::string& koumoku_name, float syori_sec,
                                               const std::string& color_str,
                                               const std::string& yobi_hyouzi_str) {
-  std::string command = get_title("文章DB_キャラ_状態") + get_data("位置", sentou_iti) +
-                        get_data("DB", DB_name) + get_data("文", data_name);
-  if (!koumoku_name.empty()) command += get_data("項目", koumoku_name);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  if (!yobi_hyouzi_str.empty()) command += get_data("予備表示", yobi_hyouzi_str);
-  command += get_data("秒", syori_sec);
-  append(std::move(command));
+  command_text command = command_text("文章DB_キャラ_状態")
+                             .add("位置", sentou_iti)
+                             .add("DB", DB_name)
+                             .add("文", data_name);
+  if (!koumoku_name.empty()) command.add("項目", koumoku_name);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  if (!yobi_hyouzi_str.empty()) command.add("予備表示", yobi_hyouzi_str);
+  command.add("秒", syori_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_msg_st(int sentou_iti, const std::string& text, float syori_sec,
                                        const std::string& color_str) {
-  std::string command =
-      get_title("文章_キャラ_ステ") + get_data("位置", sentou_iti) + get_data("文", text);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  command += get_data("秒", syori_sec);
-  append(std::move(command));
+  command_text command = command_text("文章_キャラ_ステ").add("位置", sentou_iti).add("文", text);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  command.add("秒", syori_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_msg_stDB(int sentou_iti, const std::string& DB_name,
                                          const std::string& data_name,
                                          const std::string& koumoku_name, float syori_sec,
                                          const std::string& color_str) {
-  std::string command = get_title("文章DB_キャラ_ステ") + get_data("位置", sentou_iti) +
-                        get_data("DB", DB_name) + get_data("文", data_name);
-  if (!koumoku_name.empty()) command += get_data("項目", koumoku_name);
-  if (!color_str.empty()) command += get_data("カラー", color_str);
-  command += get_data("秒", syori_sec);
-  append(std::move(command));
+  command_text command = command_text("文章DB_キャラ_ステ")
+                             .add("位置", sentou_iti)
+                             .add("DB", DB_name)
+                             .add("文", data_name);
+  if (!koumoku_name.empty()) command.add("項目", koumoku_name);
+  if (!color_str.empty()) command.add("カラー", color_str);
+  command.add("秒", syori_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::zyoutai_kousin(int sentou_iti, int kyousei_type) {
@@ -300,99 +354,105 @@ void battele_print_bunki::zyoutai_kousin(int sentou_iti, int kyousei_type) {
   const std::string zyoutai_str = battele_zyoutai::GET_zyoutai_data_str(*chara, 1);
   if (kyousei_type != 1 && zyoutai_str == chara->status.hozon_zyoutai_str) return;
   chara->status.hozon_zyoutai_str = zyoutai_str;
-  append(get_title("キャラ状態異常更新") + get_data("位置", sentou_iti) +
-         get_data("状態", zyoutai_str));
+  append(command_text("キャラ状態異常更新").add("位置", sentou_iti).add("状態", zyoutai_str).text);
 }
 
 void battele_print_bunki::chara_color(int sentou_iti, const std::string& color_str, float syori_sec,
                                       float delay_sec) {
-  std::string command =
-      get_title("キャラカラー") + get_data("位置", sentou_iti) + get_data("カラー", color_str);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  append(std::move(command));
+  command_text command =
+      command_text("キャラカラー").add("位置", sentou_iti).add("カラー", color_str);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_layer(int sentou_iti, int layer_no_kasan) {
-  append(get_title("キャラレイヤー") + get_data("位置", sentou_iti) +
-         get_data("レイヤー", layer_no_kasan));
+  append(
+      command_text("キャラレイヤー").add("位置", sentou_iti).add("レイヤー", layer_no_kasan).text);
 }
 
 void battele_print_bunki::chara_idou_soutai(int sentou_iti, float idou_x, float idou_y,
                                             float syori_sec, float delay_sec,
                                             const std::string& jump_str) {
-  std::string command = get_title("キャラ移動_相対") + get_data("位置", sentou_iti) +
-                        get_data("X", idou_x) + get_data("Y", idou_y);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  if (!jump_str.empty()) command += get_data("跳", jump_str);
-  append(std::move(command));
+  command_text command =
+      command_text("キャラ移動_相対").add("位置", sentou_iti).add("X", idou_x).add("Y", idou_y);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  if (!jump_str.empty()) command.add("跳", jump_str);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_idou_aite(int sentou_iti, int taisyou_iti, int tatiiti_flag,
                                           float syori_sec, float delay_sec,
                                           const std::string& jump_str) {
-  std::string command = get_title("キャラ移動_対象") + get_data("位置", sentou_iti) +
-                        get_data("対象位置", taisyou_iti);
-  if (tatiiti_flag != 0) command += get_data("結果", tatiiti_flag);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  if (!jump_str.empty()) command += get_data("跳", jump_str);
-  append(std::move(command));
+  command_text command =
+      command_text("キャラ移動_対象").add("位置", sentou_iti).add("対象位置", taisyou_iti);
+  if (tatiiti_flag != 0) command.add("結果", tatiiti_flag);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  if (!jump_str.empty()) command.add("跳", jump_str);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_idou_Sitei_iti(int sentou_iti, const std::string& iti_name,
                                                float syori_sec, float delay_sec) {
-  std::string command =
-      get_title("キャラ移動_指定") + get_data("位置", sentou_iti) + get_data("名", iti_name);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  append(std::move(command));
+  command_text command =
+      command_text("キャラ移動_指定").add("位置", sentou_iti).add("名", iti_name);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_idou_OTAgai_sekkin(int sentou_iti, int aite_sentou_iti,
                                                    float wariai, float syori_sec, float delay_sec,
                                                    const std::string& jump_str) {
-  std::string command = get_title("キャラ移動_お互い接近") + get_data("位置", sentou_iti) +
-                        get_data("対象位置", aite_sentou_iti) + get_data("割合", wariai);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  if (!jump_str.empty()) command += get_data("跳", jump_str);
-  d::b("いいどうSTR2323:" + command);
-  append(std::move(command));
+  command_text command = command_text("キャラ移動_お互い接近")
+                             .add("位置", sentou_iti)
+                             .add("対象位置", aite_sentou_iti)
+                             .add("割合", wariai);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  if (!jump_str.empty()) command.add("跳", jump_str);
+  if (d::debag_flag == 1) d::b("いいどうSTR2323:" + command.text);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::chara_hanten(int sentou_iti, const std::string& hanten_str,
                                        int taisyou_iti, float delay_sec) {
-  std::string command = get_title("キャラ反転") + get_data("位置", sentou_iti) +
-                        get_data("対象位置", taisyou_iti) + get_data("タイプ", hanten_str);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  append(std::move(command));
+  command_text command = command_text("キャラ反転")
+                             .add("位置", sentou_iti)
+                             .add("対象位置", taisyou_iti)
+                             .add("タイプ", hanten_str);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  append(std::move(command.text));
 }
 
 void battele_print_bunki::camera_tesi() {
-  append(get_title("カメラ停止"));
+  append(command_text("カメラ停止").text);
 }
 
 void battele_print_bunki::camera_move() {
-  append(get_title("カメラ動く"));
+  append(command_text("カメラ動く").text);
 }
 
 void battele_print_bunki::motion_data_uwagaki(int sentou_iti, const std::string& motion_DB_meigi,
                                               const std::string& yobi_str) {
   if (motion_DB_meigi.empty()) return;
-  d::b("モーションのデータ上書き" + motion_DB_meigi);
-  append(get_title("モーションのデータ上書き") + get_data("名前", motion_DB_meigi) +
-         get_data("位置", sentou_iti) + get_data("予備", yobi_str));
+  if (d::debag_flag == 1) d::b("モーションのデータ上書き" + motion_DB_meigi);
+  append(command_text("モーションのデータ上書き")
+             .add("名前", motion_DB_meigi)
+             .add("位置", sentou_iti)
+             .add("予備", yobi_str)
+             .text);
 }
 
 void battele_print_bunki::hitto_gamen_effect(int sentou_iti, const std::string& color_str,
                                              float syori_sec, float delay_sec) {
-  std::string command = get_title("ヒット画面エフェクト") + get_data("位置", sentou_iti) +
-                        get_data("カラー", color_str);
-  if (syori_sec > 0) command += get_data("秒", syori_sec);
-  if (delay_sec > 0) command += get_data("ディレイ", delay_sec);
-  append(std::move(command));
+  command_text command =
+      command_text("ヒット画面エフェクト").add("位置", sentou_iti).add("カラー", color_str);
+  if (syori_sec > 0) command.add("秒", syori_sec);
+  if (delay_sec > 0) command.add("ディレイ", delay_sec);
+  append(std::move(command.text));
 }
 
 }  // namespace grotto
