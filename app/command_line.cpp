@@ -43,6 +43,9 @@ std::string usage() {
          "  --demo NAME            run a registered demo flow (app/demos/) instead of the title\n"
          "  --scene NAME           play the scenario asset/text/NAME.txt instead of the title,\n"
          "                         then quit\n"
+         "  --menu-type N          with --scene: the in-play menu's type (default 1; 2 adds the\n"
+         "                         end of skip, 21110 only the X button, other values save and\n"
+         "                         load)\n"
          "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
          "                         run the script converter NAME on the entries instead of the\n"
          "                         title (headless), with its fields set, then quit\n"
@@ -98,6 +101,12 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       cl.scene = std::string(v);
+    } else if (a == "--menu-type") {
+      int type = 0;
+      if (!value(v)) return fail("--menu-type needs a number");
+      if (!read_whole(v, type))
+        return fail("--menu-type needs a whole number, not \"" + std::string(v) + "\"");
+      cl.menu_type = type;
     } else if (a == "--seed") {
       std::uint32_t seed = 0;
       if (!value(v)) return fail("--seed needs a number");
@@ -129,6 +138,7 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     }
   }
   if (!cl.demo.empty() && !cl.scene.empty()) return fail("--demo and --scene exclude each other");
+  if (cl.menu_type && cl.scene.empty()) return fail("--menu-type needs --scene");
   if (cl.convert.empty()) {
     if (!cl.convert_set.empty())
       return fail("--set " + cl.convert_set.front().first + " needs --convert");

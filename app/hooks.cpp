@@ -1,5 +1,6 @@
 #include "app/hooks.hpp"
 
+#include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
 #include "app/start_up_stand_ins.hpp"
 #include "battle/rules/battele_syori.hpp"
@@ -7,9 +8,9 @@
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/start_sc.hpp"
+#include "data/cls_temp.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
-#include "data/cls_temp.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
@@ -23,7 +24,6 @@
 #include "picture/picture_syori.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
-#include "script/play_text_menu_stand_in.hpp"
 
 namespace grotto::app {
 
@@ -63,10 +63,9 @@ void install_hooks() {
     if (platform::Window* win = platform::Window::current()) win->display_resolution(&w, &h);
     return platform::Vec2{static_cast<float>(w), static_cast<float>(h)};
   };
-  // The backlog's string in a slot save, and the in-play menu of each scene player (a stand-in
-  // until the adventure menus land).
+  // The backlog's string in a slot save, and the in-play menu of each scene player.
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
-  play_text_menu::hooks.make = [] { return std::make_shared<play_text_menu_stand_in>(); };
+  play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
   // The cancel button's click-box entry comes from the input layer.
   pic::hooks.click_box_list_ko = key_get::click_box_list_ko;
   // The debug key watcher's sound.

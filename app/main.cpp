@@ -119,7 +119,9 @@ int run(int argc, char** argv) {
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {
-    start_sc::hooks.title = [&] { return app::scene_play(cl->scene, scene_result); };
+    start_sc::hooks.title = [&] {
+      return app::scene_play(cl->scene, scene_result, cl->menu_type.value_or(1));
+    };
   }
   app::convert_run_result convert_result;
   if (converter) {

@@ -24,7 +24,7 @@ bool plain_name(const std::string& name) {
 
 }  // namespace
 
-platform::Task<void> scene_play(std::string name, scene_play_result& result) {
+platform::Task<void> scene_play(std::string name, scene_play_result& result, int menu_type) {
   std::string path = "asset/text/" + name + ".txt";
   if (!plain_name(name) || !file_cont::chk_asset_file(path)) {
     result.missing = true;
@@ -34,6 +34,7 @@ platform::Task<void> scene_play(std::string name, scene_play_result& result) {
   d::b("シーン再生：" + path, 0);
   play_text player;
   player.play_text_file_path = path;
+  player.menu_type = menu_type;
   co_await player.play(-11111);
   co_await player.play_end_anmaku(1);
   result.done = true;

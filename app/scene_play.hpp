@@ -15,8 +15,8 @@ struct scene_play_result {
   bool missing = false;  // no such scene: a bad command line
 };
 
-// The flow run as the title. A name that is no scene file (or could leave the script folder)
-// ends it at once with `missing`.
-platform::Task<void> scene_play(std::string name, scene_play_result& result);
+// The flow run as the title, its in-play menu of `menu_type`. A name that is no scene file (or
+// could leave the script folder) ends it at once with `missing`.
+platform::Task<void> scene_play(std::string name, scene_play_result& result, int menu_type = 1);
 
 }  // namespace grotto::app

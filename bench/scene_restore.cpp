@@ -24,14 +24,14 @@
 #include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "script/play_text.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace {
 
 using namespace grotto;
 
 // Presses decide whenever a text waits for it.
-struct decide_menu : play_text_menu {
+struct decide_menu : play_text_menu_kiso {
   platform::Task<void> main() override { co_return; }
   void end() override {}
 };
@@ -61,7 +61,7 @@ struct demo_in_the_middle {
     DB_tuika_temp::DB_syoki_data();
     save::g.syoki_data();
     save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
-    play_text_menu::hooks.make = [this] { return menu; };
+    play_text_menu_kiso::hooks.make = [this] { return menu; };
     player.play_text_file_path = "asset/text/demo_all.txt";
     play = player.play(0);
     // On to the sub scene's text: the call is on the stack.

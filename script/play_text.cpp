@@ -19,7 +19,7 @@
 #include "platform/text/number_format.hpp"
 #include "script/play_text_com.hpp"
 #include "script/play_text_data.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace grotto {
 namespace {
@@ -28,7 +28,7 @@ using platform::number_text;
 
 // The menu's flow keeps the menu alive until it ends; `end` ends it by cancelling its source,
 // which is no failure.
-platform::Task<void> run_menu(std::shared_ptr<play_text_menu> menu) {
+platform::Task<void> run_menu(std::shared_ptr<play_text_menu_kiso> menu) {
   try {
     co_await menu->main();
   } catch (const platform::OperationCancelled&) {
@@ -99,7 +99,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
   now_msg->kasoku_dic_titile = {"ADV加速"};
   now_msg->kasoku_OK_flag = 1;
 
-  play_menu = play_text_menu::make();
+  play_menu = play_text_menu_kiso::make();
   if (play_menu) {
     play_menu->pic_name_kiso = pic_name_kiso + "メニュー_";
     play_menu->layer_no_kiso = layer_no_kiso + layer_no_s::menu;

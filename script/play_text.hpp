@@ -19,7 +19,7 @@
 namespace grotto {
 
 class msg;
-class play_text_menu;
+class play_text_menu_kiso;
 
 class play_text {
  public:
@@ -36,7 +36,7 @@ class play_text {
   int now_yomikomi_file_list_iti = 0;  // the interpreter being played (top of the stack)
   int now_play_load_end = 0;           // 1: the menu asked for a load
   int now_play_end = 0;                // 1: the menu ended the scene
-  std::shared_ptr<play_text_menu> play_menu;
+  std::shared_ptr<play_text_menu_kiso> play_menu;
   int menu_type = 1;
   std::shared_ptr<msg> now_msg;
   // The scene-call stack: the very list of the slot state, so a slot save sees it.

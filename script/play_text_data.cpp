@@ -15,7 +15,7 @@
 #include "input_ui/msg.hpp"
 #include "platform/text/number_format.hpp"
 #include "script/play_text.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace grotto {
 namespace {
@@ -130,7 +130,7 @@ platform::Task<void> play_text_data::play() {
     }
     const play_text_com::one_datas& block = blocks[static_cast<std::size_t>(now_index_iti)];
     if (!block.reban_index_titile.empty()) now_index_str = block.reban_index_titile;
-    play_text_menu* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
+    play_text_menu_kiso* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
     if (menu) menu->sub_menu_OK_flag = 0;
 
     kidoku_flag = 1;

@@ -21,7 +21,7 @@
 #include "script/adv_menu_photo.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data_haikei.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace grotto {
 
@@ -232,7 +232,7 @@ platform::Task<void> play_text_data::tokusyu_ensyutu(std::string oomoto_str,
   if (found == sentaku_names.end()) co_return;
   int type = static_cast<int>(found - sentaku_names.begin());
 
-  play_text_menu* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
+  play_text_menu_kiso* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
   if (menu) menu->sub_menu_zikkou_flag = 1;
   co_await adv_menu_photo::tokusyu_sentaku(type);
   const std::string kekka = adv_menu_photo::sentaku_kaeriti;

@@ -22,7 +22,7 @@
 #include "picture/g_anmaku.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace grotto {
 namespace {
@@ -38,7 +38,7 @@ msg* window_of(play_text_data& self) {
   return self.now_main_play ? self.now_main_play->now_msg.get() : nullptr;
 }
 
-play_text_menu* menu_of(play_text_data& self) {
+play_text_menu_kiso* menu_of(play_text_data& self) {
   return self.now_main_play ? self.now_main_play->play_menu.get() : nullptr;
 }
 
@@ -100,7 +100,7 @@ std::string three_lines(std::string rest) {
 platform::Task<void> bunsyou_com(play_text_data& self, body_t& body, com c) {
   save_adv::hozon_data& s_d = save::adv.s_d;
   msg* window = window_of(self);
-  play_text_menu* menu = menu_of(self);
+  play_text_menu_kiso* menu = menu_of(self);
   std::string text = three_lines(body.tagengo_str.empty() ? c.data_str_moto : body.tagengo_str);
   body.msg_text_main.clear();
   if (window) window->print_name = body.one_hensu.name;
@@ -207,7 +207,7 @@ platform::Task<void> sentakusi_com(play_text_data& self, body_t& body, com c) {
       if (std::find(photos.begin(), photos.end(), name) == photos.end()) photos.push_back(name);
     }
   }
-  play_text_menu* menu = menu_of(self);
+  play_text_menu_kiso* menu = menu_of(self);
   if (menu) menu->sub_menu_OK_flag = 1;
 
   for (;;) {

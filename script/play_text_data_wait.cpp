@@ -8,12 +8,12 @@
 #include "input_ui/sentakusi.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 
 namespace grotto {
 
 platform::Task<void> play_text_data::text_wait(syori_body& body) {
-  std::shared_ptr<play_text_menu> menu = now_main_play ? now_main_play->play_menu : nullptr;
+  std::shared_ptr<play_text_menu_kiso> menu = now_main_play ? now_main_play->play_menu : nullptr;
   std::shared_ptr<msg> window = now_main_play ? now_main_play->now_msg : nullptr;
   auto printed = [&window] { return !window || window->print_end_FLAG >= 1; };
 
@@ -66,7 +66,7 @@ platform::Task<void> play_text_data::text_wait(syori_body& body) {
 }
 
 bool play_text_data::menu_kekka(syori_body& body, int sentaku_flag) {
-  play_text_menu* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
+  play_text_menu_kiso* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
   if (!menu) return false;
   bool load = menu->kekka == "ロード終了";
   bool leave = menu->kekka == "終了" || (sentaku_flag != 1 && menu->kekka == "スキップ終了");

@@ -31,7 +31,7 @@
 #include "platform/runtime/log.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
-#include "script/play_text_menu_stand_in.hpp"
+#include "adv_menus/play_text_menu.hpp"
 #include "tests/app/demo_all_expect.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 
@@ -78,7 +78,7 @@ class DemoAll : public testing::WidgetFixture {
     save_g::kidoku_dic.clear();
     text_log::clear();
     save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
-    play_text_menu::hooks.make = [] { return std::make_shared<play_text_menu_stand_in>(); };
+    play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
     g::anmaku_nameing.clear();
   }
   ~DemoAll() override {
@@ -88,7 +88,7 @@ class DemoAll : public testing::WidgetFixture {
     sound::sound_cach_list.clear();
     platform::audio().close();
     save_adv::hooks = {};
-    play_text_menu::hooks = {};
+    play_text_menu_kiso::hooks = {};
     game_settings::resources_folder.clear();
     game_settings::assets_folder.clear();
     file_cont::rijndael_g.reset();

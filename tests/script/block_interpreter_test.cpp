@@ -45,7 +45,7 @@ void register_test_commands() {
 }
 
 // A menu whose fields the tests set; it runs nothing.
-struct test_menu : play_text_menu {
+struct test_menu : play_text_menu_kiso {
   int on_off_count = 0;
   platform::Task<void> main() override { co_return; }
   void end() override {}

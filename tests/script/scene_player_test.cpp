@@ -26,7 +26,7 @@ namespace grotto {
 namespace {
 
 // A menu the test drives: it publishes what the test writes into its fields.
-struct test_menu : play_text_menu {
+struct test_menu : play_text_menu_kiso {
   platform::Task<void> main() override {
     runs += 1;
     co_return;
@@ -40,7 +40,7 @@ class ScenePlayer : public testing::ScriptFixture {
  protected:
   ScenePlayer() {
     clear_pictures();
-    play_text_menu::hooks.make = [this] { return menu; };
+    play_text_menu_kiso::hooks.make = [this] { return menu; };
   }
   ~ScenePlayer() override { clear_pictures(); }
 

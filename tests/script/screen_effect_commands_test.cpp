@@ -10,7 +10,7 @@
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "script/adv_menu_photo.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 #include "staging_fixture.hpp"
 
 namespace grotto {

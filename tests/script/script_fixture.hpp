@@ -19,7 +19,7 @@
 #include "data/save_g.hpp"
 #include "input_ui/text_log.hpp"
 #include "platform/runtime/log.hpp"
-#include "script/play_text_menu.hpp"
+#include "script/play_text_menu_kiso.hpp"
 #include "tests/core/core_fixture.hpp"
 
 namespace grotto::testing {
@@ -55,7 +55,7 @@ class ScriptFixture : public CoreFixture {
     save_g::kidoku_dic.clear();
     save_adv::get_ID_rooping = 0;
     save_adv::hooks = {};
-    play_text_menu::hooks = {};
+    play_text_menu_kiso::hooks = {};
     text_log::clear();
     log.clear();
   }

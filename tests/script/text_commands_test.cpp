@@ -21,7 +21,7 @@
 namespace grotto {
 namespace {
 
-struct test_menu : play_text_menu {
+struct test_menu : play_text_menu_kiso {
   platform::Task<void> main() override { co_return; }
   void end() override {}
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-// The in-play menu as the scene player and the interpreter see it: the fields the interpreter
-// polls once per frame while it waits for the player (kekka, auto_flag, skip_flag,
-// sub_menu_zikkou_flag, sub_menu_type_str), the ones it writes (sub_menu_OK_flag, msg_KESI_OK,
-// kekka) and the four operations. The menu itself belongs to the adventure menus above this
-// layer: a new scene player asks hooks.make for one, which app/ installs.
+// The lower part of the in-play menu, as the scene player and the interpreter see it: the
+// fields the interpreter polls once per frame while it waits for the player (kekka, auto_flag,
+// skip_flag, sub_menu_zikkou_flag, sub_menu_type_str), the ones it writes (sub_menu_OK_flag,
+// msg_KESI_OK, kekka) and the four operations. The menu itself (play_text_menu) belongs to the
+// adventure menus above this layer: a new scene player asks hooks.make for one, which app/
+// installs.
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ namespace grotto {
 
 class msg;
 
-class play_text_menu {
+class play_text_menu_kiso {
  public:
   // Results for the interpreter: "決定" (advance), "ロード終了" (save::adv.load_str holds the
   // slot to restore), "スキップ終了" (leave the scene), "終了" (back to the title); "" none.
@@ -34,7 +35,7 @@ class play_text_menu {
   std::string pic_name_kiso;
   std::string con_name = "ADV予備メニュー";
 
-  virtual ~play_text_menu() = default;
+  virtual ~play_text_menu_kiso() = default;
   // Runs the menu until end(); the player starts it without awaiting it.
   virtual platform::Task<void> main() = 0;
   // Removes the menu's pictures and ends main.
@@ -45,11 +46,11 @@ class play_text_menu {
   void skip_syokika();
 
   struct Hooks {
-    std::function<std::shared_ptr<play_text_menu>()> make;
+    std::function<std::shared_ptr<play_text_menu_kiso>()> make;
   };
   inline static Hooks hooks;
   // The menu of a new scene player; none while hooks.make is not installed.
-  static std::shared_ptr<play_text_menu> make();
+  static std::shared_ptr<play_text_menu_kiso> make();
 };
 
 }  // namespace grotto

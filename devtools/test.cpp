@@ -1,0 +1,9 @@
+#include "devtools/test.hpp"
+
+namespace grotto {
+
+platform::Task<void> test::main() {
+  co_return;
+}
+
+}  // namespace grotto
