@@ -157,9 +157,7 @@ std::string battele_print_bunki::get_title(const std::string& title) {
 }
 
 std::string battele_print_bunki::get_data(const std::string& title, const std::string& naiyou) {
-  // The reader would cut the value at "＆＄"; the writer escapes nothing, so say so.
-  if (str::check(naiyou, "＆＄"))
-    d::b("演出ログの値に「＆＄」があります：" + title + "＄" + naiyou);
+  check_value(title, naiyou);
   return "＆＄" + title + "＄" + naiyou;
 }
 
