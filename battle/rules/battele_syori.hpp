@@ -53,7 +53,7 @@ class battele_syori {
   // first command's GOTO_type becomes "エラー".
   static cls::battele_syori_NAIYOU syori_kouka_data_get(const std::string& syori_str);
   // The compile pass over split commands.
-  static cls::battele_syori_NAIYOU if_ID_set(const cls::battele_syori_NAIYOU& moto_syori_naiyou);
+  static cls::battele_syori_NAIYOU if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou);
   // Every "＃" + name + "＃" of a name the dictionary holds becomes its value; other references
   // stay as written.
   static std::string syori_str_tikan(const sub::str_dic& hensu_dic, const std::string& syori_str);

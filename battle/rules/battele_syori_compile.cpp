@@ -67,7 +67,9 @@ ONE_syori command(std::string moto_str, std::string titile, std::string sub_titi
 
 // The first registration of a jump-target name wins.
 void touroku(cls::battele_syori_NAIYOU& out, const std::string& name, int iti) {
-  if (!out.GOTO_END_iti_dic.contains(name)) out.GOTO_END_iti_dic[name] = iti;
+  const std::size_t before = out.GOTO_END_iti_dic.size();
+  int& slot = out.GOTO_END_iti_dic[name];
+  if (out.GOTO_END_iti_dic.size() != before) slot = iti;
 }
 
 // Appends a generated label and registers it at its index.
@@ -125,11 +127,15 @@ std::string battele_syori::syori_str_yobi_yobidasi(const sub::str_dic& hensu_dic
 
 cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string& syori_str) {
   cls::battele_syori_NAIYOU split;
-  for (const std::string& piece : split_plain(syori_str, "＄")) {
+  std::vector<std::string> pieces = split_plain(syori_str, "＄");
+  split.syori_list.reserve(pieces.size());
+  for (std::string& piece : pieces) {
     if (piece.empty()) continue;
     ONE_syori c;
-    c.moto_str = c.naiyou = piece;
-    std::string title_part = str::kiridasi.front_true(piece, "＆");
+    c.naiyou = piece;
+    c.moto_str = std::move(piece);
+    const std::string& text = c.moto_str;
+    std::string title_part = str::kiridasi.front_true(text, "＆");
     title_part = str::kiridasi.front_true(title_part, "＠");
     title_part = str::kiridasi.front_true(title_part, "％");
     if (title_part.find("＿") != std::string::npos) {
@@ -140,11 +146,10 @@ cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string&
     }
     split.syori_list.push_back(std::move(c));
   }
-  return if_ID_set(split);
+  return if_ID_set(std::move(split));
 }
 
-cls::battele_syori_NAIYOU battele_syori::if_ID_set(
-    const cls::battele_syori_NAIYOU& moto_syori_naiyou) {
+cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou) {
   cls::battele_syori_NAIYOU out;
   std::vector<if_for> blocks;              // open blocks, outermost first
   std::vector<std::string> taisyou_hensu;  // loop variables of the open target loops
@@ -152,12 +157,20 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(
   int m = 0;                               // loop counter
   bool too_many_closings = false;
   auto& list = out.syori_list;
+  // Room for the generated commands: at most nine a loop and one a break or continue.
+  std::size_t room = moto_syori_naiyou.syori_list.size();
+  for (const ONE_syori& c : moto_syori_naiyou.syori_list) {
+    if (c.titile == "FOR") room += 9;
+    if (c.titile == "FOR終了" || c.titile == "FOR戻る") room += 1;
+  }
+  list.reserve(room);
 
-  for (const ONE_syori& written : moto_syori_naiyou.syori_list) {
+  for (ONE_syori& written : moto_syori_naiyou.syori_list) {
     // 1. The command itself; n its index (list may grow below, so it is addressed by index).
-    list.push_back(written);
-    const int n = static_cast<int>(list.size()) - 1;
     const std::string titile = written.titile;
+    const std::string sub_titile = written.sub_titile;
+    list.push_back(std::move(written));
+    const int n = static_cast<int>(list.size()) - 1;
 
     // 2. IF opens a block.
     if (titile == "IF") {
@@ -172,7 +185,7 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(
       const std::string B = kBlockName + "_" + std::to_string(k);
       list[n].GOTO_type = B;
       const std::string V = "FOR変数_" + std::to_string(m);
-      const int taisyou = written.sub_titile == "対象" ? 1 : 0;
+      const int taisyou = sub_titile == "対象" ? 1 : 0;
       blocks.push_back({B, 1, taisyou, n, V});
       list.push_back(command("＄FOR変数＿" + V + "＆0", "FOR変数", V, "＆0"));
       if (taisyou == 1) {
