@@ -1,6 +1,7 @@
 #include "battle/rules/battele_print_bunki.hpp"
 
 #include <memory>
+#include <string_view>
 
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_print_base.hpp"
@@ -35,23 +36,27 @@ struct motion_yobi {
   bool kasoku_nasi = false;
 };
 
+bool has(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
 motion_yobi read_motion_yobi(const std::string& yobi) {
   motion_yobi out;
   if (yobi.empty()) return out;
-  if (str::check(yobi, "＠")) {
+  if (has(yobi, "＠")) {
     std::string kept = str::kiridasi.back_true(yobi, "＠");
-    if (str::check(kept, "＆")) kept = str::kiridasi.front_true(kept, "＆");
-    if (str::check(kept, "～")) {
+    if (has(kept, "＆")) kept = str::kiridasi.front_true(kept, "＆");
+    if (has(kept, "～")) {
       out.goal = chara_mo::motion_pint_GET(str::kiridasi.back_true(kept, "～"));
       kept = str::kiridasi.front_true(kept, "～");
     }
     out.start = chara_mo::motion_pint_GET(kept);
   }
-  std::string flags = str::check(yobi, "＆") ? str::kiridasi.back_true(yobi, "＆") : yobi;
-  if (str::check(flags, "＠")) flags = str::kiridasi.front_true(flags, "＠");
-  out.skip = str::check(flags, "スキップ");
-  out.no_move = str::check(flags, "ポイントないなら動かない");
-  out.kasoku_nasi = str::check(yobi, "加速無し");
+  std::string flags = has(yobi, "＆") ? str::kiridasi.back_true(yobi, "＆") : yobi;
+  if (has(flags, "＠")) flags = str::kiridasi.front_true(flags, "＠");
+  out.skip = has(flags, "スキップ");
+  out.no_move = has(flags, "ポイントないなら動かない");
+  out.kasoku_nasi = has(yobi, "加速無し");
   return out;
 }
 
