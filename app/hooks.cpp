@@ -2,11 +2,7 @@
 
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
-<<<<<<< HEAD
-#include "app/start_up_stand_ins.hpp"
 #include "battle/rules/battele_syori.hpp"
-=======
->>>>>>> main
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
