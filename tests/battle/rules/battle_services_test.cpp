@@ -161,7 +161,7 @@ class Recentring : public RulesTest {
  protected:
   Recentring() {
     build();
-    picture::asset_load_hook = [](const std::string&) -> std::optional<asseting::asset> {
+    picture::asset_load_for_tests = [](const std::string&) -> std::optional<asseting::asset> {
       return asseting::asset{platform::encode_png(platform::Bitmap(20, 20)), "png"};
     };
     bt.syoki_chara.chara_make(0, "剣士");
@@ -178,7 +178,7 @@ class Recentring : public RulesTest {
   }
   ~Recentring() override {
     rt.scheduler.shutdown();
-    picture::asset_load_hook = nullptr;
+    picture::asset_load_for_tests = nullptr;
     picture::pic_cach_list.clear();
     picture::sprite_dic.clear();
   }
