@@ -62,6 +62,8 @@ void register_all() {
        choice_demo});
   add({"text", "message window, backlog, warning pop-up, title frame, standalone message",
        text_demo});
+  add({"gallery", "the illustration gallery: thumbnails, locked ones dark, the picture viewer",
+       gallery_demo});
 }
 
 }  // namespace grotto::demos

@@ -80,4 +80,8 @@ platform::Task<void> camera_demo();
 // pop-up, a title frame and the standalone message window.
 platform::Task<void> text_demo();
 
+// The illustration gallery over the data folder's global record and its picture viewer, opened
+// again after it closes.
+platform::Task<void> gallery_demo();
+
 }  // namespace grotto::demos

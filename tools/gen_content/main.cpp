@@ -17,6 +17,7 @@
 // and the camera mask of camera_content.cpp
 // and the demo scene's backgrounds, music, effects and voices of demo_staging_content.cpp
 // and the further standing-picture parts and bodies of tatie_pictures.cpp
+// and the gallery's illustrations of gallery_pictures.cpp
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,6 +29,7 @@
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/demo_staging_content.hpp"
 #include "tools/gen_content/effect_content.hpp"
+#include "tools/gen_content/gallery_pictures.hpp"
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
@@ -121,5 +123,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_camera_content(out)) return 1;
   if (!gen_content::write_demo_staging_content(out)) return 1;
   if (!gen_content::write_tatie_pictures(out)) return 1;
+  if (!gen_content::write_gallery_pictures(out)) return 1;
   return 0;
 }
