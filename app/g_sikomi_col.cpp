@@ -1,6 +1,5 @@
 #include "app/g_sikomi_col.hpp"
 
-#include "app/start_up_stand_ins.hpp"
 #include "core/g.hpp"
 #include "core/g_scene.hpp"
 #include "data/save_adv.hpp"

@@ -2,19 +2,22 @@
 
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
-#include "app/start_up_stand_ins.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "core/start_sc.hpp"
+#include "core/sub.hpp"
 #include "data/cls_temp.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
+#include "devtools/test.hpp"
+#include "flow/op_sentaku.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
+#include "input_ui/key_get_offered.hpp"
 #include "input_ui/text_log.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_extras.hpp"
@@ -26,9 +29,27 @@
 
 namespace grotto::app {
 
+namespace {
+
+// The last link of the start-up chain: an op_sentaku lives as long as its flow.
+platform::Task<void> start_up_choice() {
+  op_sentaku choice;
+  co_await choice.start_main();
+}
+
+}  // namespace
+
 void install_hooks() {
   start_sc::hooks.main_start = main_start::main;
-  start_sc::hooks.title = title_stand_in;
+  // The start-up choice: the backing picture and the title, over and over.
+  start_sc::hooks.title = start_up_choice;
+  // The developer test entry the start-up choice awaits on every start.
+  op_sentaku::hooks.test_main = [] {
+    return []() -> platform::Task<void> {
+      test entry;
+      co_await entry.main();
+    }();
+  };
   // The battle database and then the derived picture tables, after the chain loaded the tables.
   start_sc::hooks.DB_tuika = [] { DB_tuika::DB_syoki_data(); };
   start_sc::hooks.DB_tuika_temp = [] { DB_tuika_temp::DB_syoki_data(); };
@@ -73,6 +94,24 @@ void install_hooks() {
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;
   });
+}
+
+std::vector<platform::InputScript::OfferedBox> offered_boxes() {
+  std::vector<platform::InputScript::OfferedBox> out;
+  const pic_get get;
+  for (const key_get_offered::wait_boxes& wait : key_get_offered::running()) {
+    for (const sub::click_box& box : wait.boxes) {
+      if (!box) continue;
+      const std::string picture = sub::GET_hensu_dic(*box, "配列NO", "");
+      if (!pic::chk(picture)) continue;
+      const platform::Vec3 centre = get.zahyou(picture, 0, 0, 0, 0, 1);
+      // The desktop build reads the pointer 5 units lower (sub::mouse_zahyou).
+      const float lift = d::andoro_flag > 0 ? 0.0f : 5.0f;
+      out.push_back({picture, sub::GET_hensu_dic(*box, "左クリック", ""), centre.x, centre.y + lift,
+                     wait.id});
+    }
+  }
+  return out;
 }
 
 }  // namespace grotto::app

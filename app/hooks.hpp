@@ -3,8 +3,16 @@
 // Installs the hooks by which lower layers call upper ones (the start-up chain, the title, the
 // battle database build, picture clean-up) and the frame handlers of the executable.
 
+#include <vector>
+
+#include "platform/runtime/input.hpp"
+
 namespace grotto::app {
 
 void install_hooks();
+
+// The boxes of the running input waits whose pictures exist, each with the pointer position that
+// the game reads as the picture's centre: the scripted input's box lister.
+std::vector<platform::InputScript::OfferedBox> offered_boxes();
 
 }  // namespace grotto::app

@@ -1,9 +1,11 @@
 // grotto: parses the command line, opens the window, wires the layers and runs the frame loop.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "app/command_line.hpp"
@@ -65,6 +67,9 @@ int run(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
   }
+  // The GL driver loads on a thread of its own while the sound device opens on another and the
+  // window is made (none needs the others); the window takes the driver over.
+  platform::preload_gl_driver();
 
   platform::Runtime& rt = platform::runtime();
   rt.debug = cl->debug;
@@ -93,9 +98,19 @@ int run(int argc, char** argv) {
   }
   d::debag_flag = cl->debug ? 1 : 0;
 
+  // Sound: the default device, or headless the loopback device rendering one frame of samples
+  // per frame (an audio hook), recorded with --audio-out. It opens while the window is made.
+  auto sound = std::async(std::launch::async, [headless = cl->headless] {
+    platform::audio().open(headless ? platform::AudioOutput::loopback
+                                    : platform::AudioOutput::device);
+  });
+
   platform::WindowOptions wo;
   wo.headless = cl->headless;
   platform::Window window(wo);
+  sound.get();
+  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
   rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
   if (cl->debug) platform::log().info("GL: " + window.renderer_description());
   // The scene draws before read-back and swap; its main camera exists from the start.
@@ -105,15 +120,15 @@ int run(int argc, char** argv) {
   platform::install_sliders(rt);
   // Text fields take clicks and typing before the flows and settle in the late update.
   platform::install_text_fields(rt);
-  rt.scheduler.add_draw_hook(
-      [&] { renderer.draw_frame(scene, window.drawable_width(), window.drawable_height()); });
-
-  // Sound: the default device, or headless the loopback device rendering one frame of samples
-  // per frame (an audio hook), recorded with --audio-out.
-  platform::audio().open(cl->headless ? platform::AudioOutput::loopback
-                                      : platform::AudioOutput::device);
-  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
-  rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+  // Draws what changed since the frame drawn last; a frame with no change is neither drawn nor
+  // presented. Exposed or resized windows draw whole.
+  auto draw = [&] {
+    if (window.take_redraw_request()) renderer.invalidate();
+    platform::FrameTarget target{window.drawable_width(), window.drawable_height(),
+                                 window.holds_last_frame()};
+    if (renderer.draw_frame(scene, target).drawn) window.mark_drawn();
+  };
+  rt.scheduler.add_draw_hook(draw);
 
   app::install_hooks();
   if (demo) start_sc::hooks.title = demo->flow;
@@ -133,8 +148,13 @@ int run(int argc, char** argv) {
   lo.frames = cl->frames;
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
   if (converter) lo.keep_going = [&] { return !convert_result.done; };
+  if (script) script->set_box_lister(app::offered_boxes);
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
+  lo.redraw = [&] {
+    renderer.invalidate();
+    draw();
+  };
   bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
 
   start_sc::quit();
@@ -151,7 +171,8 @@ int run(int argc, char** argv) {
     platform::log().error(error);
     return 1;
   }
-  return platform::log().flow_failed() ? 1 : 0;
+  // A script's quit asks for 0, its time-out for 1; a failed flow makes any run 1.
+  return std::max(platform::log().flow_failed() ? 1 : 0, rt.quit_status());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/g_sikomi_col.hpp"
-#include "app/start_up_stand_ins.hpp"
 #include "core/asseting.hpp"
 #include "core/d.hpp"
 #include "core/d_dbg_data.hpp"

@@ -11,6 +11,7 @@
 
 #include "adv_menus/play_text_menu.hpp"
 #include "adv_menus/play_text_option_menu.hpp"
+#include "bench/staged_game.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
@@ -39,21 +40,9 @@ struct menu_world {
   std::shared_ptr<msg> window = std::make_shared<msg>();
 
   menu_world() {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "grotto_bench_menu";
-    std::filesystem::create_directories(data);
-    rt.data_folder = data.string();
-    c_temp::loacl_address = data.string() + "/";
-    game_settings::resources_folder = GROTTO_RESOURCES;
-    game_settings::assets_folder = std::string(GROTTO_RESOURCES) + "/../StreamingAssets";
-    platform::audio().open(platform::AudioOutput::loopback);
-    platform::install_sliders(rt);
     g::tsk_con = platform::CancellationSource();  // an earlier world cancelled its flows
-    g::main_mono = &rt.host();
-    g::flame_time = 1.0f / 30;
-    g::stop_watch.start();
-    file_cont::escape_data_set();
-    file_cont::RIHNdae();
-    db::DB_ALL_GET_ODSTART();
+    bench::use_staged_game(rt, "grotto_bench_menu");
+    platform::install_sliders(rt);
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
     save::g.syoki_data();

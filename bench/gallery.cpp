@@ -12,8 +12,7 @@
 #include <string>
 
 #include "adv_menus/adv_old_cg_check.hpp"
-#include "core/c_temp_base.hpp"
-#include "core/file_cont.hpp"
+#include "bench/staged_game.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "data/db.hpp"
@@ -48,22 +47,9 @@ struct gallery_world {
     window = std::make_unique<platform::Window>(options);
     renderer = std::make_unique<platform::Renderer>();
     platform::make_main_camera(platform::scene());
-
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "grotto_bench_gallery";
-    std::filesystem::create_directories(data);
-    rt.data_folder = data.string();
-    c_temp::loacl_address = data.string() + "/";
-    platform::audio().open(platform::AudioOutput::loopback);
-    g::tsk_con = platform::CancellationSource();
-    g::main_mono = &rt.host();
-    g::flame_time = 1.0f / 30;
-    g::stop_watch.start();
-    game_settings::resources_folder = GROTTO_RESOURCES;
-    game_settings::assets_folder = std::string(GROTTO_RESOURCES) + "/../StreamingAssets";
-    file_cont::escape_data_set();
-    file_cont::RIHNdae();
-    db::DB_ALL_GET_ODSTART();
-    load_twelve(data);
+    g::tsk_con = platform::CancellationSource();  // an earlier world cancelled its flows
+    bench::use_staged_game(rt, "grotto_bench_gallery");
+    load_twelve(rt.data_folder);
     save::g.syoki_data();
     std::string marks;
     for (int i = 0; i < page_size; ++i)
@@ -85,9 +71,9 @@ struct gallery_world {
     renderer.reset();
   }
 
-  // An index of 12 entries on page 0 over the shipped pictures, 100 x 75 each (four rows of
+  // An index of 12 entries on page 0 over the shipped pictures, 180 x 135 each (four rows of
   // three), loaded in place of the shipped index.
-  static void load_twelve(const std::filesystem::path& data) {
+  static void load_twelve(const std::string& data) {
     const char* rows[] = {"夜の町", "ふたり", "丘_朝", "丘_昼", "丘_夕", "ひみつ"};
     std::string text =
         "名義,表示しないフラグ,解放名,サムネイル,サムネサイズX,サムネサイズY,ページNO,R,G,B,内容";
@@ -95,7 +81,7 @@ struct gallery_world {
       const std::string row = rows[i % 6];
       text += "\n絵" + std::to_string(i) + ",,," + row + ",180,135,0,,,," + row;
     }
-    const std::filesystem::path root = data / "tables";
+    const std::filesystem::path root = std::filesystem::path(data) / "tables";
     platform::make_folders((root / "asset/db").string());
     platform::write_text_atomic((root / "asset/db/閲覧室インデックス.csv").string(), text);
     game_settings::resources_folder = root.string();

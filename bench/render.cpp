@@ -1,7 +1,13 @@
-// A 1280×720 frame of 2,000 sprites (8 textures of 64×64, drawn 16–64 units wide, random layers
-// so textures interleave, tinted, half of them translucent) on the software GL driver.
-// Goals against the 33.3 ms frame budget: the whole frame (build, sort, batch, submit, finish)
-// at most 0.25 of it; building, sorting and batching alone at most 0.05.
+// Frames of the renderer on the software GL driver at 1280×720, straight into the headless
+// window's framebuffer:
+// - N sprites (8 textures of 64×64, drawn 16–64 units wide, random layers so textures
+//   interleave, tinted, half of them translucent) for N = 100, 500, 2,000 and 8,000, drawn whole;
+// - the still scene of a line on screen (an opaque background, the message window, a name plate
+//   and a line of text): drawn whole, with a few characters of the line changed (drawn in part),
+//   and unchanged (not drawn at all).
+// Every frame ends with glFinish. The figure is process CPU per frame (all driver threads), the
+// goal at most 4 ms; real time is reported beside it. Building, sorting and batching 2,000
+// sprites alone: at most 0.05 of the 33.3 ms frame budget (counter `budget_share`).
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +17,7 @@
 #include <random>
 
 #include "platform/render/renderer.hpp"
+#include "platform/render/text.hpp"
 #include "platform/window/window.hpp"
 
 namespace {
@@ -19,19 +26,28 @@ using namespace grotto::platform;
 
 constexpr double frame_budget = 1.0 / 30;
 
-struct Fixture {
+struct Gl {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
-  Scene scene;
-  std::vector<TextureRef> textures;
-
-  Fixture() {
+  Gl() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     WindowOptions options;
     options.headless = true;
     window = std::make_unique<Window>(options);
     renderer = std::make_unique<Renderer>();
+  }
+};
 
+Gl& gl() {
+  static Gl g;
+  return g;
+}
+
+// N sprites of 8 textures.
+struct Sprites {
+  Scene scene;
+  std::vector<TextureRef> textures;
+  explicit Sprites(int count) {
     std::mt19937 rng(7);
     for (int t = 0; t < 8; ++t) {
       Bitmap b(64, 64);
@@ -46,7 +62,7 @@ struct Fixture {
     make_main_camera(scene);
     std::uniform_real_distribution<float> px(0, 1280), py(0, 720), size(16, 64), tint(0.5f, 1);
     std::uniform_int_distribution<int> layer(0, 99), tex(0, 7);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < count; ++i) {
       Node n = scene.create("sprite");
       float s = size(rng) / 64;
       scene.set_local_position(n, {px(rng), py(rng), -static_cast<float>(layer(rng))});
@@ -56,20 +72,54 @@ struct Fixture {
       r->color = {tint(rng), tint(rng), tint(rng), i % 2 ? 0.5f : 1.0f};
     }
   }
-  ~Fixture() {
-    scene_clear();
-    renderer.reset();
-  }
-  void scene_clear() {
+  ~Sprites() {
     while (!scene.roots().empty()) scene.destroy(scene.roots().front());
-    textures.clear();
   }
 };
 
-Fixture& fixture() {
-  static Fixture f;
-  return f;
-}
+// A line on screen: background, message window, name plate, a line of text.
+struct StillScene {
+  Scene scene;
+  Node line;
+  StillScene() {
+    make_main_camera(scene);
+    Bitmap bg(1280, 720);
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 1280; ++x) {
+        std::uint8_t* p = bg.at(x, y);
+        p[0] = static_cast<std::uint8_t>(x / 5), p[1] = static_cast<std::uint8_t>(y / 3);
+        p[2] = static_cast<std::uint8_t>((x + y) / 8), p[3] = 255;
+      }
+    Node background = scene.create("background");
+    scene.set_local_position(background, {640, 360, 0});
+    scene.add<SpriteRenderer>(background)->sprite = Sprite::whole(Texture::from_bitmap(bg));
+    Node canvas = scene.create("canvas");
+    scene.set_local_position(canvas, {0, 0, -10});
+    scene.add<Canvas>(canvas);
+    Node window = scene.create("window", canvas);
+    scene.set_local_position(window, {640, 120, 0});
+    scene.set_rect_size(window, {1160, 200});
+    scene.add<UiImage>(window)->color = {0.05f, 0.05f, 0.15f, 0.8f};
+    Node plate = scene.create("plate", canvas);
+    scene.set_local_position(plate, {220, 240, 0});
+    scene.set_rect_size(plate, {220, 44});
+    scene.add<UiImage>(plate)->color = {0.2f, 0.2f, 0.4f, 0.9f};
+    Node name = scene.create("name", plate);
+    scene.set_rect_size(name, {200, 40});
+    auto* n = scene.add<UiText>(name);
+    n->text = "少女";
+    n->font_size = 28;
+    n->alignment = TextAnchor::middle_center;
+    line = scene.create("line", window);
+    scene.set_rect_size(line, {1100, 160});
+    auto* t = scene.add<UiText>(line);
+    t->text = "ようこそ、洞窟の町へ。この声の間だけ、寝息が止まります。";
+    t->font_size = 30;
+  }
+  ~StillScene() {
+    while (!scene.roots().empty()) scene.destroy(scene.roots().front());
+  }
+};
 
 void report(benchmark::State& state, double seconds_per_frame, double goal) {
   state.counters["budget_share"] = seconds_per_frame / frame_budget;
@@ -77,7 +127,8 @@ void report(benchmark::State& state, double seconds_per_frame, double goal) {
 }
 
 void BM_BuildSortBatch(benchmark::State& state) {
-  Fixture& f = fixture();
+  gl();
+  Sprites f(2000);
   DrawList list;
   View view = View::of_camera(f.scene, f.scene.find_root("Main Camera"), 1280, 720);
   for (auto _ : state) {
@@ -93,25 +144,56 @@ void BM_BuildSortBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSortBatch)->Unit(benchmark::kMillisecond);
 
-void BM_WholeFrame(benchmark::State& state) {
-  Fixture& f = fixture();
-  f.renderer->draw_frame(f.scene, 1280, 720);
+constexpr FrameTarget window_frame{1280, 720, true};
+
+// A whole frame of N sprites, drawn whole each time.
+void BM_SpritesWholeFrame(benchmark::State& state) {
+  Gl& g = gl();
+  Sprites f(static_cast<int>(state.range(0)));
+  g.renderer->invalidate();
+  g.renderer->draw_frame(f.scene, window_frame);
   glFinish();
   for (auto _ : state) {
-    f.renderer->draw_frame(f.scene, 1280, 720);
+    g.renderer->invalidate();
+    g.renderer->draw_frame(f.scene, window_frame);
     glFinish();
   }
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 10; ++i) {
-    f.renderer->draw_frame(f.scene, 1280, 720);
-    glFinish();
-  }
-  report(state,
-         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 10,
-         0.25);
+  state.counters["goal_cpu_ms"] = 4;
 }
-// Real time is the goal; process CPU time (all driver threads) shows the work when the machine is
-// busy.
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SpritesWholeFrame)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The still scene: 0 drawn whole, 1 a few characters of the line changed, 2 unchanged.
+void BM_StillScene(benchmark::State& state) {
+  Gl& g = gl();
+  StillScene f;
+  auto* text = f.scene.get<UiText>(f.line);
+  const std::string full = text->text;
+  g.renderer->invalidate();
+  g.renderer->draw_frame(f.scene, window_frame);
+  glFinish();
+  int k = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 0) g.renderer->invalidate();
+    if (state.range(0) == 1) text->text = full.substr(0, full.size() - 3 * (1 + (k++ % 4)));
+    g.renderer->draw_frame(f.scene, window_frame);
+    glFinish();
+  }
+  state.counters["goal_cpu_ms"] = 4;
+  state.SetLabel(state.range(0) == 0 ? "whole" : state.range(0) == 1 ? "line changed" : "unchanged");
+}
+BENCHMARK(BM_StillScene)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -9,14 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/staged_game.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
+#include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
-#include "data/db.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "input_ui/msg.hpp"
@@ -44,19 +45,7 @@ struct demo_in_the_middle {
   platform::Task<void> play;
 
   demo_in_the_middle() {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "grotto_bench_restore";
-    std::filesystem::create_directories(data);
-    rt.data_folder = data.string();
-    c_temp::loacl_address = data.string() + "/";
-    game_settings::resources_folder = GROTTO_RESOURCES;
-    game_settings::assets_folder = std::string(GROTTO_RESOURCES) + "/../StreamingAssets";
-    platform::audio().open(platform::AudioOutput::loopback);
-    g::main_mono = &rt.host();
-    g::flame_time = 1.0f / 30;
-    g::stop_watch.start();
-    file_cont::escape_data_set();
-    file_cont::RIHNdae();
-    db::DB_ALL_GET_ODSTART();
+    bench::use_staged_game(rt, "grotto_bench_restore");
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
     save::g.syoki_data();

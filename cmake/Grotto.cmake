@@ -95,6 +95,8 @@ set(GROTTO_TEST_ENV
   # Temporary files of tests stay inside this build folder, so two checkouts testing at once
   # never share a folder (GoogleTest's TempDir() reads it).
   TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp/
+  # The GL program-binary cache of test runs stays in the build folder too.
+  XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-tmp/cache
 )
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
 

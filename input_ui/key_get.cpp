@@ -8,6 +8,7 @@
 #include "core/sort_short.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
+#include "input_ui/key_get_offered.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "picture/pic.hpp"
@@ -120,6 +121,8 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
   std::vector<sub::click_box> ordered;
   for (const auto& entry : order.data_list)
     ordered.push_back(boxes[static_cast<std::size_t>(str::str_int(entry.iti))]);
+  // On offer while this wait runs (read by the scripted input through app/).
+  const key_get_offered::registration offered(ordered);
 
   key_type_string_hanasita["Mouse0"] = hidari_click;
   key_type_string_hanasita["Mouse1"] = migi_click;

@@ -80,6 +80,10 @@ platform::Task<void> camera_demo();
 // pop-up, a title frame and the standalone message window.
 platform::Task<void> text_demo();
 
+// The notice of the phone build before the title: two tap icons with their line glide together,
+// stay, and the curtain falls; then the title.
+platform::Task<void> andoro_demo();
+
 // The illustration gallery over the data folder's global record and its picture viewer, opened
 // again after it closes.
 platform::Task<void> gallery_demo();

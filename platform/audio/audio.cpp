@@ -20,10 +20,12 @@ std::function<void(bool, std::string_view)>& log_sink() {
   return sink;
 }
 
-// OpenAL Soft's own default is 256 sources in all; players are not limited by count, so the
-// context is asked for many more (it grants what it can).
-constexpr ALCint kRequestedMonoSources = 2048;
-constexpr ALCint kRequestedStereoSources = 2048;
+// OpenAL Soft's own default is 256 sources in all. The game's players (music, effects, voices,
+// loops) use far fewer at once, but players are not limited by count, so the context is asked
+// for 512 in all: room to spare, while every source costs mixing memory (4,096 took 8.7 MB).
+// When none is left, create_source logs and plays nothing.
+constexpr ALCint kRequestedMonoSources = 256;
+constexpr ALCint kRequestedStereoSources = 256;
 
 struct Slot {
   ALuint id = 0;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace grotto::platform {
 
@@ -73,7 +74,10 @@ Header jpeg_header(std::span<const std::uint8_t> b) {
 
 }  // namespace
 
-Image decode_image(std::span<const std::uint8_t> bytes, int max_side) {
+void decode_image_rows(std::span<const std::uint8_t> bytes,
+                       const std::function<void(int width, int height)>& begin,
+                       const std::function<void(int y, const std::uint8_t* rgba)>& row,
+                       int max_side) {
   Header header{};
   if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_signature, 8) == 0) {
     header = png_header(bytes);
@@ -91,26 +95,59 @@ Image decode_image(std::span<const std::uint8_t> bytes, int max_side) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, header.type) : nullptr;
   if (!loaded) throw ImageError(std::string("cannot decode picture: ") + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) throw ImageError(std::string("cannot convert picture: ") + SDL_GetError());
-  Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  if (static_cast<std::uint32_t>(image.width) != header.width ||
-      static_cast<std::uint32_t>(image.height) != header.height) {
-    SDL_FreeSurface(rgba);
+  if (static_cast<std::uint32_t>(loaded->w) != header.width ||
+      static_cast<std::uint32_t>(loaded->h) != header.height) {
+    SDL_FreeSurface(loaded);
     throw ImageError("picture size differs from its header");
   }
-  std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  image.rgba.resize(row * static_cast<std::size_t>(image.height));
+  // RGBA rows as decoded are used in place; RGB rows are widened one at a time; any other
+  // layout is converted first.
+  Uint32 format = loaded->format->format;
+  SDL_Surface* rgba = loaded;
+  // (A colour key, as a PNG's transparent colour, needs the conversion too: it becomes alpha.)
+  if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) ||
+      SDL_HasColorKey(loaded)) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) throw ImageError(std::string("cannot convert picture: ") + SDL_GetError());
+    format = SDL_PIXELFORMAT_RGBA32;
+  }
+  const int w = rgba->w, h = rgba->h;
+  begin(w, h);
+  std::vector<std::uint8_t> widened(format == SDL_PIXELFORMAT_RGB24 ? std::size_t(w) * 4 : 0);
   SDL_LockSurface(rgba);
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y, row);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y;
+    if (format == SDL_PIXELFORMAT_RGB24) {
+      for (int x = 0; x < w; ++x) {
+        widened[std::size_t(x) * 4] = src[x * 3];
+        widened[std::size_t(x) * 4 + 1] = src[x * 3 + 1];
+        widened[std::size_t(x) * 4 + 2] = src[x * 3 + 2];
+        widened[std::size_t(x) * 4 + 3] = 255;
+      }
+      src = widened.data();
+    }
+    row(y, src);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+}
+
+Image decode_image(std::span<const std::uint8_t> bytes, int max_side) {
+  Image image;
+  std::size_t stride = 0;
+  decode_image_rows(
+      bytes,
+      [&](int w, int h) {
+        image.width = w;
+        image.height = h;
+        stride = static_cast<std::size_t>(w) * 4;
+        image.rgba.resize(stride * static_cast<std::size_t>(h));
+      },
+      [&](int y, const std::uint8_t* rgba) {
+        std::memcpy(image.rgba.data() + stride * static_cast<std::size_t>(y), rgba, stride);
+      },
+      max_side);
   return image;
 }
 

@@ -5,6 +5,7 @@
 // anything is decoded, then decoded by SDL2_image.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -28,5 +29,13 @@ inline constexpr int max_image_side = 4096;
 // Throws ImageError for anything but a whole PNG or JPEG picture of at most max_side by max_side
 // pixels.
 Image decode_image(std::span<const std::uint8_t> bytes, int max_side = max_image_side);
+
+// The same checks and decoding, handing the size to `begin` and then each row (straight RGBA,
+// top row first, `width` pixels) to `row`, so a caller that keeps another layout converts
+// without a copy of the whole picture in between.
+void decode_image_rows(std::span<const std::uint8_t> bytes,
+                       const std::function<void(int width, int height)>& begin,
+                       const std::function<void(int y, const std::uint8_t* rgba)>& row,
+                       int max_side = max_image_side);
 
 }  // namespace grotto::platform

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/renderer.hpp"
 #include "platform/render/text.hpp"
@@ -88,6 +89,11 @@ void DrawList::build(const Scene& scene, const View& view) {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
+  pending_.clear();
+  pending_vertices_.clear();
+  prims_.clear();
+  uses_stencil_ = false;
+  covers_view_ = false;
   sprite_order_.clear();
   run_masks_.clear();
   run_context_ = -1;
@@ -96,6 +102,8 @@ void DrawList::build(const Scene& scene, const View& view) {
   Mat4 identity;
   for (Node root : scene.roots()) collect(root, identity, 0, false);
   emit_context(0);
+  cull();
+  batch();
   scene_ = nullptr;
 }
 
@@ -164,9 +172,9 @@ void DrawList::emit_context(int context) {
 }
 
 void DrawList::clear_stencil() {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::clear_stencil;
-  commands_.push_back(c);
+  Pending p;
+  p.clear = true;
+  pending_.push_back(p);
   stencil_dirty_ = false;
   run_context_ = -1;
   run_masks_.clear();
@@ -175,40 +183,229 @@ void DrawList::clear_stencil() {
 void DrawList::push_poly(const DrawState& state, Texture* texture, const Vertex* v, int n) {
   if (n < 3) return;
   if (!texture) texture = white_texture();
-  DrawCommand* cmd = nullptr;
-  int slot = -1;
-  if (!commands_.empty() && commands_.back().kind == DrawCommand::Kind::draw &&
-      commands_.back().state == state) {
-    DrawCommand& last = commands_.back();
-    for (int i = 0; i < last.texture_count; ++i)
-      if (last.textures[i] == texture) slot = i;
-    if (slot < 0 && last.texture_count < max_batch_textures) {
-      slot = last.texture_count++;
-      last.textures[slot] = texture;
-    }
-    if (slot >= 0) cmd = &last;
-  }
-  if (!cmd) {
-    DrawCommand c;
-    c.state = state;
-    c.first_index = static_cast<std::uint32_t>(indices_.size());
-    c.textures[0] = texture;
-    c.texture_count = 1;
-    commands_.push_back(c);
-    cmd = &commands_.back();
-    slot = 0;
-  }
-  auto base = static_cast<std::uint32_t>(vertices_.size());
+  Pending p;
+  p.state = state;
+  p.texture = texture;
+  p.first = static_cast<std::uint32_t>(pending_vertices_.size());
+  p.count = n;
+  // The vertex shader's mapping: view units run -1 to 1 across the view.
+  float ax = view_.axis_x.x / view_.half_width, ay = view_.axis_x.y / view_.half_width;
+  float bx = view_.axis_y.x / view_.half_height, by = view_.axis_y.y / view_.half_height;
   for (int i = 0; i < n; ++i) {
-    vertices_.push_back(v[i]);
-    vertices_.back().slot = static_cast<float>(slot);
+    pending_vertices_.push_back(v[i]);
+    float dx = v[i].x - view_.center_x, dy = v[i].y - view_.center_y;
+    float x = dx * ax + dy * ay, y = dx * bx + dy * by;
+    if (i == 0) {
+      p.x0 = p.x1 = x, p.y0 = p.y1 = y;
+    } else {
+      p.x0 = std::min(p.x0, x), p.x1 = std::max(p.x1, x);
+      p.y0 = std::min(p.y0, y), p.y1 = std::max(p.y1, y);
+    }
   }
-  for (int i = 1; i + 1 < n; ++i) {
-    indices_.push_back(base);
-    indices_.push_back(base + i);
-    indices_.push_back(base + i + 1);
+  pending_.push_back(p);
+}
+
+namespace {
+
+// Pixels of a large polygon: it draws with its texture alone (the many-sampler shaders cost per
+// pixel) and, when opaque, without blending.
+constexpr float large_area = 256.0f * 256.0f;
+
+// Pixel centres that an axis-aligned polygon surely covers, and pixels a polygon may touch
+// (a pixel of margin each way), as inclusive ranges.
+struct PixelRange {
+  int x0, y0, x1, y1;
+  bool inside(const PixelRange& o) const {
+    return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1;
   }
-  cmd->index_count += static_cast<std::uint32_t>(3 * (n - 2));
+  long area() const { return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1); }
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+  return h ^ (h >> 29);
+}
+
+std::uint64_t bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, 4);
+  return u;
+}
+
+}  // namespace
+
+void DrawList::cull() {
+  const float w = static_cast<float>(view_.width), h = static_cast<float>(view_.height);
+  auto px = [&](float v) { return (v * 0.5f + 0.5f) * w; };
+  auto py = [&](float v) { return (v * 0.5f + 0.5f) * h; };
+  for (Pending& p : pending_) {
+    if (p.clear) continue;
+    if (p.x1 < -1 || p.x0 > 1 || p.y1 < -1 || p.y0 > 1) {
+      p.culled = true;  // wholly off the view
+      continue;
+    }
+    const Vertex* v = &pending_vertices_[p.first];
+    bool colour_only = p.state.color_write &&
+                       (p.state.stencil == StencilMode::off || p.state.stencil == StencilMode::equal);
+    bool clear_colour = true, full_alpha = true;
+    for (int k = 0; k < p.count; ++k) {
+      if (v[k].r || v[k].g || v[k].b || v[k].a) clear_colour = false;
+      if (v[k].a != 255) full_alpha = false;
+    }
+    // Premultiplied blending of a colour of 0 leaves the frame as it was.
+    if (colour_only && clear_colour) {
+      p.culled = true;
+      continue;
+    }
+    p.opaque = colour_only && full_alpha && !p.state.alpha_test && p.texture->opaque();
+    // Both only where it pays: a draw call of its own costs more than blending or filtering a
+    // small quad.
+    bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 >= large_area;
+    if (large && p.count == 4 && view_.axis_x == Vec2{1, 0} && view_.axis_y == Vec2{0, 1}) {
+      // One texel to a pixel on the pixel grid: each corner is a whole pixel, and its texel
+      // lies a whole number of texels away from it, the same for every corner.
+      auto whole = [](float a) { return std::abs(a - std::round(a)) < 1e-4f; };
+      float tw = static_cast<float>(p.texture->width()), th = static_cast<float>(p.texture->height());
+      float ox = 0, oy = 0;
+      bool aligned = true;
+      for (int k = 0; k < 4 && aligned; ++k) {
+        float x = px((v[k].x - view_.center_x) / view_.half_width);
+        float y = py((v[k].y - view_.center_y) / view_.half_height);
+        float dx = v[k].u * tw - x, dy = v[k].v * th - y;
+        if (k == 0) ox = dx, oy = dy;
+        aligned = whole(x) && whole(y) && whole(dx) && whole(dy) && std::abs(dx - ox) < 1e-4f &&
+                  std::abs(dy - oy) < 1e-4f;
+      }
+      p.state.nearest = aligned;
+    }
+    if (p.opaque && large) p.state.blend = false;
+  }
+  if (view_.width <= 0 || view_.height <= 0) return;
+
+  // Back to front: a colour-only polygon that lies inside an opaque rectangle drawn after it
+  // (without stencil) cannot show.
+  constexpr std::size_t max_covers = 16;
+  std::vector<PixelRange> covers;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    Pending& p = *it;
+    if (p.clear || p.culled) continue;
+    bool colour_only = p.state.color_write &&
+                       (p.state.stencil == StencilMode::off || p.state.stencil == StencilMode::equal);
+    if (colour_only && !covers.empty()) {
+      PixelRange touched{std::max(static_cast<int>(std::floor(px(p.x0))) - 1, 0),
+                         std::max(static_cast<int>(std::floor(py(p.y0))) - 1, 0),
+                         std::min(static_cast<int>(std::ceil(px(p.x1))), view_.width - 1),
+                         std::min(static_cast<int>(std::ceil(py(p.y1))), view_.height - 1)};
+      bool hidden = false;
+      for (const PixelRange& c : covers) hidden = hidden || touched.inside(c);
+      if (hidden) {
+        p.culled = true;
+        continue;
+      }
+    }
+    if (!p.opaque || p.state.stencil != StencilMode::off || p.count != 4) continue;
+    // An axis-aligned rectangle: two distinct x and two distinct y among its corners.
+    const Vertex* v = &pending_vertices_[p.first];
+    auto on_edge = [&](float a, float lo, float hi) {
+      return std::abs(a - lo) < 1e-4f || std::abs(a - hi) < 1e-4f;
+    };
+    float wx0 = v[0].x, wx1 = v[0].x, wy0 = v[0].y, wy1 = v[0].y;
+    for (int k = 1; k < 4; ++k) {
+      wx0 = std::min(wx0, v[k].x), wx1 = std::max(wx1, v[k].x);
+      wy0 = std::min(wy0, v[k].y), wy1 = std::max(wy1, v[k].y);
+    }
+    bool axis_aligned = (view_.axis_x.y == 0 && view_.axis_y.x == 0) ||
+                        (view_.axis_x.x == 0 && view_.axis_y.y == 0);
+    for (int k = 0; k < 4 && axis_aligned; ++k)
+      axis_aligned = on_edge(v[k].x, wx0, wx1) && on_edge(v[k].y, wy0, wy1);
+    if (!axis_aligned) continue;
+    constexpr float e = 1e-3f;
+    PixelRange cover{static_cast<int>(std::ceil(px(p.x0) - 0.5f + e)),
+                     static_cast<int>(std::ceil(py(p.y0) - 0.5f + e)),
+                     static_cast<int>(std::floor(px(p.x1) - 0.5f - e)),
+                     static_cast<int>(std::floor(py(p.y1) - 0.5f - e))};
+    if (cover.x1 < cover.x0 || cover.y1 < cover.y0) continue;
+    if (cover.x0 <= 0 && cover.y0 <= 0 && cover.x1 >= view_.width - 1 &&
+        cover.y1 >= view_.height - 1)
+      covers_view_ = true;
+    if (covers.size() < max_covers) {
+      covers.push_back(cover);
+    } else {
+      auto smallest = std::min_element(covers.begin(), covers.end(),
+                                       [](const PixelRange& a, const PixelRange& b) {
+                                         return a.area() < b.area();
+                                       });
+      if (smallest->area() < cover.area()) *smallest = cover;
+    }
+  }
+}
+
+void DrawList::batch() {
+  const float pixel_area = static_cast<float>(view_.width) * static_cast<float>(view_.height) / 4;
+  bool last_large = false;
+  for (const Pending& p : pending_) {
+    if (p.culled) continue;
+    if (p.clear) {
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::clear_stencil;
+      commands_.push_back(c);
+      prims_.push_back({0x5bd1e995u, -1, -1, 1, 1});
+      uses_stencil_ = true;
+      continue;
+    }
+    if (p.state.stencil != StencilMode::off) uses_stencil_ = true;
+    bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * pixel_area > large_area;
+    DrawCommand* cmd = nullptr;
+    int slot = -1;
+    if (!commands_.empty() && commands_.back().kind == DrawCommand::Kind::draw &&
+        commands_.back().state == p.state) {
+      DrawCommand& last = commands_.back();
+      for (int i = 0; i < last.texture_count; ++i)
+        if (last.textures[i] == p.texture) slot = i;
+      if (slot < 0 && last.texture_count < max_batch_textures && !large && !last_large) {
+        slot = last.texture_count++;
+        last.textures[slot] = p.texture;
+      }
+      if (slot >= 0) cmd = &last;
+    }
+    if (!cmd) {
+      DrawCommand c;
+      c.state = p.state;
+      c.first_index = static_cast<std::uint32_t>(indices_.size());
+      c.textures[0] = p.texture;
+      c.texture_count = 1;
+      commands_.push_back(c);
+      cmd = &commands_.back();
+      slot = 0;
+      last_large = false;
+    }
+    last_large = last_large || large;
+    const DrawState& s = p.state;
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    hash = mix(hash, (std::uint64_t{s.alpha_test} << 40) | (std::uint64_t{s.color_write} << 41) |
+                         (std::uint64_t{s.blend} << 42) | (std::uint64_t{s.nearest} << 43) |
+                         (static_cast<std::uint64_t>(s.stencil) << 32) | (std::uint64_t{s.ref} << 48) |
+                         bits(s.cutoff));
+    hash = mix(hash, reinterpret_cast<std::uintptr_t>(p.texture));
+    hash = mix(hash, p.texture->revision());
+    auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (int i = 0; i < p.count; ++i) {
+      Vertex v = pending_vertices_[p.first + i];
+      v.slot = static_cast<float>(slot);
+      vertices_.push_back(v);
+      hash = mix(hash, bits(v.x) | bits(v.y) << 32);
+      hash = mix(hash, bits(v.u) | bits(v.v) << 32);
+      hash = mix(hash, (std::uint64_t{v.r} << 24) | (std::uint64_t{v.g} << 16) |
+                           (std::uint64_t{v.b} << 8) | v.a);
+    }
+    for (int i = 1; i + 1 < p.count; ++i) {
+      indices_.push_back(base);
+      indices_.push_back(base + i);
+      indices_.push_back(base + i + 1);
+    }
+    cmd->index_count += static_cast<std::uint32_t>(3 * (p.count - 2));
+    prims_.push_back({mix(hash, static_cast<std::uint64_t>(p.count)), p.x0, p.y0, p.x1, p.y1});
+  }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/render/scene.hpp"
 #include "platform/render/texture.hpp"
@@ -16,7 +17,28 @@ Bitmap Bitmap::from_decoded(const Image& image) {
 
 std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes, std::string* error) {
   try {
-    return Bitmap::from_decoded(decode_image(bytes));
+    // Each decoded row goes straight into its place in the premultiplied, bottom-up bitmap.
+    Bitmap out;
+    decode_image_rows(
+        bytes,
+        [&](int w, int h) {
+          out.width = w;
+          out.height = h;
+          out.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+        },
+        [&](int y, const std::uint8_t* src) {
+          std::uint8_t* dst = out.at(0, out.height - 1 - y);
+          for (int x = 0; x < out.width; ++x, src += 4, dst += 4) {
+            unsigned a = src[3];
+            if (a == 255) {
+              std::memcpy(dst, src, 4);
+              continue;
+            }
+            for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
+            dst[3] = static_cast<std::uint8_t>(a);
+          }
+        });
+    return out;
   } catch (const ImageError& e) {
     if (error) *error = e.what();
     return std::nullopt;

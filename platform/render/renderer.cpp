@@ -1,4 +1,5 @@
 #include "platform/render/renderer.hpp"
+#include "platform/files/file_system.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -6,8 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace grotto::platform {
 
@@ -113,34 +119,6 @@ Renderer::Renderer() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   log().info(std::string("GL_RENDERER ") + (name ? name : "?") + ", " + version);
 
-  for (std::size_t k = 0; k < programs_.size(); ++k) {
-    Program& p = programs_[k];
-    bool array = k >= 8;
-    int samplers = array ? 1 : 1 << (k % 4);
-    unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
-    unsigned fs = compile(GL_FRAGMENT_SHADER, array ? array_fragment_source(k == 9)
-                                                    : fragment_source(samplers, k % 8 >= 4));
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("sprite shader does not link");
-    glUseProgram(p.id);
-    if (array) glUniform1i(glGetUniformLocation(p.id, "u_array"), 0);
-    for (int i = 0; i < samplers && !array; ++i) {
-      std::string uniform = "u_tex[" + number_text(i) + "]";
-      glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
-    }
-    p.u_origin = glGetUniformLocation(p.id, "u_origin");
-    p.u_axis_x = glGetUniformLocation(p.id, "u_axis_x");
-    p.u_axis_y = glGetUniformLocation(p.id, "u_axis_y");
-    p.u_cutoff = glGetUniformLocation(p.id, "u_cutoff");
-  }
-
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -164,18 +142,145 @@ Renderer::Renderer() {
   current_renderer = this;
 }
 
+namespace {
+
+// The folder of the program-binary cache: "$XDG_CACHE_HOME/grotto/gl-programs", else
+// "~/.cache/grotto/gl-programs"; empty when neither is set.
+std::string program_cache_folder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/grotto/gl-programs";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::string(home) + "/.cache/grotto/gl-programs";
+  return {};
+}
+
+std::string gl_text(GLenum e) {
+  const auto* s = reinterpret_cast<const char*>(glGetString(e));
+  return s ? s : "?";
+}
+
+// What a cached binary was made by: the driver (renderer, version, shading language) and this
+// build's shader sources, so a new driver or a changed shader never loads an old binary.
+std::string program_key(const std::string& vertex, const std::string& fragment) {
+  std::string text = gl_text(GL_RENDERER) + "\n" + gl_text(GL_VERSION) + "\n" +
+                     gl_text(GL_SHADING_LANGUAGE_VERSION) + "\n" + vertex + "\n" + fragment;
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return std::string("grotto gl program 1 ") + hex + "\n";
+}
+
+bool linked(unsigned program) {
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  return ok != 0;
+}
+
+// A cached binary for `key` loaded into `program`; false when there is none, or it is damaged,
+// made by another driver or build, or refused by the driver.
+bool load_cached_program(unsigned program, const std::string& path, const std::string& key) {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = read_file(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  std::size_t head = key.size() + 8;
+  if (bytes.size() <= head || std::memcmp(bytes.data(), key.data(), key.size()) != 0)
+    return false;
+  std::uint32_t format = 0, length = 0;
+  std::memcpy(&format, bytes.data() + key.size(), 4);
+  std::memcpy(&length, bytes.data() + key.size() + 4, 4);
+  if (length != bytes.size() - head) return false;
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glProgramBinary(program, format, bytes.data() + head, static_cast<GLsizei>(length));
+  return glGetError() == GL_NO_ERROR && linked(program);
+}
+
+void store_program(unsigned program, const std::string& path, const std::string& key) {
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return;
+  std::vector<std::uint8_t> bytes(key.begin(), key.end());
+  bytes.resize(key.size() + 8 + static_cast<std::size_t>(length));
+  GLenum format = 0;
+  GLsizei got = 0;
+  glGetProgramBinary(program, length, &got, &format, bytes.data() + key.size() + 8);
+  if (got != length) return;
+  auto f = static_cast<std::uint32_t>(format), n = static_cast<std::uint32_t>(got);
+  std::memcpy(bytes.data() + key.size(), &f, 4);
+  std::memcpy(bytes.data() + key.size() + 4, &n, 4);
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    write_file_atomic(path, bytes);
+  } catch (const std::exception& e) {
+    log().info(std::string("program cache not written: ") + e.what());
+  }
+}
+
+}  // namespace
+
+const Renderer::Program& Renderer::program(std::size_t k) {
+  Program& p = programs_[k];
+  if (p.id) return p;
+  // Compiled when first used: a scene needs few of the variants, and each one costs the driver's
+  // compiler time and memory. A driver that can hand out program binaries keeps them in the
+  // cache folder, so later runs skip the compiler.
+  bool array = k >= 8;
+  int samplers = array ? 1 : 1 << (k % 4);
+  std::string fragment =
+      array ? array_fragment_source(k == 9) : fragment_source(samplers, k % 8 >= 4);
+  p.id = glCreateProgram();
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  std::string folder = formats > 0 ? program_cache_folder() : std::string();
+  std::string key = folder.empty() ? std::string() : program_key(vertex_source, fragment);
+  std::string path = folder + "/sprite-" + number_text(static_cast<int>(k)) + ".bin";
+  if (folder.empty() || !load_cached_program(p.id, path, key)) {
+    unsigned vs = compile(GL_VERTEX_SHADER, vertex_source);
+    unsigned fs = compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    if (!folder.empty()) glProgramParameteri(p.id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(p.id);
+    glDetachShader(p.id, vs);
+    glDetachShader(p.id, fs);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    if (!linked(p.id)) throw std::runtime_error("sprite shader does not link");
+    if (!folder.empty()) store_program(p.id, path, key);
+  }
+  glUseProgram(p.id);
+  if (array) glUniform1i(glGetUniformLocation(p.id, "u_array"), 0);
+  for (int i = 0; i < samplers && !array; ++i) {
+    std::string uniform = "u_tex[" + number_text(i) + "]";
+    glUniform1i(glGetUniformLocation(p.id, uniform.c_str()), i);
+  }
+  p.u_origin = glGetUniformLocation(p.id, "u_origin");
+  p.u_axis_x = glGetUniformLocation(p.id, "u_axis_x");
+  p.u_axis_y = glGetUniformLocation(p.id, "u_axis_y");
+  p.u_cutoff = glGetUniformLocation(p.id, "u_cutoff");
+  return p;
+}
+
 Renderer::~Renderer() {
   if (current_renderer == this) current_renderer = nullptr;
   frame_target_.reset();
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  for (Program& p : programs_) glDeleteProgram(p.id);
+  for (Program& p : programs_)
+    if (p.id) glDeleteProgram(p.id);
   for (ArrayCopy& a : arrays_) glDeleteTextures(1, &a.array);
   if (copy_framebuffer_) glDeleteFramebuffers(1, &copy_framebuffer_);
+  if (nearest_sampler_) glDeleteSamplers(1, &nearest_sampler_);
 }
 
-void Renderer::execute(const DrawList& list, const View& view) {
+void Renderer::execute(const DrawList& list, const View& view,
+                       const std::vector<IntRect>& scissors) {
   if (list.commands().empty()) return;
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -185,77 +290,106 @@ void Renderer::execute(const DrawList& list, const View& view) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
                list.indices().data(), GL_STREAM_DRAW);
-  const Program* bound = nullptr;
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glStencilMask(0xff);
-  for (const DrawCommand& c : list.commands()) {
-    if (c.kind == DrawCommand::Kind::clear_stencil) {
-      glStencilMask(0xff);
-      glClearStencil(0);
-      glClear(GL_STENCIL_BUFFER_BIT);
-      continue;
+  std::size_t passes = std::max<std::size_t>(scissors.size(), 1);
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    if (!scissors.empty()) {
+      const IntRect& r = scissors[pass];
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x, r.y, r.w, r.h);
     }
-    const DrawState& s = c.state;
-    std::size_t variant = 0;
-    while ((1 << variant) < c.texture_count) ++variant;
-    unsigned array = c.texture_count > 1 ? array_for(c) : 0;
-    // A shader without discard stays on the driver's fast paths; only mask shapes need it.
-    const Program& p =
-        array ? programs_[s.alpha_test ? 9 : 8] : programs_[variant + (s.alpha_test ? 4 : 0)];
-    if (bound != &p) {
-      glUseProgram(p.id);
-      glUniform2f(p.u_origin, view.center_x, view.center_y);
-      glUniform2f(p.u_axis_x, view.axis_x.x / view.half_width, view.axis_x.y / view.half_width);
-      glUniform2f(p.u_axis_y, view.axis_y.x / view.half_height, view.axis_y.y / view.half_height);
-      bound = &p;
-    }
-    if (s.alpha_test) glUniform1f(p.u_cutoff, s.cutoff);
-    GLboolean cw = s.color_write ? GL_TRUE : GL_FALSE;
-    glColorMask(cw, cw, cw, cw);
-    if (s.stencil == StencilMode::off) {
-      glDisable(GL_STENCIL_TEST);
-    } else {
-      glEnable(GL_STENCIL_TEST);
-      switch (s.stencil) {
-        case StencilMode::replace:
-          glStencilFunc(GL_ALWAYS, s.ref, 0xff);
-          glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-          break;
-        case StencilMode::equal:
-          glStencilFunc(GL_EQUAL, s.ref, 0xff);
-          glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-          break;
-        case StencilMode::incr:
-          glStencilFunc(GL_EQUAL, s.ref, 0xff);
-          glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-          break;
-        case StencilMode::decr:
-          glStencilFunc(GL_EQUAL, s.ref, 0xff);
-          glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-          break;
-        case StencilMode::off:
-          break;
+    const Program* bound = nullptr;
+    bool blending = true;
+    glEnable(GL_BLEND);
+    for (const DrawCommand& c : list.commands()) {
+      if (c.kind == DrawCommand::Kind::clear_stencil) {
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        continue;
       }
-    }
-    if (array) {
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D_ARRAY, array);
-    } else {
-      for (int i = 0; i < c.texture_count; ++i) {
-        glActiveTexture(GL_TEXTURE0 + i);
-        glBindTexture(GL_TEXTURE_2D, c.textures[i]->gl_texture());
+      const DrawState& s = c.state;
+      std::size_t variant = 0;
+      while ((1 << variant) < c.texture_count) ++variant;
+      unsigned array = c.texture_count > 1 ? array_for(c) : 0;
+      // A shader without discard stays on the driver's fast paths; only mask shapes need it.
+      const Program& p = program(array ? (s.alpha_test ? 9 : 8) : variant + (s.alpha_test ? 4 : 0));
+      if (bound != &p) {
+        glUseProgram(p.id);
+        glUniform2f(p.u_origin, view.center_x, view.center_y);
+        glUniform2f(p.u_axis_x, view.axis_x.x / view.half_width, view.axis_x.y / view.half_width);
+        glUniform2f(p.u_axis_y, view.axis_y.x / view.half_height,
+                    view.axis_y.y / view.half_height);
+        bound = &p;
       }
+      if (s.blend != blending) {
+        if (s.blend)
+          glEnable(GL_BLEND);
+        else
+          glDisable(GL_BLEND);
+        blending = s.blend;
+      }
+      if (s.alpha_test) glUniform1f(p.u_cutoff, s.cutoff);
+      GLboolean cw = s.color_write ? GL_TRUE : GL_FALSE;
+      glColorMask(cw, cw, cw, cw);
+      if (s.stencil == StencilMode::off) {
+        glDisable(GL_STENCIL_TEST);
+      } else {
+        glEnable(GL_STENCIL_TEST);
+        switch (s.stencil) {
+          case StencilMode::replace:
+            glStencilFunc(GL_ALWAYS, s.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            break;
+          case StencilMode::equal:
+            glStencilFunc(GL_EQUAL, s.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            break;
+          case StencilMode::incr:
+            glStencilFunc(GL_EQUAL, s.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            break;
+          case StencilMode::decr:
+            glStencilFunc(GL_EQUAL, s.ref, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+            break;
+          case StencilMode::off:
+            break;
+        }
+      }
+      if (s.nearest && !nearest_sampler_) {
+        glGenSamplers(1, &nearest_sampler_);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      }
+      unsigned sampler = s.nearest ? nearest_sampler_ : 0;
+      if (array) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, array);
+        glBindSampler(0, sampler);
+      } else {
+        for (int t = 0; t < c.texture_count; ++t) {
+          glActiveTexture(GL_TEXTURE0 + t);
+          glBindTexture(GL_TEXTURE_2D, c.textures[t]->gl_texture());
+          glBindSampler(static_cast<unsigned>(t), sampler);
+        }
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.index_count), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first_index) * 4));
+      ++stats_.draw_calls;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.first_index) * 4));
-    ++stats_.draw_calls;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
   }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_STENCIL_TEST);
+  for (unsigned unit = 0; unit < max_batch_textures; ++unit) glBindSampler(unit, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
 }
@@ -264,8 +398,8 @@ unsigned Renderer::array_for(const DrawCommand& c) {
   int w = c.textures[0]->width(), h = c.textures[0]->height();
   for (int i = 1; i < c.texture_count; ++i)
     if (c.textures[i]->width() != w || c.textures[i]->height() != h) return 0;
-  // Large pages would double their memory; they keep the branching shader.
-  if (static_cast<long>(w) * h > 1024 * 1024) return 0;
+  // Large pictures would double their memory; they keep the branching shader.
+  if (static_cast<long>(w) * h > 512 * 512) return 0;
   for (int i = 0; i < c.texture_count; ++i) c.textures[i]->gl_texture();  // uploads first
   ++array_clock_;
   ArrayCopy* slot = nullptr;
@@ -288,15 +422,17 @@ unsigned Renderer::array_for(const DrawCommand& c) {
         arrays_.begin(), arrays_.end(),
         [](const ArrayCopy& a, const ArrayCopy& b) { return a.last_used < b.last_used; });
   }
-  if (!slot->array || slot->width != w || slot->height != h) {
+  // As many layers as the batch has textures: a layer of a large page is megabytes.
+  if (!slot->array || slot->width != w || slot->height != h || slot->layers < c.texture_count) {
     if (slot->array) glDeleteTextures(1, &slot->array);
+    slot->layers = c.texture_count;
     glGenTextures(1, &slot->array);
     glBindTexture(GL_TEXTURE_2D_ARRAY, slot->array);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, max_batch_textures, 0, GL_RGBA,
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, slot->layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
   }
   slot->width = w, slot->height = h, slot->count = c.texture_count;
@@ -318,6 +454,33 @@ unsigned Renderer::array_for(const DrawCommand& c) {
   return slot->array;
 }
 
+void Renderer::draw_view(const DrawList& list, const View& view, const Camera& camera,
+                         const std::vector<IntRect>& scissors) {
+  // The stencil is cleared only where the list uses it; nothing uses depth.
+  GLbitfield bits = list.uses_stencil() ? GL_STENCIL_BUFFER_BIT : 0;
+  if (camera.clear == CameraClear::color && !list.covers_view()) {
+    Color c = camera.background;
+    float a = std::clamp(c.a, 0.0f, 1.0f);
+    glClearColor(std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a,
+                 std::clamp(c.b, 0.0f, 1.0f) * a, a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (bits) {
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const IntRect& r : scissors) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x, r.y, r.w, r.h);
+      glClear(bits);
+    }
+    if (scissors.empty()) glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  execute(list, view, scissors);
+  ++stats_.cameras;
+}
+
 void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   const Camera* camera = scene.get<Camera>(node);
   if (!camera) return;
@@ -325,24 +488,36 @@ void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   View view = View::of_camera(scene, node, target.width(), target.height());
   view.target = &target;
   list_.build(scene, view);
-
   glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
   glViewport(0, 0, target.width(), target.height());
-  glStencilMask(0xff);
-  glClearStencil(0);
-  GLbitfield bits = GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-  if (camera->clear == CameraClear::color) {
-    Color c = camera->background;
-    float a = std::clamp(c.a, 0.0f, 1.0f);
-    glClearColor(std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a,
-                 std::clamp(c.b, 0.0f, 1.0f) * a, a);
-    bits |= GL_COLOR_BUFFER_BIT;
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClear(bits);
-  execute(list_, view);
+  draw_view(list_, view, *camera, {});
   target.touch();
-  ++stats_.cameras;
+}
+
+void Renderer::render_target_camera(const Scene& scene, Node node) {
+  const Camera* camera = scene.get<Camera>(node);
+  Texture& target = *camera->target;
+  View view = View::of_camera(scene, node, target.width(), target.height());
+  view.target = &target;
+  list_.build(scene, view);
+  auto it = std::find_if(last_targets_.begin(), last_targets_.end(),
+                         [&](const CameraFrame& f) { return f.node == node; });
+  // Unchanged list, clear and view, and the texture still as this camera left it: nothing to do.
+  if (it != last_targets_.end() && it->target_version == target.version() &&
+      it->clear == camera->clear && it->background == camera->background &&
+      it->view == view && it->prims == list_.prims())
+    return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
+  glViewport(0, 0, target.width(), target.height());
+  draw_view(list_, view, *camera, {});
+  target.touch();
+  if (it == last_targets_.end()) it = last_targets_.insert(last_targets_.end(), CameraFrame{});
+  it->node = node;
+  it->view = view;
+  it->clear = camera->clear;
+  it->background = camera->background;
+  it->prims = list_.prims();
+  it->target_version = target.version();
 }
 
 void Renderer::render_now(Scene& scene, Node node) {
@@ -354,6 +529,30 @@ void Renderer::render_now(Scene& scene, Node node) {
   }
   if (!frame_target_) frame_target_ = Texture::render_target(1280, 720);
   render_camera(scene, node, *frame_target_);
+  frame_copy_stale_ = false;
+}
+
+Texture* Renderer::frame_target() {
+  if (frame_copy_stale_ && last_width_ > 0 && last_height_ > 0) {
+    if (!frame_target_ || frame_target_->width() != last_width_ ||
+        frame_target_->height() != last_height_) {
+      int cap = max_render_texture_edge;
+      max_render_texture_edge = std::max({cap, last_width_, last_height_});
+      frame_target_ = Texture::render_target(last_width_, last_height_);
+      max_render_texture_edge = cap;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    unsigned draw = frame_target_->gl_framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    glBlitFramebuffer(0, 0, last_width_, last_height_, 0, 0, last_width_, last_height_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    frame_target_->touch();
+    frame_copy_stale_ = false;
+  }
+  return frame_target_.get();
 }
 
 namespace {
@@ -385,6 +584,8 @@ View View::of_camera(const Scene& scene, Node node, int target_width, int target
   view.half_height = std::max(camera->orthographic_size, 1e-6f);
   view.half_width = view.half_height * target_width / std::max(target_height, 1);
   view.culling_mask = camera->culling_mask;
+  view.width = target_width;
+  view.height = target_height;
   return view;
 }
 
@@ -398,44 +599,230 @@ Vec2 screen_to_world(const Scene& scene, Node node, Vec2 pixel, int screen_width
           v.center_y + v.axis_x.y * x + v.axis_y.y * y};
 }
 
-void Renderer::draw_frame(Scene& scene, int drawable_width, int drawable_height) {
-  drawable_width = std::max(drawable_width, 1);
-  drawable_height = std::max(drawable_height, 1);
+namespace {
+
+// Pixels of a box in view units, a pixel of margin each way, within the target.
+IntRect pixel_box(const DrawPrim& p, int width, int height) {
+  auto px = [&](float v, int size) { return (v * 0.5f + 0.5f) * static_cast<float>(size); };
+  float fx0 = std::floor(px(p.x0, width)) - 1, fy0 = std::floor(px(p.y0, height)) - 1;
+  float fx1 = std::ceil(px(p.x1, width)) + 1, fy1 = std::ceil(px(p.y1, height)) + 1;
+  if (!(fx0 == fx0 && fx1 == fx1 && fy0 == fy0 && fy1 == fy1)) return {0, 0, width, height};
+  int x0 = static_cast<int>(std::clamp(fx0, 0.0f, static_cast<float>(width)));
+  int y0 = static_cast<int>(std::clamp(fy0, 0.0f, static_cast<float>(height)));
+  int x1 = static_cast<int>(std::clamp(fx1, 0.0f, static_cast<float>(width)));
+  int y1 = static_cast<int>(std::clamp(fy1, 0.0f, static_cast<float>(height)));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const IntRect& a, const IntRect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+IntRect unite(const IntRect& a, const IntRect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The primitives of `before` and `after` outside a longest common subsequence of equal ones:
+// every pixel that none of them touches gets the same primitives in the same order in both.
+void changed_prims(const std::vector<DrawPrim>& before, const std::vector<DrawPrim>& after,
+                   std::vector<const DrawPrim*>& out) {
+  std::size_t head = 0, n = before.size(), m = after.size();
+  while (head < n && head < m && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < n - head && tail < m - head && before[n - 1 - tail] == after[m - 1 - tail]) ++tail;
+  std::size_t bn = n - head - tail, am = m - head - tail;
+  if (bn == 0 || am == 0) {
+    for (std::size_t i = 0; i < bn; ++i) out.push_back(&before[head + i]);
+    for (std::size_t j = 0; j < am; ++j) out.push_back(&after[head + j]);
+    return;
+  }
+  // Each primitive of `after` is paired with the next unpaired equal one of `before`; the
+  // longest increasing run of the pairs' positions in `before` is what both draw in one order.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < bn; ++i) places[before[head + i].hash].push_back(i);
+  std::unordered_map<std::uint64_t, std::size_t> used;
+  std::vector<long> pair(am, -1);
+  for (std::size_t j = 0; j < am; ++j) {
+    auto it = places.find(after[head + j].hash);
+    if (it == places.end()) continue;
+    std::size_t& k = used[it->first];
+    while (k < it->second.size() && !(before[head + it->second[k]] == after[head + j])) ++k;
+    if (k < it->second.size()) pair[j] = static_cast<long>(it->second[k++]);
+  }
+  std::vector<long> tails_value;        // smallest last position of a run of each length
+  std::vector<std::size_t> tails_index;  // its index in `after`
+  std::vector<long> previous(am, -1);
+  for (std::size_t j = 0; j < am; ++j) {
+    if (pair[j] < 0) continue;
+    auto at = std::lower_bound(tails_value.begin(), tails_value.end(), pair[j]);
+    std::size_t len = static_cast<std::size_t>(at - tails_value.begin());
+    previous[j] = len > 0 ? static_cast<long>(tails_index[len - 1]) : -1;
+    if (at == tails_value.end()) {
+      tails_value.push_back(pair[j]);
+      tails_index.push_back(j);
+    } else {
+      *at = pair[j];
+      tails_index[len] = j;
+    }
+  }
+  std::vector<bool> kept_before(bn, false), kept_after(am, false);
+  for (long j = tails_index.empty() ? -1 : static_cast<long>(tails_index.back()); j >= 0;
+       j = previous[static_cast<std::size_t>(j)]) {
+    kept_after[static_cast<std::size_t>(j)] = true;
+    kept_before[static_cast<std::size_t>(pair[static_cast<std::size_t>(j)])] = true;
+  }
+  for (std::size_t i = 0; i < bn; ++i)
+    if (!kept_before[i]) out.push_back(&before[head + i]);
+  for (std::size_t j = 0; j < am; ++j)
+    if (!kept_after[j]) out.push_back(&after[head + j]);
+}
+
+}  // namespace
+
+std::vector<IntRect> Renderer::changed_regions(const std::vector<CameraFrame>& now, int width,
+                                               int height) const {
+  std::vector<IntRect> rects;
+  std::vector<const DrawPrim*> changed;
+  for (std::size_t c = 0; c < now.size(); ++c) {
+    changed.clear();
+    changed_prims(last_screen_[c].prims, now[c].prims, changed);
+    for (const DrawPrim* p : changed) {
+      IntRect r = pixel_box(*p, width, height);
+      if (r.w > 0 && r.h > 0) rects.push_back(r);
+    }
+  }
+  // Overlapping rectangles merge, so the ones left are apart; past a few, one box holds them.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
+        if (overlap(rects[i], rects[j])) {
+          rects[i] = unite(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<long>(j));
+          merged = true;
+        }
+  }
+  constexpr std::size_t max_regions = 4;
+  if (rects.size() > max_regions) {
+    IntRect all = rects[0];
+    for (const IntRect& r : rects) all = unite(all, r);
+    rects = {all};
+  }
+  return rects;
+}
+
+FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
+  int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
   std::vector<Node> cameras;
   for (Node root : scene.roots()) cameras_in_tree_order(scene, root, cameras);
   std::stable_sort(cameras.begin(), cameras.end(), [&](Node a, Node b) {
     return scene.get<Camera>(a)->depth < scene.get<Camera>(b)->depth;
   });
   for (Node c : cameras)
-    if (scene.get<Camera>(c)->target) render_camera(scene, c, *scene.get<Camera>(c)->target);
+    if (scene.get<Camera>(c)->target) render_target_camera(scene, c);
+  // Target cameras that are gone keep no record.
+  std::erase_if(last_targets_, [&](const CameraFrame& f) {
+    return std::find(cameras.begin(), cameras.end(), f.node) == cameras.end();
+  });
 
-  // The frame target is made at the drawable's own size, never capped.
-  if (!frame_target_ || frame_target_->width() != drawable_width ||
-      frame_target_->height() != drawable_height) {
+  // Straight into the framebuffer when it keeps the last frame; else into the frame texture,
+  // which does, copied onto the framebuffer whole.
+  bool direct = frame.holds_last_frame;
+  if (!direct && (!frame_target_ || frame_target_->width() != width ||
+                  frame_target_->height() != height)) {
+    // The frame texture is made at the drawable's own size, never capped.
     int cap = max_render_texture_edge;
-    max_render_texture_edge = std::max({cap, drawable_width, drawable_height});
-    frame_target_ = Texture::render_target(drawable_width, drawable_height);
+    max_render_texture_edge = std::max({cap, width, height});
+    frame_target_ = Texture::render_target(width, height);
     max_render_texture_edge = cap;
+    last_valid_ = false;
   }
-  // Black behind everything, unless the first screen camera clears the whole target anyway.
-  auto first_screen = std::find_if(cameras.begin(), cameras.end(),
-                                   [&](Node c) { return !scene.get<Camera>(c)->target; });
-  if (first_screen == cameras.end() ||
-      scene.get<Camera>(*first_screen)->clear != CameraClear::color) {
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_target_->gl_framebuffer());
-    glViewport(0, 0, drawable_width, drawable_height);
+  std::vector<Node> screen;
+  for (Node c : cameras)
+    if (!scene.get<Camera>(c)->target) screen.push_back(c);
+  if (screen_lists_.size() < screen.size()) screen_lists_.resize(screen.size());
+  screen_now_.resize(screen.size());
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    const Camera* camera = scene.get<Camera>(screen[i]);
+    CameraFrame& f = screen_now_[i];
+    f.node = screen[i];
+    f.view = View::of_camera(scene, screen[i], width, height);
+    f.view.target = direct ? nullptr : frame_target_.get();
+    f.view.width = width;
+    f.view.height = height;
+    f.clear = camera->clear;
+    f.background = camera->background;
+    screen_lists_[i].build(scene, f.view);
+    f.prims = screen_lists_[i].prims();
+  }
+
+  // The same cameras with the same views and clears: only their lists can differ.
+  bool comparable = last_valid_ && direct == last_direct_ && width == last_width_ &&
+                    height == last_height_ && last_screen_.size() == screen_now_.size();
+  for (std::size_t i = 0; comparable && i < screen_now_.size(); ++i) {
+    const CameraFrame &a = last_screen_[i], &b = screen_now_[i];
+    comparable = a.node == b.node && a.clear == b.clear && a.background == b.background &&
+                 a.view == b.view;
+  }
+  bool same = comparable;
+  for (std::size_t i = 0; same && i < screen_now_.size(); ++i)
+    same = last_screen_[i].prims == screen_now_[i].prims;
+  FrameReport report;
+  if (same) {
+    ++stats_.frames_skipped;
+    return report;
+  }
+  std::vector<IntRect> regions;
+  if (comparable && partial_redraw_) {
+    regions = changed_regions(screen_now_, width, height);
+    long area = 0;
+    for (const IntRect& r : regions) area += static_cast<long>(r.w) * r.h;
+    // A large change is cheaper drawn whole than in pieces.
+    if (area * 2 > static_cast<long>(width) * height) regions.clear();
+  }
+  report.drawn = true;
+  report.partial = !regions.empty();
+  report.regions = regions;
+  if (report.partial)
+    ++stats_.frames_partial;
+  else
+    ++stats_.frames_drawn;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : frame_target_->gl_framebuffer());
+  glViewport(0, 0, width, height);
+  // Black behind everything, unless the first screen camera clears the whole frame anyway or
+  // covers it with an opaque picture.
+  if (screen.empty() || (scene.get<Camera>(screen[0])->clear != CameraClear::color &&
+                         !screen_lists_[0].covers_view())) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const IntRect& r : regions) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.x, r.y, r.w, r.h);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (regions.empty()) glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
   }
-  for (Node c : cameras)
-    if (!scene.get<Camera>(c)->target) render_camera(scene, c, *frame_target_);
+  for (std::size_t i = 0; i < screen.size(); ++i)
+    draw_view(screen_lists_[i], screen_now_[i].view, *scene.get<Camera>(screen[i]), regions);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_target_->gl_framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, drawable_width, drawable_height, 0, 0, drawable_width, drawable_height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!direct) {
+    frame_target_->touch();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_target_->gl_framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  last_screen_.swap(screen_now_);
+  last_width_ = width;
+  last_height_ = height;
+  last_valid_ = true;
+  last_direct_ = direct;
+  frame_copy_stale_ = direct;
+  return report;
 }
 
 }  // namespace grotto::platform

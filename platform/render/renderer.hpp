@@ -30,6 +30,12 @@ struct DrawState {
   bool color_write = true;
   StencilMode stencil = StencilMode::off;
   std::uint8_t ref = 0;
+  // Off for opaque pictures (an opaque texture at full alpha): blending would give the same
+  // pixels, only slower.
+  bool blend = true;
+  // Nearest texels for a picture drawn one texel to a pixel on the pixel grid: every pixel centre
+  // falls on a texel centre, where bilinear filtering gives that texel anyway.
+  bool nearest = false;
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
@@ -53,8 +59,20 @@ struct View {
   Vec2 axis_x{1, 0}, axis_y{0, 1};
   // The texture drawn into: raw images showing it are left out (no sampling while drawing).
   const Texture* target = nullptr;
+  // Size of the target in pixels (0: unknown, so nothing is culled as covered).
+  int width = 0, height = 0;
 
   static View of_camera(const Scene& scene, Node camera, int target_width, int target_height);
+  friend bool operator==(const View&, const View&) = default;
+};
+
+// One polygon or stencil clear as drawn, for finding what changed between two frames: a hash of
+// everything that decides its pixels (state, texture and its revision, vertices) and its box in
+// view units (-1 to 1 across the view; a stencil clear covers the whole view).
+struct DrawPrim {
+  std::uint64_t hash = 0;
+  float x0 = -1, y0 = -1, x1 = 1, y1 = 1;
+  friend bool operator==(const DrawPrim&, const DrawPrim&) = default;
 };
 
 // Builds the sorted, batched geometry of a scene for one view, without touching GL.
@@ -63,6 +81,11 @@ struct View {
 // tree order) and sorting groups (whose subtree is sorted as its own context and drawn in the
 // group's place). Units sort by sorting order ascending, then by the unit node's world z
 // descending (nearer, more negative, later), then by tree order.
+//
+// What cannot change a pixel is left out: polygons wholly off the view, polygons at alpha 0 that
+// touch no stencil, and polygons wholly covered by an opaque axis-aligned picture drawn after them
+// (without stencil). A polygon of 256×256 pixels or more draws without blending when opaque, and
+// never shares a draw call with another texture (the many-sampler shaders cost per pixel).
 class DrawList {
  public:
   void build(const Scene& scene, const View& view);
@@ -71,6 +94,11 @@ class DrawList {
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   int draw_command_count() const;
+  // What is drawn, in order (see DrawPrim), and whether any of it uses the stencil.
+  const std::vector<DrawPrim>& prims() const { return prims_; }
+  bool uses_stencil() const { return uses_stencil_; }
+  // An opaque picture covers the whole view, so what lay under it (a clear too) cannot show.
+  bool covers_view() const { return covers_view_; }
 
   // The sprite renderers drawn, in draw order (for inspection and tests).
   const std::vector<Node>& sprite_order() const { return sprite_order_; }
@@ -94,6 +122,17 @@ class DrawList {
   };
   struct LocalVertex;
   struct Poly;
+  // A polygon (or a stencil clear: count 0) before culling and batching.
+  struct Pending {
+    DrawState state;
+    Texture* texture = nullptr;
+    std::uint32_t first = 0;
+    int count = 0;
+    bool clear = false;
+    bool culled = false;
+    bool opaque = false;  // hides what it covers
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // view units
+  };
 
   void collect(Node node, const Mat4& parent_world, int context, bool in_canvas);
   void emit_context(int context);
@@ -107,6 +146,8 @@ class DrawList {
                   const std::vector<Poly>& polys);
   void clear_stencil();
   bool visible(const Scene::Data& d) const;
+  void cull();
+  void batch();
 
   const Scene* scene_ = nullptr;
   View view_;
@@ -116,6 +157,11 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;
+  std::vector<Pending> pending_;
+  std::vector<Vertex> pending_vertices_;
+  std::vector<DrawPrim> prims_;
+  bool uses_stencil_ = false;
+  bool covers_view_ = false;
   std::vector<Node> sprite_order_;
   std::vector<std::uint32_t> run_masks_;  // mask set of the current sprite-mask run
   int run_context_ = -1;
@@ -130,10 +176,37 @@ Vec2 screen_to_world(const Scene& scene, Node camera, Vec2 pixel, int screen_wid
 struct RenderStats {
   int draw_calls = 0;  // since the last reset_stats
   int cameras = 0;
+  int frames_drawn = 0;    // frames drawn whole
+  int frames_partial = 0;  // frames of which only the changed part was drawn
+  int frames_skipped = 0;  // frames in which nothing visible changed
+};
+
+// The framebuffer a frame is shown in: the window's (0), of the drawable's size.
+struct FrameTarget {
+  int width = 1280, height = 720;
+  // The framebuffer still holds the frame this renderer drew last (a preserved back buffer): the
+  // frame is drawn straight into it. Otherwise it is drawn into the renderer's frame texture,
+  // which keeps it, and copied onto the framebuffer whole.
+  bool holds_last_frame = false;
+};
+
+// What draw_frame did.
+struct FrameReport {
+  bool drawn = false;            // false: nothing visible changed, nothing was drawn
+  bool partial = false;          // only `regions` were drawn again
+  std::vector<IntRect> regions;  // pixels, origin bottom-left
 };
 
 // Executes draw lists with GL ES 3.0 and renders cameras and whole frames. Needs a current
 // GL ES 3.0 context for its whole life; the constructor fails with a clear message without one.
+//
+// A frame draws only what changed. Each camera's draw list is compared with the one it drew
+// last (DrawPrim: state, texture revision and vertices of every polygon, in order): a frame equal
+// to the last is not drawn at all; otherwise the changed polygons, old and new, give the changed
+// rectangles, and when the framebuffer still holds the last frame and they are small, the frame
+// is drawn again only inside them (scissored: the same commands in the same order, so each pixel
+// gets what a whole redraw gives it). A camera with a target texture renders into it only when
+// its list or the texture changed.
 class Renderer {
  public:
   Renderer();
@@ -147,31 +220,58 @@ class Renderer {
   // Renders one camera now into its target texture (the frame target when it has none).
   void render_now(Scene& scene, Node camera);
   // One frame: cameras with a target texture by depth, then the screen cameras (the
-  // "Main Camera" among them) by depth into the frame target of the drawable's size, then the
-  // frame target onto the window's framebuffer.
-  void draw_frame(Scene& scene, int drawable_width, int drawable_height);
-  // Texture the screen cameras draw into; valid after the first draw_frame.
-  Texture* frame_target() { return frame_target_.get(); }
+  // "Main Camera" among them) by depth into the frame (see FrameTarget), each only as far as
+  // something changed (see above).
+  FrameReport draw_frame(Scene& scene, const FrameTarget& target);
+  FrameReport draw_frame(Scene& scene, int drawable_width, int drawable_height) {
+    return draw_frame(scene, FrameTarget{drawable_width, drawable_height, false});
+  }
+  // The next frame is drawn whole (the framebuffer lost its contents, or a read-back needs it).
+  void invalidate() { last_valid_ = false; }
+  // Partial redraws on or off (off: a changed frame is always drawn whole).
+  void set_partial_redraw(bool on) { partial_redraw_ = on; }
+  // A texture holding the last frame drawn (the frame texture, or a copy of the framebuffer made
+  // when asked), or the target of the last render_now of a camera without one; valid after the
+  // first draw_frame.
+  Texture* frame_target();
 
   const RenderStats& stats() const { return stats_; }
   void reset_stats() { stats_ = {}; }
 
  private:
-  void render_camera(const Scene& scene, Node camera, Texture& target);
-  void execute(const DrawList& list, const View& view);
-
   struct Program {
     unsigned id = 0;
     int u_origin = -1, u_axis_x = -1, u_axis_y = -1, u_cutoff = -1;
   };
+  // What a camera drew, to compare the next frame with.
+  struct CameraFrame {
+    Node node;
+    View view;
+    CameraClear clear = CameraClear::none;
+    Color background;
+    std::vector<DrawPrim> prims;
+    std::uint64_t target_version = 0;  // target cameras: the texture's version after drawing
+  };
+
+  void render_camera(const Scene& scene, Node camera, Texture& target);
+  void render_target_camera(const Scene& scene, Node camera);
+  // Clears as the camera asks (colour, and the stencil when the list uses it) and draws the list
+  // into the bound framebuffer, inside each of `scissors` (none: everywhere).
+  void draw_view(const DrawList& list, const View& view, const Camera& camera,
+                 const std::vector<IntRect>& scissors);
+  void execute(const DrawList& list, const View& view, const std::vector<IntRect>& scissors);
+  const Program& program(std::size_t k);
+  std::vector<IntRect> changed_regions(const std::vector<CameraFrame>& now, int width,
+                                       int height) const;
+
   // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array with
-  // and without it.
+  // and without it; each compiled when first used.
   std::array<Program, 10> programs_;
 
   // Batches whose textures all have one size sample a texture array holding copies of them: one
   // fetch per pixel instead of one per branch on drivers that run every branch.
   struct ArrayCopy {
-    int width = 0, height = 0, count = 0;
+    int width = 0, height = 0, count = 0, layers = 0;
     std::array<Texture*, max_batch_textures> textures{};
     std::array<std::uint64_t, max_batch_textures> versions{};
     unsigned array = 0;
@@ -181,10 +281,19 @@ class Renderer {
   std::vector<ArrayCopy> arrays_;
   std::uint64_t array_clock_ = 0;
   unsigned copy_framebuffer_ = 0;
+  unsigned nearest_sampler_ = 0;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   TextureRef white_;
   TextureRef frame_target_;
+  bool frame_copy_stale_ = false;
   DrawList list_;
+  std::vector<DrawList> screen_lists_;
+  std::vector<CameraFrame> last_screen_, screen_now_;
+  std::vector<CameraFrame> last_targets_;
+  int last_width_ = 0, last_height_ = 0;
+  bool last_valid_ = false;
+  bool last_direct_ = false;
+  bool partial_redraw_ = true;
   RenderStats stats_;
 };
 

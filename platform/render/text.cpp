@@ -133,7 +133,7 @@ class FontFace {
   }
 
  private:
-  static constexpr int page_edge = 1024;
+  static constexpr int page_edge = 512;
 
   // Shelf packing into atlas pages; glyph pixels become premultiplied white.
   void place(Glyph& g, SDL_Surface* s) {
@@ -150,7 +150,7 @@ class FontFace {
       shelf_h_ = 0;
     }
     Texture& page = *pages_.back();
-    Bitmap& image = page.edit();
+    Bitmap& image = page.edit_unused({shelf_x_, shelf_y_, w, h});
     for (int y = 0; y < h; ++y) {
       const auto* src =
           static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;

@@ -15,8 +15,26 @@ std::uint64_t next_version = 1;
 }  // namespace
 
 void Texture::touch() {
-  version_ = next_version++;
+  revision_ = version_ = next_version++;
 }
+
+namespace {
+
+bool all_opaque(const Bitmap& image) {
+  if (image.empty()) return false;
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) return false;
+  return true;
+}
+
+IntRect unite(IntRect a, IntRect b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int w, int h)
     : width(std::max(w, 0)),
@@ -43,8 +61,10 @@ std::shared_ptr<Texture> Texture::from_bitmap(Bitmap image, bool keep_cpu_copy) 
   t->width_ = image.width;
   t->height_ = image.height;
   t->keep_cpu_ = keep_cpu_copy;
+  t->opaque_ = all_opaque(image);
   t->cpu_ = std::move(image);
   t->dirty_ = true;
+  t->touch();
   return t;
 }
 
@@ -58,27 +78,49 @@ std::shared_ptr<Texture> Texture::render_target(int width, int height) {
   t->width_ = w;
   t->height_ = h;
   t->render_target_ = true;
+  t->touch();
   return t;
 }
 
 Texture::~Texture() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (depth_stencil_) glDeleteRenderbuffers(1, &depth_stencil_);
+  if (stencil_) glDeleteRenderbuffers(1, &stencil_);
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
 void Texture::update(const Bitmap& image) {
   if (render_target_ || image.width != width_ || image.height != height_) return;
   cpu_ = image;
+  opaque_ = all_opaque(cpu_);
   dirty_ = true;
+  dirty_region_ = {};
+  touch();
+}
+
+Bitmap& Texture::edit() {
+  dirty_ = true;
+  dirty_region_ = {};
+  opaque_ = false;  // known again at the upload
+  touch();
+  return cpu_;
+}
+
+Bitmap& Texture::edit_unused(IntRect region) {
+  if (!dirty_) dirty_region_ = region;
+  else if (dirty_region_.w > 0) dirty_region_ = unite(dirty_region_, region);
+  dirty_ = true;
+  opaque_ = false;
+  version_ = next_version++;
+  return cpu_;
 }
 
 void Texture::release() {
   if (!render_target_) return;
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (depth_stencil_) glDeleteRenderbuffers(1, &depth_stencil_);
+  if (stencil_) glDeleteRenderbuffers(1, &stencil_);
   if (texture_) glDeleteTextures(1, &texture_);
-  framebuffer_ = depth_stencil_ = texture_ = 0;
+  framebuffer_ = stencil_ = texture_ = 0;
+  touch();
 }
 
 unsigned Texture::gl_texture() {
@@ -86,24 +128,36 @@ unsigned Texture::gl_texture() {
   if (!texture_) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // A single texel reads the same either way; nearest is the cheaper filter.
+    GLint filter = width_ == 1 && height_ == 1 ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     dirty_ = !render_target_;
-    touch();
+    dirty_region_ = {};
   }
-  if (dirty_) {
+  if (dirty_ && cpu_.pixels.size() == static_cast<std::size_t>(width_) * height_ * 4) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    cpu_.pixels.data());
-    dirty_ = false;
-    touch();
+    IntRect r = dirty_region_;
+    if (r.w > 0 && r.h > 0) {
+      // Only the edited part: rows of the whole bitmap, starting inside it.
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                      cpu_.at(r.x, r.y));
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                      cpu_.pixels.data());
+      opaque_ = all_opaque(cpu_);
+    }
+    dirty_region_ = {};
     if (!keep_cpu_) cpu_ = Bitmap{};
   }
+  dirty_ = false;
   return texture_;
 }
 
@@ -111,19 +165,23 @@ unsigned Texture::gl_framebuffer() {
   if (!render_target_) return 0;
   if (!framebuffer_) {
     unsigned tex = gl_texture();
-    glGenRenderbuffers(1, &depth_stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    // Stencil only: masks use it; nothing draws with a depth test.
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              depth_stencil_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       log().error("render texture framebuffer incomplete");
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glStencilMask(0xff);
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
   }
   return framebuffer_;
 }

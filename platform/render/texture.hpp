@@ -43,8 +43,9 @@ std::vector<std::uint8_t> encode_png(const Bitmap& image);
 inline int max_render_texture_edge = 2048;
 
 // A GL ES texture: RGBA8 premultiplied, bilinear, clamped to the edge. Plain textures are made
-// from an Bitmap and uploaded when first drawn (so they can be made without a GL context); render
-// textures add a depth 24 / stencil 8 buffer and are made on first use, and again after release.
+// from an Bitmap and uploaded when first drawn (so they can be made without a GL context), and
+// the CPU copy is freed once uploaded unless kept; render textures add a stencil 8 buffer (the
+// masks drawn into them; nothing uses depth) and are made on first use, and again after release.
 class Texture {
  public:
   static std::shared_ptr<Texture> from_bitmap(Bitmap image, bool keep_cpu_copy = false);
@@ -61,16 +62,24 @@ class Texture {
   // Replaces the pixels of a plain texture (same size); uploaded again before the next draw.
   void update(const Bitmap& image);
   // In-place access to the kept CPU copy of a plain texture; uploaded again before the next draw.
-  Bitmap& edit() {
-    dirty_ = true;
-    return cpu_;
-  }
+  Bitmap& edit();
+  // The same for writes inside `region` only, into texels that nothing drawn samples yet (a glyph
+  // placed on a free part of an atlas page): only the region is uploaded, and quads already drawn
+  // from the texture stay as they were, so `revision()` stays.
+  Bitmap& edit_unused(IntRect region);
   // Frees the GL objects of a render texture; the next use makes them again (contents lost).
   void release();
 
-  // Changes whenever the GL contents change (upload, drawn into, copied into); never repeats
-  // across textures, so a copy of the contents can be checked for staleness.
+  // Changes whenever the contents change (made, updated, edited, drawn into, copied into,
+  // released); never repeats across textures, so a copy of the contents can be checked for
+  // staleness. Uploading the same pixels is no change.
   std::uint64_t version() const { return version_; }
+  // Changes with `version()` except for `edit_unused`: what a quad drawn from the texture shows
+  // can only differ when this differs (the frame's change detection compares it).
+  std::uint64_t revision() const { return revision_; }
+  // Every pixel has alpha 1 (known for plain textures from their pixels; never for render
+  // targets), so a quad of it at full opacity hides what lies under it.
+  bool opaque() const { return opaque_; }
   // Records that the GL contents were changed from outside (a render target drawn into).
   void touch();
 
@@ -85,9 +94,11 @@ class Texture {
   bool render_target_ = false;
   bool keep_cpu_ = false;
   bool dirty_ = false;
+  bool opaque_ = false;
+  IntRect dirty_region_;  // the part to upload; the whole texture when empty
   Bitmap cpu_;
-  unsigned texture_ = 0, framebuffer_ = 0, depth_stencil_ = 0;
-  std::uint64_t version_ = 0;
+  unsigned texture_ = 0, framebuffer_ = 0, stencil_ = 0;
+  std::uint64_t version_ = 0, revision_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

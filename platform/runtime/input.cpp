@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/runtime/log.hpp"
 
 namespace grotto::platform {
 namespace {
@@ -51,7 +54,85 @@ bool read_number(std::string_view w, float& v) {
   return r.ec == std::errc() && r.ptr == w.data() + w.size();
 }
 
+bool read_count(std::string_view w, std::uint64_t& n) {
+  auto r = std::from_chars(w.data(), w.data() + w.size(), n);
+  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool read_button(std::string_view w, std::string& button) {
+  if (w == "left") {
+    button = "Mouse0";
+  } else if (w == "right") {
+    button = "Mouse1";
+  } else if (w == "middle") {
+    button = "Mouse2";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool is_anchored_action(std::string_view w) {
+  return w == "box" || w == "tap" || w == "quit";
+}
+
 }  // namespace
+
+// "FRAME" or "+N".
+bool InputScript::read_timing(std::string_view w, Step& step) {
+  if (w.starts_with('+')) {
+    step.timing = Step::Timing::relative;
+    return read_count(w.substr(1), step.at);
+  }
+  step.timing = Step::Timing::frame;
+  return read_frame(w, step.at);
+}
+
+// box NAME [left|right|middle] [within F]
+std::optional<std::string> InputScript::read_box_line(const std::vector<std::string_view>& w,
+                                                      Step& step) {
+  const std::string usage = "expected: box NAME [left|right|middle] [within F]";
+  step.kind = Step::Kind::box;
+  if (w.size() < 3) return usage;
+  read_box_name(w[2], step);
+  std::size_t i = 3;
+  if (i < w.size() && read_button(w[i], step.button)) ++i;
+  if (i < w.size() && w[i] == "within") {
+    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.within))
+      return "within needs a whole number of frames from 1";
+    i += 2;
+  }
+  if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
+  return std::nullopt;
+}
+
+// tap until box NAME [every K] [at X Y]
+std::optional<std::string> InputScript::read_tap_line(const std::vector<std::string_view>& w,
+                                                      Step& step) {
+  const std::string usage = "expected: tap until box NAME [every K] [at X Y]";
+  step.kind = Step::Kind::tap;
+  if (w.size() < 5 || w[2] != "until" || w[3] != "box") return usage;
+  read_box_name(w[4], step);
+  std::size_t i = 5;
+  if (i < w.size() && w[i] == "every") {
+    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.every))
+      return "every needs a whole number of frames from 1";
+    i += 2;
+  }
+  if (i < w.size() && w[i] == "at") {
+    if (i + 2 >= w.size() || !read_number(w[i + 1], step.x) || !read_number(w[i + 2], step.y))
+      return "the tap position must be two numbers";
+    i += 3;
+  }
+  if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
+  return std::nullopt;
+}
+
+// NAME, or a prefix written NAME*.
+void InputScript::read_box_name(std::string_view w, Step& step) {
+  step.prefix = w.size() > 1 && w.back() == '*';
+  step.box = std::string(step.prefix ? w.substr(0, w.size() - 1) : w);
+}
 
 const std::vector<std::string>& key_names() {
   static const std::vector<std::string> names = make_key_names();
@@ -173,7 +254,12 @@ void InputState::end_touch(std::int64_t id, TouchPhase phase) {
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string_view source_name,
                                               std::string* error) {
   InputScript script;
+  script.source_ = std::string(source_name);
   std::size_t line_no = 0, pos = 0;
+  // While every line so far acts at a frame known here, the lines go straight into frames_;
+  // from the first anchored line on they become steps that act one after another.
+  std::uint64_t previous_frame = 0;
+  bool anchored = false;
   auto fail = [&](const std::string& what) {
     if (error) *error = std::string(source_name) + ":" + std::to_string(line_no) + ": " + what;
     return std::nullopt;
@@ -191,11 +277,21 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (end == text.size()) break;
       continue;
     }
-    std::uint64_t frame = 0;
-    if (!read_frame(w[0], frame))
-      return fail("the frame must be a whole number from 1, not \"" + std::string(w[0]) + "\"");
+    Step step;
+    step.line = line_no;
+    // w[0] is the timing, w[1] the action; the anchored actions may come without a timing.
+    if (is_anchored_action(w[0])) {
+      w.insert(w.begin(), std::string_view());
+    } else if (!read_timing(w[0], step)) {
+      return fail("the frame must be a whole number from 1 (or +N), not \"" + std::string(w[0]) +
+                  "\"");
+    }
     if (w.size() < 2)
-      return fail("expected \"key\", \"click\", \"move\" or \"wheel\" after the frame");
+      return fail(
+          "expected \"key\", \"click\", \"move\", \"wheel\", \"text\", \"box\", \"tap\" or "
+          "\"quit\" after the frame");
+    std::vector<Event>& now = step.now;
+    std::vector<Event>& next = step.next;
     if (w[1] == "key") {
       if (w.size() != 4) return fail("expected: FRAME key NAME down|up");
       if (!is_key_name(w[2])) return fail("unknown key name \"" + std::string(w[2]) + "\"");
@@ -208,7 +304,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       } else {
         return fail("expected \"down\" or \"up\", not \"" + std::string(w[3]) + "\"");
       }
-      script.frames_[frame].push_back(e);
+      now.push_back(e);
     } else if (w[1] == "click") {
       if (w.size() != 4 && w.size() != 5)
         return fail("expected: FRAME click X Y [left|right|middle]");
@@ -216,44 +312,64 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (!read_number(w[2], x) || !read_number(w[3], y))
         return fail("the click position must be two numbers");
       std::string button = "Mouse0";
-      if (w.size() == 5) {
-        if (w[4] == "right") {
-          button = "Mouse1";
-        } else if (w[4] == "middle") {
-          button = "Mouse2";
-        } else if (w[4] != "left") {
-          return fail("expected \"left\", \"right\" or \"middle\", not \"" + std::string(w[4]) +
-                      "\"");
-        }
-      }
+      if (w.size() == 5 && !read_button(w[4], button))
+        return fail("expected \"left\", \"right\" or \"middle\", not \"" + std::string(w[4]) +
+                    "\"");
       Event move;
       move.kind = Event::Kind::move;
       move.x = x;
       move.y = y;
-      script.frames_[frame].push_back(move);
-      script.frames_[frame].push_back(Event{Event::Kind::press, button});
-      script.frames_[frame + 1].push_back(Event{Event::Kind::release, button});
+      now.push_back(move);
+      now.push_back(Event{Event::Kind::press, button});
+      next.push_back(Event{Event::Kind::release, button});
     } else if (w[1] == "move") {
       if (w.size() != 4) return fail("expected: FRAME move X Y");
       Event move;
       move.kind = Event::Kind::move;
       if (!read_number(w[2], move.x) || !read_number(w[3], move.y))
         return fail("the pointer position must be two numbers");
-      script.frames_[frame].push_back(move);
+      now.push_back(move);
     } else if (w[1] == "wheel") {
       Event wheel;
       wheel.kind = Event::Kind::wheel;
       if (w.size() != 3 || !read_number(w[2], wheel.x))
         return fail("expected: FRAME wheel NOTCHES (a number, negative turns down)");
-      script.frames_[frame].push_back(wheel);
+      now.push_back(wheel);
     } else if (w[1] == "text") {
       // The rest of the line after one separator, spaces included.
       std::size_t at = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
       if (w.size() < 3 || at >= line.size()) return fail("expected: FRAME text TEXT");
-      script.frames_[frame].push_back(Event{Event::Kind::text, std::string(line.substr(at))});
+      now.push_back(Event{Event::Kind::text, std::string(line.substr(at))});
+    } else if (w[1] == "box") {
+      if (auto what = read_box_line(w, step)) return fail(*what);
+    } else if (w[1] == "tap") {
+      if (auto what = read_tap_line(w, step)) return fail(*what);
+    } else if (w[1] == "quit") {
+      if (w.size() != 2) return fail("expected: quit");
+      step.kind = Step::Kind::quit;
     } else {
       return fail("unknown event \"" + std::string(w[1]) +
-                  "\" (expected key, click, move, wheel or text)");
+                  "\" (expected key, click, move, wheel, text, box, tap or quit)");
+    }
+
+    if (step.kind == Step::Kind::box || step.kind == Step::Kind::tap) anchored = true;
+    if (anchored) {
+      if (script.steps_.empty()) script.last_acted_ = previous_frame;
+      script.steps_.push_back(std::move(step));
+    } else {
+      std::uint64_t frame = previous_frame;
+      if (step.timing == Step::Timing::frame) frame = step.at;
+      if (step.timing == Step::Timing::relative) {
+        if (step.at > std::numeric_limits<std::uint64_t>::max() - 1 - previous_frame)
+          return fail("+" + std::to_string(step.at) + " goes beyond the last frame");
+        frame = previous_frame + step.at;
+      }
+      frame = std::max<std::uint64_t>(frame, 1);
+      for (Event& e : step.now) script.frames_[frame].push_back(std::move(e));
+      for (Event& e : step.next) script.frames_[frame + 1].push_back(std::move(e));
+      if (step.kind == Step::Kind::quit)
+        script.quit_frame_ = std::min(script.quit_frame_.value_or(frame), frame);
+      previous_frame = frame;
     }
     if (end == text.size()) break;
   }
@@ -277,27 +393,119 @@ const std::vector<InputScript::Event>& InputScript::events_at(std::uint64_t fram
   return it == frames_.end() ? none : it->second;
 }
 
-void InputScript::apply(std::uint64_t frame, InputState& input) const {
-  for (const auto& e : events_at(frame)) {
-    switch (e.kind) {
-      case Event::Kind::press:
-        input.press(e.name);
+void InputScript::apply(std::uint64_t frame, InputState& input) {
+  for (const auto& e : events_at(frame)) apply_event(e, input);
+  if (quit_frame_ == frame && !quit_) quit_ = 0;
+
+  std::optional<std::vector<OfferedBox>> boxes;  // asked for once a frame, when a line needs them
+  auto on_offer = [&]() -> const std::vector<OfferedBox>& {
+    if (!boxes) boxes = boxes_ ? boxes_() : std::vector<OfferedBox>{};
+    return *boxes;
+  };
+  while (next_step_ < steps_.size()) {
+    Step& step = steps_[next_step_];
+    if (!step.due) {
+      std::uint64_t due = last_acted_;
+      if (step.timing == Step::Timing::frame) due = std::max(step.at, last_acted_);
+      if (step.timing == Step::Timing::relative)
+        due = step.at > std::numeric_limits<std::uint64_t>::max() - last_acted_
+                  ? std::numeric_limits<std::uint64_t>::max()
+                  : last_acted_ + step.at;
+      step.due = std::max<std::uint64_t>(due, 1);
+    }
+    if (frame < *step.due) break;
+    bool acted = true;
+    switch (step.kind) {
+      case Step::Kind::events:
+        for (const Event& e : step.now) apply_event(e, input);
+        for (const Event& e : step.next) frames_[frame + 1].push_back(e);
         break;
-      case Event::Kind::release:
-        input.release(e.name);
+      case Step::Kind::quit:
+        if (!quit_) quit_ = 0;
         break;
-      case Event::Kind::move:
-        input.set_pointer(e.x * static_cast<float>(input.screen_width()) / logical_width,
-                          e.y * static_cast<float>(input.screen_height()) / logical_height);
+      case Step::Kind::box:
+        if (auto box = offered(step, on_offer())) {
+          clicked_waits_.push_back(box->wait);
+          click(frame, box->x, box->y, step.button, input);
+        } else {
+          acted = false;
+        }
         break;
-      case Event::Kind::wheel:
-        input.add_wheel(e.x);
-        break;
-      case Event::Kind::text:
-        input.type_text(e.name);
+      case Step::Kind::tap:
+        if (!offered(step, on_offer())) {
+          acted = false;
+          if ((frame - *step.due) % step.every == 0) click(frame, step.x, step.y, "Mouse0", input);
+        }
         break;
     }
+    if (!acted) {
+      if (frame - *step.due >= step.within) time_out(step, on_offer());
+      break;
+    }
+    last_acted_ = frame;
+    ++next_step_;
   }
+}
+
+void InputScript::apply_event(const Event& e, InputState& input) {
+  switch (e.kind) {
+    case Event::Kind::press:
+      input.press(e.name);
+      break;
+    case Event::Kind::release:
+      input.release(e.name);
+      break;
+    case Event::Kind::move:
+      input.set_pointer(e.x * static_cast<float>(input.screen_width()) / logical_width,
+                        e.y * static_cast<float>(input.screen_height()) / logical_height);
+      break;
+    case Event::Kind::wheel:
+      input.add_wheel(e.x);
+      break;
+    case Event::Kind::text:
+      input.type_text(e.name);
+      break;
+  }
+}
+
+std::optional<InputScript::OfferedBox> InputScript::offered(
+    const Step& step, const std::vector<OfferedBox>& boxes) const {
+  auto names = [&](const std::string& s) {
+    return step.prefix ? s.starts_with(step.box) : s == step.box;
+  };
+  for (const OfferedBox& b : boxes) {
+    // A wait that got a click from this script has its answer coming.
+    if (std::find(clicked_waits_.begin(), clicked_waits_.end(), b.wait) != clicked_waits_.end())
+      continue;
+    if (names(b.picture) || (!b.left_click.empty() && names(b.left_click))) return b;
+  }
+  return std::nullopt;
+}
+
+void InputScript::click(std::uint64_t frame, float x, float y, const std::string& button,
+                        InputState& input) {
+  Event move;
+  move.kind = Event::Kind::move;
+  move.x = x;
+  move.y = y;
+  apply_event(move, input);
+  input.press(button);
+  frames_[frame + 1].push_back(Event{Event::Kind::release, button});
+}
+
+void InputScript::time_out(const Step& step, const std::vector<OfferedBox>& boxes) {
+  std::string line = source_ + ":" + std::to_string(step.line) + ": still waiting after " +
+                     std::to_string(step.within) + " frames for the box \"" + step.box +
+                     (step.prefix ? "*" : "") + "\"; ";
+  if (boxes.empty()) {
+    line += "no box on offer";
+  } else {
+    line += "on offer:";
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      line += (i ? ", " : " ") + boxes[i].picture + " (\"" + boxes[i].left_click + "\")";
+  }
+  log().error(line);
+  quit_ = 1;
 }
 
 }  // namespace grotto::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -116,18 +117,32 @@ class InputState {
   int width_ = 1280, height_ = 720;
 };
 
-// Scripted input read from a text file, one event a line:
+// Scripted input read from a text file, one line an action, acting in file order:
 //   FRAME key NAME down|up
 //   FRAME click X Y [left|right|middle]
 //   FRAME move X Y
 //   FRAME wheel N
 //   FRAME text TEXT
+//   +N ...                                    any line, N frames after the previous line acted
+//   box NAME [left|right|middle] [within F]   a click at the centre of a box a wait offers
+//   tap until box NAME [every K] [at X Y]     left clicks every K frames until the box is offered
+//   quit                                      the run ends after this frame
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
 // the window's scale when applied. A click moves the pointer and presses the button in FRAME and
 // releases it in FRAME+1. "move" only moves the pointer. "wheel" turns the wheel by N notches
 // (negative towards the player, down). TEXT is typed as it stands: the rest of the line after
 // "text" and one space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank
 // lines are skipped.
+//
+// Anchored lines. "box" waits until a running input wait offers a box whose picture or
+// left-click result is NAME (a trailing "*" matches a prefix) and clicks at the picture's centre
+// in the next frame (the frame in which the script sees it). "tap until box" clicks at (X, Y)
+// (default 640 360) every K frames (default 30), the first at once, until such a box is offered.
+// A "box", "tap" or "quit" line without FRAME or +N acts as soon as the line before it has acted;
+// FRAME on a line after an anchored one acts at FRAME, or at once when FRAME has passed. A line
+// still waiting after F frames (default 9000) ends the run with status 1 and an engine-log line
+// naming the file, the line and the boxes on offer. Files of FRAME lines alone act at their
+// frames whatever their order.
 class InputScript {
  public:
   struct Event {
@@ -135,21 +150,78 @@ class InputScript {
     std::string name;    // key name for press and release; the typed text
     float x = 0, y = 0;  // logical units for move; x is the notches of a wheel
   };
+  // A click box on offer in a running input wait: its picture, its left-click result and the
+  // pointer position (logical units, y up) that hits the picture's centre.
+  struct OfferedBox {
+    std::string picture;
+    std::string left_click;
+    float x = 0, y = 0;
+    std::uint64_t wait = 0;  // the wait that offers it: a box line clicks each wait once
+  };
+  using BoxLister = std::function<std::vector<OfferedBox>()>;
 
   // Nothing and `error` set ("FILE:LINE: what is wrong") when a line cannot be read.
   static std::optional<InputScript> parse(std::string_view text, std::string_view source_name,
                                           std::string* error);
   static std::optional<InputScript> load(const std::string& path, std::string* error);
 
+  // The boxes on offer, asked for by the anchored lines at the start of each frame; without a
+  // lister no box is ever offered.
+  void set_box_lister(BoxLister lister) { boxes_ = std::move(lister); }
+
+  // The events at fixed frames (the FRAME lines before the first anchored line, and what the
+  // anchored lines have emitted so far).
   const std::vector<Event>& events_at(std::uint64_t frame) const;
   std::uint64_t last_frame() const { return frames_.empty() ? 0 : frames_.rbegin()->first; }
-  // Applies the frame's events to the input state (after its begin_frame).
-  void apply(std::uint64_t frame, InputState& input) const;
+  // Applies the frame's events to the input state (after its begin_frame), frames in rising
+  // order: the anchored lines move on as they act.
+  void apply(std::uint64_t frame, InputState& input);
+  // Set once a "quit" line acted (0) or a line waited too long (1): the run should end after the
+  // frame just applied with this status.
+  std::optional<int> quit_request() const { return quit_; }
 
   static constexpr float logical_width = 1280, logical_height = 720;
+  static constexpr std::uint64_t default_within = 9000;
+  static constexpr std::uint64_t default_tap_every = 30;
 
  private:
+  // A line that acts once the line before it has acted.
+  struct Step {
+    enum class Timing { after_previous, frame, relative } timing = Timing::after_previous;
+    std::uint64_t at = 0;  // the frame, or the frames after the previous line
+    enum class Kind { events, box, tap, quit } kind = Kind::events;
+    std::vector<Event> now, next;  // events: those of the acting frame and of the one after
+    std::string box;               // box and tap: the name (prefix when `prefix`)
+    bool prefix = false;
+    std::string button = "Mouse0";  // box: the button clicked
+    std::uint64_t within = default_within;
+    std::uint64_t every = default_tap_every;
+    float x = 640, y = 360;  // tap: where
+    std::size_t line = 0;
+    std::optional<std::uint64_t> due;  // set when the line before has acted
+  };
+  static bool read_timing(std::string_view w, Step& step);
+  // Nothing, or what is wrong with the line.
+  static std::optional<std::string> read_box_line(const std::vector<std::string_view>& w,
+                                                  Step& step);
+  static std::optional<std::string> read_tap_line(const std::vector<std::string_view>& w,
+                                                  Step& step);
+  static void read_box_name(std::string_view w, Step& step);
+  static void apply_event(const Event& e, InputState& input);
+  // The first box on offer that `step` names.
+  std::optional<OfferedBox> offered(const Step& step, const std::vector<OfferedBox>& boxes) const;
+  void click(std::uint64_t frame, float x, float y, const std::string& button, InputState& input);
+  void time_out(const Step& step, const std::vector<OfferedBox>& boxes);
+
   std::map<std::uint64_t, std::vector<Event>> frames_;
+  std::optional<std::uint64_t> quit_frame_;  // a "quit" among the fixed lines
+  std::vector<Step> steps_;
+  std::size_t next_step_ = 0;
+  std::uint64_t last_acted_ = 0;  // frame in which the line before steps_[next_step_] acted
+  std::vector<std::uint64_t> clicked_waits_;  // waits a box line has clicked
+  std::string source_;
+  BoxLister boxes_;
+  std::optional<int> quit_;
 };
 
 }  // namespace grotto::platform

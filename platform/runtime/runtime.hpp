@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/cancellation.hpp"
@@ -46,6 +48,17 @@ class Runtime {
 
   std::uint64_t frame() const { return scheduler.frame(); }
   RoutineHost& host() { return scheduler.host(); }
+
+  // Asks the frame loop to end the run once the current frame is done, with exit status
+  // `status` (the highest asked for stands; a failed flow still makes it 1).
+  void request_quit(int status = 0) {
+    quit_status_ = quit_status_ ? std::max(*quit_status_, status) : status;
+  }
+  bool quit_requested() const { return quit_status_.has_value(); }
+  int quit_status() const { return quit_status_.value_or(0); }
+
+ private:
+  std::optional<int> quit_status_;
 };
 
 // The runtime of this process. Tests make a fresh one per case with ScopedRuntime.

@@ -4,8 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +20,26 @@ namespace grotto::platform {
 namespace {
 
 Window* g_current = nullptr;
+// The driver's loading thread; joined by the window, or at exit when no window was made.
+struct Preload {
+  std::thread thread;
+  ~Preload() {
+    if (thread.joinable()) thread.join();
+  }
+} g_preload;
+
+void configure_gl_driver() {
+  // Mesa's software rasteriser (llvmpipe) draws on LP_NUM_THREADS threads, by default one per
+  // core. The game's frames are small for it (a few screen-sized pictures at 1280x720), and each
+  // extra thread mostly adds waking and handing tiles over: measured on a 15-core machine (see
+  // docs/performance.md), one thread gives the least process CPU per frame (no threads, 0, is
+  // within the noise of it), and a whole redraw of a shown line stays near 10 ms, inside the
+  // 33 ms frame; 2 to 15 threads cost more CPU for the same pixels. It is read when the driver
+  // loads, so it is set before SDL video starts; a value the user set is kept (a scene of
+  // thousands of sprites may want more).
+  setenv("LP_NUM_THREADS", "1", 0);
+}
+
 std::vector<std::string> g_captures;
 
 SDL_Window* sdl(void* w) {
@@ -38,6 +62,61 @@ std::string mouse_name(Uint8 button) {
     default:
       return "";
   }
+}
+
+// Age of the back buffer after a swap (EGL_EXT_buffer_age or GLX_EXT_buffer_age, whichever SDL
+// drives the window through): 1 when it holds the frame just shown; 0 when unknown. The libraries
+// are looked up, not linked: SDL loads the one its video driver uses.
+int egl_back_buffer_age() {
+  using GetDisplay = void* (*)();
+  using GetSurface = void* (*)(int);
+  using QueryString = const char* (*)(void*, int);
+  using QuerySurface = unsigned (*)(void*, void*, int, int*);
+  static void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!egl) return 0;
+  static auto display = reinterpret_cast<GetDisplay>(dlsym(egl, "eglGetCurrentDisplay"));
+  static auto surface = reinterpret_cast<GetSurface>(dlsym(egl, "eglGetCurrentSurface"));
+  static auto extensions = reinterpret_cast<QueryString>(dlsym(egl, "eglQueryString"));
+  static auto query = reinterpret_cast<QuerySurface>(dlsym(egl, "eglQuerySurface"));
+  if (!display || !surface || !extensions || !query) return 0;
+  constexpr int egl_draw = 0x3059, egl_extensions = 0x3055, egl_buffer_age = 0x313D;
+  void* dpy = display();
+  void* draw = dpy ? surface(egl_draw) : nullptr;
+  const char* list = draw ? extensions(dpy, egl_extensions) : nullptr;
+  if (!list || !std::strstr(list, "EGL_EXT_buffer_age")) return 0;
+  int age = 0;
+  return query(dpy, draw, egl_buffer_age, &age) ? age : 0;
+}
+
+int glx_back_buffer_age() {
+  using GetDisplay = void* (*)();
+  using GetDrawable = unsigned long (*)();
+  using QueryString = const char* (*)(void*, int);
+  using QueryDrawable = void (*)(void*, unsigned long, int, unsigned*);
+  using DefaultScreen = int (*)(void*);
+  static void* glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  static void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!glx || !x11) return 0;
+  static auto display = reinterpret_cast<GetDisplay>(dlsym(glx, "glXGetCurrentDisplay"));
+  static auto drawable = reinterpret_cast<GetDrawable>(dlsym(glx, "glXGetCurrentDrawable"));
+  static auto extensions = reinterpret_cast<QueryString>(dlsym(glx, "glXQueryExtensionsString"));
+  static auto query = reinterpret_cast<QueryDrawable>(dlsym(glx, "glXQueryDrawable"));
+  static auto screen = reinterpret_cast<DefaultScreen>(dlsym(x11, "XDefaultScreen"));
+  if (!display || !drawable || !extensions || !query || !screen) return 0;
+  constexpr int glx_back_buffer_age_ext = 0x20F4;
+  void* dpy = display();
+  unsigned long draw = dpy ? drawable() : 0;
+  // Asking a driver without the extension would be an X error, which ends the program.
+  const char* list = draw ? extensions(dpy, screen(dpy)) : nullptr;
+  if (!list || !std::strstr(list, "GLX_EXT_buffer_age")) return 0;
+  unsigned age = 0;
+  query(dpy, draw, glx_back_buffer_age_ext, &age);
+  return static_cast<int>(age);
+}
+
+int back_buffer_age() {
+  int age = egl_back_buffer_age();
+  return age ? age : glx_back_buffer_age();
 }
 
 // Key events carry the scancode (the key's place); synthetic events may carry only the key code.
@@ -166,6 +245,8 @@ std::string key_name_for_sdl(std::int32_t k) {
 Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (g_current) throw std::runtime_error("a window is already open");
   if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  configure_gl_driver();
+  if (g_preload.thread.joinable()) g_preload.thread.join();
   // Fingers reach the input state as fingers, which makes the first one the mouse itself; SDL's
   // own mouse events made from touches would press "Mouse0" twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -177,8 +258,13 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // 8 bits a colour so the frame's pixels match a texture's; stencil for the masks; nothing
+  // draws with a depth test.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -198,6 +284,7 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   }
   SDL_GL_MakeCurrent(sdl(window_), context_);
   SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+  kept_ = headless_;          // the offscreen surface is one buffer, kept over every swap
   g_current = this;
 }
 
@@ -309,6 +396,18 @@ bool Window::pump_events(InputState& input) {
           for (const auto& t : std::vector<InputState::Touch>(input.touches()))
             input.touch_cancel(t.id);
         }
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+            redraw_ = true;  // what the window showed may be gone
+            break;
+          default:
+            break;
+        }
         break;
       default:
         break;
@@ -323,6 +422,7 @@ void Window::clear() {
   glViewport(0, 0, drawable_width(), drawable_height());
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  drawn_ = true;
 }
 
 FrameImage Window::read_back() const {
@@ -344,6 +444,7 @@ FrameImage Window::read_back() const {
 
 void Window::set_mode(int width, int height, bool full_screen) {
   if (headless_ || !window_) return;
+  redraw_ = true;
   if (full_screen) {
     SDL_SetWindowFullscreen(sdl(window_), SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
@@ -375,6 +476,27 @@ void Window::display_resolution(int* width, int* height) const {
   }
 }
 
+void preload_gl_driver() {
+  if (g_preload.thread.joinable() || g_current) return;
+  configure_gl_driver();  // before the driver reads its settings
+  g_preload.thread = std::thread([] {
+    // Initialising an EGL display loads the driver; the display stays, as the window's keeps
+    // the driver loaded anyway.
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
+    if (!egl) return;
+    using GetProc = void* (*)(const char*);
+    using PlatformDisplay = void* (*)(unsigned, void*, const std::intptr_t*);
+    using Initialize = unsigned (*)(void*, int*, int*);
+    auto get_proc = reinterpret_cast<GetProc>(dlsym(egl, "eglGetProcAddress"));
+    auto initialize = reinterpret_cast<Initialize>(dlsym(egl, "eglInitialize"));
+    if (!get_proc || !initialize) return;
+    auto display = reinterpret_cast<PlatformDisplay>(get_proc("eglGetPlatformDisplayEXT"));
+    constexpr unsigned surfaceless_platform = 0x31DD;  // EGL_PLATFORM_SURFACELESS_MESA
+    if (void* dpy = display ? display(surfaceless_platform, nullptr, nullptr) : nullptr)
+      initialize(dpy, nullptr, nullptr);
+  });
+}
+
 void capture_screen(std::string path) {
   g_captures.push_back(std::move(path));
 }
@@ -387,6 +509,10 @@ std::vector<std::string> take_capture_requests() {
 
 void Window::swap() {
   SDL_GL_SwapWindow(sdl(window_));
+  drawn_ = false;
+  // The offscreen surface is one buffer that a swap leaves as it is; a window's back buffer
+  // holds the frame just shown only when the driver says so.
+  kept_ = headless_ || back_buffer_age() == 1;
 }
 
 bool write_png(const std::string& path, const FrameImage& image, std::string* error) {
@@ -426,23 +552,27 @@ bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& op
       window.pump_events(ignored);
       runtime.input.set_screen_size(window.drawable_width(), window.drawable_height());
       options.script->apply(runtime.frame() + 1, runtime.input);
+      if (auto status = options.script->quit_request()) runtime.request_quit(*status);
     } else {
       window.pump_events(runtime.input);
     }
-    window.clear();
+    // The draw hooks draw what changed, or nothing (see Window::mark_drawn).
     runtime.step(window.headless() ? Clock::headless_frame_time : measured);
 
-    for (const std::string& path : take_capture_requests()) {
+    std::vector<std::string> captures = take_capture_requests();
+    bool last = options.frames != 0 && n == options.frames;
+    bool stop = window.quit_requested() || runtime.quit_requested() ||
+                (options.keep_going && !options.keep_going());
+    bool shoot = (last || stop) && !options.screenshot.empty();
+    // A read-back needs the frame in the framebuffer.
+    if ((shoot || !captures.empty()) && !window.holds_last_frame() && options.redraw)
+      options.redraw();
+    for (const std::string& path : captures) {
       std::string why;
       if (!write_png(path, window.read_back(), &why)) log().error("screen capture: " + why);
     }
-
-    bool last = options.frames != 0 && n == options.frames;
-    bool stop = window.quit_requested() || (options.keep_going && !options.keep_going());
-    if ((last || stop) && !options.screenshot.empty()) {
-      if (!write_png(options.screenshot, window.read_back(), error)) ok = false;
-    }
-    window.swap();
+    if (shoot && !write_png(options.screenshot, window.read_back(), error)) ok = false;
+    if (window.drawn()) window.swap();
     if (stop) break;
     if (!window.headless()) {
       deadline += std::chrono::duration_cast<clock::duration>(period);

@@ -54,8 +54,22 @@ class Window {
   bool pump_events(InputState& input);
   bool quit_requested() const { return quit_; }
 
-  // Makes the context current and clears the default framebuffer to black.
+  // Makes the context current and clears the default framebuffer to black (a drawn frame).
   void clear();
+  // A draw hook that drew into the frame says so; the frame loop presents only drawn frames.
+  void mark_drawn() { drawn_ = true; }
+  bool drawn() const { return drawn_; }
+  // The default framebuffer holds the frame drawn last: drawn in this frame, or kept over the
+  // swap (headless: the offscreen surface is the one buffer; windowed: the driver reports a
+  // back buffer age of 1). Otherwise a frame must be drawn whole before it is read back.
+  bool holds_last_frame() const { return drawn_ || kept_; }
+  // True once after the window was exposed, resized or changed mode: the next frame must be
+  // drawn whole and presented.
+  bool take_redraw_request() {
+    bool r = redraw_;
+    redraw_ = false;
+    return r;
+  }
   // Reads the default framebuffer back (call before swap); the screen is opaque, so alpha is 255.
   FrameImage read_back() const;
 
@@ -66,6 +80,7 @@ class Window {
   // the window's size.
   void safe_area(int* width, int* height) const;
   void display_resolution(int* width, int* height) const;
+  // Presents the frame and starts the next one undrawn.
   void swap();
 
  private:
@@ -73,7 +88,15 @@ class Window {
   void* context_ = nullptr;  // SDL_GLContext
   bool headless_ = false;
   bool quit_ = false;
+  bool drawn_ = false;
+  bool kept_ = false;
+  bool redraw_ = true;
 };
+
+// Loads the GL driver (Mesa's, with its LLVM: tens of milliseconds of dynamic linking) on a
+// thread of its own, so the caller can do other start-up work meanwhile; the Window constructor
+// waits for it before SDL loads the same libraries, which are then already there. Optional.
+void preload_gl_driver();
 
 // Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that
 // frame, after its draw hooks and before the swap (a failure is an engine-log line).
@@ -93,17 +116,23 @@ std::string key_name_for_sdl(std::int32_t sdl_keycode);
 struct FrameLoopOptions {
   // Frames to run, then stop; 0 runs until the window is closed.
   std::uint64_t frames = 0;
-  const InputScript* script = nullptr;  // replaces SDL input events when set
-  std::string screenshot;               // PNG written from the last frame before its swap
+  InputScript* script = nullptr;  // replaces SDL input events when set
+  std::string screenshot;         // PNG written from the last frame before its swap
   // Called once per frame after the frame ran; returning false stops the loop (after that
   // frame's swap).
   std::function<bool()> keep_going;
+  // Draws the whole frame again (and marks it drawn): called before a read-back of a frame in
+  // which nothing was drawn when the framebuffer no longer holds the last frame.
+  std::function<void()> redraw;
 };
 
 // Drives frames: input (events or script), the runtime's frame (draw hooks included), read-back
-// of the last frame, swap and pacing. Windowed: vsync off, sleep to the next 1/30 s deadline, the
-// measured frame time capped at 1/3 s. Headless: no sleep, the frame time exactly 1/30 s.
-// Returns false with `error` set when the screenshot could not be written.
+// of the frame, swap and pacing. Every frame updates; only a frame that a draw hook drew
+// (Window::mark_drawn) is presented, so an unchanged screen costs no drawing and no swap, and a
+// read-back of an unchanged frame gives the frame drawn last. Windowed: vsync off, sleep to the
+// next 1/30 s deadline, the measured frame time capped at 1/3 s. Headless: no sleep, the frame
+// time exactly 1/30 s. A quit request of the runtime (or of the script) ends the loop after that
+// frame's swap. Returns false with `error` set when the screenshot could not be written.
 bool run_frame_loop(Window& window, Runtime& runtime, const FrameLoopOptions& options,
                     std::string* error);
 

@@ -1,6 +1,6 @@
-// The game boots to the title stand-in headless: W held shows ">>>>" at the top right over the
-// title; Print and F12 write screenshots named by the clock into the data folder; a debug run
-// shows the pointer, time and frame-rate overlays at the right edge.
+// The game boots to the title headless: W held shows ">>>>" at the top right over the title;
+// Print and F12 write screenshots named by the clock into the data folder; a debug run shows the
+// pointer, time and frame-rate overlays at the right edge of the menu band.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -57,18 +57,22 @@ class BootToTitle : public ::testing::Test {
 };
 
 TEST_F(BootToTitle, HeldWShowsTheFastMarkOverTheTitle) {
+  // The title art's sky may hold a star in the corner: the mark is counted against a run
+  // without it.
+  ASSERT_EQ(run("--frames 120 --screenshot " + (dir / "plain.png").string(), ""), 0);
+  const int sky = light(image(dir / "plain.png"), 1200, 1272, 688, 712);
   ASSERT_EQ(run("--frames 120 --screenshot " + (dir / "s.png").string(), "30 key W down\n"), 0);
   platform::Image im = image(dir / "s.png");
   ASSERT_EQ(im.width, 1280);
-  EXPECT_GT(light(im, 1200, 1272, 688, 712), 20);  // ">>>>" at the top right
-  EXPECT_GT(light(im, 500, 780, 320, 400), 200);   // "Grotto"
-  EXPECT_EQ(light(im, 0, 400, 0, 300), 0);         // black backing
+  EXPECT_GT(light(im, 1200, 1272, 688, 712), sky + 20);  // ">>>>" at the top right
+  EXPECT_GT(light(im, 420, 870, 520, 640), 2000);        // "Grotto" of the title art
+  EXPECT_GT(light(im, 80, 280, 30, 70), 200);            // the label "はじめから"
 
   ASSERT_EQ(run("--frames 60 --screenshot " + (dir / "t.png").string(),
                 "10 key W down\n"
                 "20 key W up\n"),
             0);
-  EXPECT_EQ(light(image(dir / "t.png"), 1200, 1272, 688, 712), 0);  // gone after the release
+  EXPECT_EQ(light(image(dir / "t.png"), 1200, 1272, 688, 712), sky);  // gone after the release
 }
 
 TEST_F(BootToTitle, PrintAndF12WriteScreenshotsIntoTheDataFolder) {
@@ -82,19 +86,50 @@ TEST_F(BootToTitle, PrintAndF12WriteScreenshotsIntoTheDataFolder) {
     platform::Image im = image(shots / name);
     EXPECT_EQ(im.width, 1280);
     EXPECT_EQ(im.height, 720);
-    EXPECT_GT(light(im, 500, 780, 320, 400), 200);
+    EXPECT_GT(light(im, 420, 870, 520, 640), 2000);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
 }
 
 TEST_F(BootToTitle, DebugRunShowsTheOverlaysAtTheRightEdge) {
   ASSERT_EQ(run("--frames 30 --screenshot " + (dir / "plain.png").string(), ""), 0);
-  EXPECT_EQ(light(image(dir / "plain.png"), 1150, 1280, 0, 75), 0);
+  EXPECT_EQ(light(image(dir / "plain.png"), 1180, 1280, 0, 75), 0);
   ASSERT_EQ(run("--debug --frames 30 --screenshot " + (dir / "debug.png").string(), ""), 0);
   platform::Image im = image(dir / "debug.png");
-  EXPECT_GT(light(im, 1150, 1280, 0, 22), 10);   // pointer
-  EXPECT_GT(light(im, 1150, 1280, 25, 47), 10);  // elapsed time
-  EXPECT_GT(light(im, 1150, 1280, 50, 72), 10);  // frame rate
+  EXPECT_GT(light(im, 1180, 1280, 0, 22), 10);   // pointer
+  EXPECT_GT(light(im, 1180, 1280, 25, 47), 10);  // elapsed time
+  EXPECT_GT(light(im, 1180, 1280, 50, 72), 10);  // frame rate
+}
+
+TEST_F(BootToTitle, TheTitleScriptPlaysANewGameAndAContinueAndEndsAtTheRedrawnTitle) {
+  std::ifstream in(std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/input/title.input");
+  std::string script{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(script.empty());
+  ASSERT_EQ(run("--debug --screenshot " + (dir / "t.png").string(), script), 0);
+  std::ifstream log(dir / "log.txt");
+  std::string text{std::istreambuf_iterator<char>(log), {}};
+  const auto chosen = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(chosen("決定：はじめから"), 1u);
+  EXPECT_EQ(chosen("決定：つづきから"), 1u);
+  platform::Image im = image(dir / "t.png");
+  EXPECT_GT(light(im, 420, 870, 520, 640), 2000);  // the title, no curtain over it
+  EXPECT_GT(light(im, 80, 280, 30, 70), 200);
+}
+
+TEST_F(BootToTitle, AScriptWaitingForABoxThatNeverComesEndsWithStatusOneNamingItsLine) {
+  ASSERT_EQ(run("", "# nothing of the kind\nbox メニュー＿ない within 90\n"), 1);
+  std::ifstream log(dir / "log.txt");
+  std::string text{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(
+      text.find("input.txt:2: still waiting after 90 frames for the box \"メニュー＿ない\"; "
+                "on offer: 下のメニュータイトル_はじめから_クリック (\"メニュー＿はじめから\")"),
+      std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 // and the camera mask of camera_content.cpp
 // and the demo scene's backgrounds, music, effects and voices of demo_staging_content.cpp
 // and the further standing-picture parts and bodies of tatie_pictures.cpp
+// and the title art and the tap icon of title_content.cpp
 // and the gallery's illustrations of gallery_pictures.cpp
 
 #include <SDL.h>
@@ -35,6 +36,7 @@
 #include "tools/gen_content/sound_content.hpp"
 #include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
+#include "tools/gen_content/title_content.hpp"
 #include "tools/gen_content/widget_content.hpp"
 
 #include <cmath>
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_camera_content(out)) return 1;
   if (!gen_content::write_demo_staging_content(out)) return 1;
   if (!gen_content::write_tatie_pictures(out)) return 1;
+  if (!gen_content::write_title_content(out)) return 1;
   if (!gen_content::write_gallery_pictures(out)) return 1;
   return 0;
 }
