@@ -1,7 +1,8 @@
 // The illustration gallery over the staged pictures, on the software GL driver at 1280×720:
 // opening a page of 12 thumbnails (data_get over the index and cg_menu_print; goal 30 ms of CPU)
 // and one frame of the picture viewer while it zooms (the wheel turned every frame, the flows
-// stepped and the frame drawn and finished; goal 4 ms of CPU of the calling thread).
+// stepped and the frame drawn and finished; goal 4 ms of process CPU, the driver's threads
+// included).
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -133,7 +134,7 @@ void BM_ViewerZoomFrame(benchmark::State& state) {
   state.counters["frames"] = frames;
 }
 // The CPU column: the calling thread (flows, draw list, GL submission); with process_time also
-// the software rasteriser's own threads.
+// the software rasteriser's thread, which the goal counts.
 BENCHMARK(BM_ViewerZoomFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewerZoomFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
