@@ -84,4 +84,8 @@ platform::Task<void> text_demo();
 // stay, and the curtain falls; then the title.
 platform::Task<void> andoro_demo();
 
+// The illustration gallery over the data folder's global record and its picture viewer, opened
+// again after it closes.
+platform::Task<void> gallery_demo();
+
 }  // namespace grotto::demos
