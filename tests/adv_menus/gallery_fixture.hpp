@@ -29,7 +29,7 @@ class GalleryFixture : public ChoiceFixture {
     picture::sprite_dic.clear();
     add_picture("asset/pic/picture/click_square", 100, 100);
     add_picture("asset/pic/picture/blanck", 100, 100);
-    picture::asset_load_hook = [this](const std::string& path) -> std::optional<asseting::asset> {
+    picture::asset_load_for_tests = [this](const std::string& path) -> std::optional<asseting::asset> {
       auto it = files.find(path);
       if (it == files.end()) return std::nullopt;
       return asseting::asset{it->second, "png"};
@@ -40,7 +40,7 @@ class GalleryFixture : public ChoiceFixture {
     db::db_name_iti_alls.erase(adv_old_cg_check::data_db_name);
   }
   ~GalleryFixture() override {
-    picture::asset_load_hook = nullptr;
+    picture::asset_load_for_tests = nullptr;
     picture::sprite_dic.clear();
     d::debag_flag = 0;
     d::iee_flag = 0;
