@@ -84,6 +84,10 @@ platform::Task<void> text_demo();
 // stay, and the curtain falls; then the title.
 platform::Task<void> andoro_demo();
 
+// The illustration gallery over the data folder's global record and its picture viewer, opened
+// again after it closes.
+platform::Task<void> gallery_demo();
+
 // The QR exchange: the demo record written as a character QR file, shown with its values, written
 // again (a second default name), the folder listed and every file read back into the log.
 platform::Task<void> qr_demo();
