@@ -48,6 +48,8 @@ std::string usage() {
          "  --resources DIR        built-in resources (default resources/ beside grotto)\n"
          "  --settings FILE        settings file (default grotto.ini in the bundle folder)\n"
          "  --demo NAME            run a registered demo flow (app/demos/) instead of the title\n"
+         "  --camera-frames DIR    the camera plays the PNG files of DIR in name order, one a\n"
+         "                         frame, looping (without it there is no camera)\n"
          "  --scene NAME           play the scenario asset/text/NAME.txt instead of the title,\n"
          "                         then quit\n"
          "  --menu-type N          with --scene: the in-play menu's type (default 1; 2 adds the\n"
@@ -105,6 +107,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--demo") {
       if (!value(v) || v.empty()) return fail("--demo needs a demo name");
       cl.demo = std::string(v);
+    } else if (a == "--camera-frames") {
+      if (!value(v) || v.empty()) return fail("--camera-frames needs a folder");
+      cl.camera_frames = std::string(v);
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       cl.scene = std::string(v);

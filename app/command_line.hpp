@@ -27,6 +27,7 @@ struct CommandLine {
   std::string resources;  // built-in resources (default resources/ beside grotto)
   std::string settings;   // settings file (default grotto.ini in the bundle folder)
   std::string demo;       // a registered demo flow run instead of the title
+  std::string camera_frames;  // folder of PNG frames the stand-in camera plays
   std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
   std::optional<int> menu_type;  // the in-play menu's type of that scene (default 1)
   // --convert NAME [--set FIELD=VALUE]... [ENTRY]...: a script converter run instead of the

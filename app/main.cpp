@@ -18,6 +18,7 @@
 #include "core/game_settings.hpp"
 #include "core/start_sc.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/qr/camera_source.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/slider.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -79,6 +80,7 @@ int run(int argc, char** argv) {
   game_settings::assets_folder = cl->assets;
   game_settings::resources_folder = cl->resources;
   game_settings::settings_file = cl->settings;
+  platform::camera_frames_folder = cl->camera_frames;
   std::error_code ec;
   std::filesystem::create_directories(rt.data_folder, ec);
   if (ec) {

@@ -88,4 +88,12 @@ platform::Task<void> andoro_demo();
 // again after it closes.
 platform::Task<void> gallery_demo();
 
+// The QR exchange: the demo record written as a character QR file, shown with its values, written
+// again (a second default name), the folder listed and every file read back into the log.
+platform::Task<void> qr_demo();
+
+// The QR camera screen over the camera of --camera-frames: the frames behind a cross-hair, the
+// text in view logged, the close button.
+platform::Task<void> qr_camera_demo();
+
 }  // namespace grotto::demos

@@ -2,6 +2,7 @@
 #include "data/derived/DB_tuika_temp.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
@@ -11,6 +12,7 @@
 #include "data/db.hpp"
 #include "data/derived/build_detail.hpp"
 #include "data/derived/play_text_com_get_str_pic_data.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace grotto::DB_tuika_temp {
 
@@ -369,9 +371,26 @@ void code_table() {
     ++index;
   }
   nigoro_roop_su = index;
+  // The character exchange cannot write or read with such a table; said once, here.
+  std::string problem = code_table_problem();
+  if (!problem.empty()) d::b(problem, 1);
 }
 
 }  // namespace
+
+std::string code_table_problem() {
+  const int n = nigoro_roop_su;
+  if (n < 16) return "バイト変換文字列: " + std::to_string(n) + " entries, at least 16 are needed";
+  std::set<std::string> seen;
+  for (int i = 0; i < n; ++i) {
+    const std::string* entry = nigoro_dic_int_STR.find(i);
+    if (!entry) return "バイト変換文字列: no entry " + std::to_string(i);
+    if (platform::utf8::length(*entry) != 1 || !platform::utf8::valid(*entry))
+      return "バイト変換文字列: \"" + *entry + "\" is not one character";
+    if (!seen.insert(*entry).second) return "バイト変換文字列: \"" + *entry + "\" is repeated";
+  }
+  return "";
+}
 
 void DB_syoki_data() {
   check_tables();

@@ -26,6 +26,9 @@ inline platform::OrderedMap<std::string, cls_db::tatie_db> tatie_db_list;
 inline platform::OrderedMap<int, std::string> nigoro_dic_int_STR;
 inline platform::OrderedMap<std::string, int> nigoro_dic_STR_int;
 inline int nigoro_roop_su = 0;
+// "" when the code table carries every byte as two of its characters (at least 16 entries, each
+// one character, all different), else what is wrong with it.
+std::string code_table_problem();
 
 // Builds every table above. Throws std::runtime_error naming the table (and column) when a
 // required table or a column read here is missing; nothing has changed then.

@@ -128,4 +128,37 @@ bool valid(std::string_view text) {
   return true;
 }
 
+std::string replace_invalid(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  std::string out;
+  out.reserve(text.size());
+  char32_t cp;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t n = sequence(text, pos, &cp);
+    if (n != 0) {
+      out.append(text.substr(pos, n));
+      pos += n;
+      continue;
+    }
+    // The bytes after the lead that a well-formed sequence could still continue with.
+    unsigned char c = s[pos];
+    std::size_t want = c >= 0xC2 && c <= 0xDF   ? 1
+                       : c >= 0xE0 && c <= 0xEF ? 2
+                       : c >= 0xF0 && c <= 0xF4 ? 3
+                                                : 0;
+    std::size_t end = pos + 1;
+    for (std::size_t i = 0; i < want && end < text.size(); ++i, ++end) {
+      unsigned char lo = 0x80, hi = 0xBF;
+      if (i == 0 && c == 0xE0) lo = 0xA0;
+      if (i == 0 && c == 0xED) hi = 0x9F;
+      if (i == 0 && c == 0xF0) lo = 0x90;
+      if (i == 0 && c == 0xF4) hi = 0x8F;
+      if (s[end] < lo || s[end] > hi) break;
+    }
+    append(out, kInvalid);
+    pos = end;
+  }
+  return out;
+}
+
 }  // namespace grotto::platform::utf8

@@ -47,6 +47,10 @@ std::string_view at(std::string_view text, std::size_t index);
 // True when every byte belongs to a well-formed sequence.
 bool valid(std::string_view text);
 
+// The text with each ill-formed sequence (a maximal subpart: a lead byte and the continuation
+// bytes that could still follow it) replaced by one U+FFFD, as decoders of other systems do.
+std::string replace_invalid(std::string_view text);
+
 // Iterates the characters of a text as views of their bytes:
 //   for (std::string_view ch : utf8::chars(text)) ...
 class chars {

@@ -32,12 +32,15 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ReadsThePlacesOfBundlesResourcesAndSettings) {
   std::string error;
-  auto cl = parse({"--assets", "a", "--resources", "r", "--settings", "s.ini"}, &error);
+  auto cl = parse(
+      {"--assets", "a", "--resources", "r", "--settings", "s.ini", "--camera-frames", "frames"},
+      &error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->assets, "a");
   EXPECT_EQ(cl->resources, "r");
   EXPECT_EQ(cl->settings, "s.ini");
-  for (const char* option : {"--assets", "--resources", "--settings"}) {
+  EXPECT_EQ(cl->camera_frames, "frames");
+  for (const char* option : {"--assets", "--resources", "--settings", "--camera-frames"}) {
     EXPECT_FALSE(parse({option}, &error)) << option;
     EXPECT_EQ(error.rfind(std::string(option) + " needs a", 0), 0u) << error;
   }

@@ -15,6 +15,10 @@
 //       written) defaults to a temporary one that is removed afterwards. The effect scripts are
 //       compiled with the battle rules' compiler, so an unbalanced one is named in a line
 //       "｛｝エラー：" + table + "vs " + row.
+//   gamedata qr FILE [--resources DIR] [--settings FILE]
+//       reads a character QR picture as the game imports one (the tables built as start-up does,
+//       for the code table; the save cipher from the settings) and prints its record, one title
+//       and value a line; "no character data" and exit 1 when it holds none
 //
 // The built-in resources default to the staged tree of the build (../../app/resources beside this
 // tool), the settings to the build's StreamingAssets/grotto.ini. Exit status 0 on success, 1 when
@@ -24,6 +28,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,13 +38,14 @@
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "data/DB_tuika_temp_lists.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
-#include "data/derived/battele_print_const.hpp"
 #include "data/c_temp.hpp"
 #include "data/chara_mo/chara_mo.hpp"
 #include "data/db.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
+#include "data/derived/battele_print_const.hpp"
 #include "data/save.hpp"
+#include "flow/qr_list.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -53,7 +59,8 @@ int usage() {
       "usage: gamedata cell TABLE ROW COLUMN [--eng] [--resources DIR]\n"
       "       gamedata global --data-dir DIR [--settings FILE]\n"
       "       gamedata save FILE [--settings FILE]\n"
-      "       gamedata build [--resources DIR] [--data-dir DIR]\n",
+      "       gamedata build [--resources DIR] [--data-dir DIR]\n"
+      "       gamedata qr FILE [--resources DIR] [--settings FILE]\n",
       stderr);
   return 2;
 }
@@ -189,6 +196,23 @@ int run_builds(std::string data_dir) {
   return status;
 }
 
+int qr_file(const std::string& path) {
+  DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
+  file_cont::escape_data_set();
+  db::DB_ALL_GET_ODSTART();
+  DB_tuika::DB_syoki_data();
+  DB_tuika_temp::DB_syoki_data();
+  file_cont::RIHNdae();
+  std::optional<sub::str_dic> record = qr_list::get_battle_QR_data(path);
+  if (!record) {
+    std::fprintf(stderr, "gamedata: %s: no character data\n", path.c_str());
+    return 1;
+  }
+  for (const auto& [title, value] : *record)
+    std::printf("%s\t%s\n", title.c_str(), one_line(value).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +246,7 @@ int main(int argc, char** argv) {
     if (command == "global") return args.empty() ? global(data_dir) : usage();
     if (command == "save") return args.size() == 1 ? save_file(args[0]) : usage();
     if (command == "build") return args.empty() ? run_builds(data_dir) : usage();
+    if (command == "qr") return args.size() == 1 ? qr_file(args[0]) : usage();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gamedata: %s\n", e.what());
     return 1;

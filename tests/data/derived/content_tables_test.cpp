@@ -51,10 +51,12 @@ TEST_F(ContentTables, PictureAndMotionTables) {
   EXPECT_EQ(click.y_bunkatu, 2);
   EXPECT_EQ(click.pattern_set_list.size(), 8u);
 
-  EXPECT_EQ(DB_tuika_temp::nigoro_roop_su, 256);
-  std::set<std::string> codes;
-  for (const auto& [index, code] : DB_tuika_temp::nigoro_dic_int_STR) codes.insert(code);
-  EXPECT_EQ(codes.size(), 256u);
+  // The code table of the character exchange: the 16 hexadecimal digits, in order.
+  EXPECT_EQ(DB_tuika_temp::nigoro_roop_su, 16);
+  std::string codes;
+  for (const auto& [index, code] : DB_tuika_temp::nigoro_dic_int_STR) codes += code;
+  EXPECT_EQ(codes, "0123456789ABCDEF");
+  EXPECT_EQ(DB_tuika_temp::code_table_problem(), "");
   EXPECT_EQ(db::data("カメラマスク", "1280720", "ファイル名"), "asset/pic/camera_mask/1280720");
 }
 

@@ -3,6 +3,8 @@
 // standing pictures with numbered parts and the folder rule; characters, motions, camera masks,
 // battle sets, class motion effects and branches, the code table; missing tables and columns.
 
+#include <functional>
+
 #include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {
@@ -200,6 +202,37 @@ TEST_F(DerivedTables, CharactersMotionsMasksAndCodes) {
   EXPECT_EQ(DB_tuika_temp::nigoro_roop_su, 2);
   EXPECT_EQ(*DB_tuika_temp::nigoro_dic_int_STR.find(1), "あう");
   EXPECT_EQ(*DB_tuika_temp::nigoro_dic_STR_int.find("あい"), 0);
+}
+
+// A code table that cannot carry every byte as two characters is built as it stands and said
+// once by the build.
+TEST_F(DerivedTables, ACodeTableThatCannotCarryEveryByteIsLoggedOnce) {
+  std::vector<std::vector<std::string>> digits = {{"名義"}};
+  for (char c : std::string("0123456789ABCDEF")) digits.push_back({std::string(1, c)});
+  struct Case {
+    std::string what;
+    std::function<void(std::vector<std::vector<std::string>>&)> change;
+    std::string line;  // "" for a usable table
+  };
+  const std::vector<Case> cases = {
+      {"sixteen digits", [](auto&) {}, ""},
+      {"fifteen", [](auto& t) { t.pop_back(); }, "15 entries, at least 16"},
+      {"two characters", [](auto& t) { t[3] = {"あい"}; }, "\"あい\" is not one character"},
+      {"repeated", [](auto& t) { t[16] = {"1"}; }, "\"1\" is repeated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    tables["バイト変換文字列"] = digits;
+    c.change(tables["バイト変換文字列"]);
+    load();
+    DB_tuika_temp::DB_syoki_data();
+    EXPECT_EQ(lines_with("バイト変換文字列:"), c.line.empty() ? 0u : 1u);
+    if (!c.line.empty()) {
+      EXPECT_EQ(lines_with(c.line), 1u);
+    }
+    EXPECT_EQ(DB_tuika_temp::code_table_problem().empty(), c.line.empty());
+  }
 }
 
 TEST_F(DerivedTables, BattleSetsEffectsAndBranches) {

@@ -84,4 +84,29 @@ TEST(Utf8, IllFormedBytesCountOneEachAndNeverReadPastTheEnd) {
   EXPECT_TRUE(utf8::valid(kMixed));
 }
 
+TEST(Utf8, EachIllFormedSequenceBecomesOneReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const struct {
+    std::string text, want;
+  } rows[] = {
+      {"あa😀", "あa😀"},                     // well-formed: unchanged
+      {"a\xE3\x81", "a" + r},               // a cut sequence is one
+      {"\xE3\x81z", r + "z"},               // also before a good character
+      {"\x80\x80", r + r},                  // each stray continuation byte is one
+      {"\xC0\xAF", r + r},                  // overlong: the lead can take no continuation
+      {"\xE0\x80\x80", r + r + r},          // overlong three-byte form
+      {"\xED\xA0\x80", r + r + r},          // encoded surrogate
+      {"\xF0\x9F\x98", r},                  // a four-byte sequence cut at the end
+      {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
+      {"\xFF"
+       "あ",
+       r + "あ"},
+  };
+  for (const auto& row : rows) {
+    std::string got = utf8::replace_invalid(row.text);
+    EXPECT_EQ(got, row.want);
+    EXPECT_TRUE(utf8::valid(got));
+  }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
 // created and then renewed at every run, an overwritten global file kept aside, a save file
 // deciphered, both table builds with their counts, a missing table and an unbalanced effect
-// script, and the failures.
+// script, a QR file without character data, and the failures.
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(value_of(run.out, "errors"), "0") << run.out;
   EXPECT_EQ(value_of(run.out, "card_db_dic"), "16");
-  EXPECT_EQ(value_of(run.out, "nigoro_roop_su"), "256");
+  EXPECT_EQ(value_of(run.out, "nigoro_roop_su"), "16");
   EXPECT_EQ(value_of(run.out, "card_size"), "120 168");
   EXPECT_TRUE(grotto::platform::is_file(data.path() + "/language.ini"));
 
@@ -114,6 +114,19 @@ TEST(GamedataCommands, BuildNamesAnUnbalancedScript) {
   EXPECT_EQ(value_of(run.out, "errors"), "1") << run.out;
   EXPECT_NE(run.out.find("\nerror\t｛｝エラー：戦闘行動vs 壊れた行動\n"), std::string::npos)
       << run.out;
+}
+
+// The record of a real QR file is read in tests/app/demos (the QR demo writes one).
+TEST(GamedataCommands, QrOfAFileWithoutCharacterData) {
+  grotto::testing::TempFolder data;
+  std::ofstream(data / "notes.png") << "<qrcode_read>＄＄a＃not a picture";
+  for (const std::string& file : {data / "notes.png", data / "missing.png"}) {
+    ToolRun run = gamedata("qr " + file);
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_EQ(run.out, "") << file;
+  }
+  EXPECT_EQ(gamedata("qr").status, 2);
+  EXPECT_EQ(gamedata("qr a b").status, 2);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+target_link_libraries(bench_qr PRIVATE grotto_app_demos grotto_flow)
