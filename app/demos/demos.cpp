@@ -63,6 +63,10 @@ void register_all() {
   add({"text", "message window, backlog, warning pop-up, title frame, standalone message",
        text_demo});
   add({"andoro", "the phone build's tap notice before the title, then the title", andoro_demo});
+  add({"hinagata", "the template list: three framed entries, a hover cursor, decide, close",
+       hinagata_demo});
+  add({"file_chooser", "the file chooser over a demo tree: folders first, pages, sorts, path row",
+       file_chooser_demo});
 }
 
 }  // namespace grotto::demos

@@ -84,4 +84,12 @@ platform::Task<void> text_demo();
 // stay, and the curtain falls; then the title.
 platform::Task<void> andoro_demo();
 
+// The template list screen: its three samples framed on one row, the cursor frame following the
+// pointer, a decision written to the debug log, a right click closing it.
+platform::Task<void> hinagata_demo();
+
+// The template file chooser over a demo tree it lays in "play_data/": folders first, pages of
+// ten, sorts by name and by time both ways, a folder opened and left by the path row.
+platform::Task<void> file_chooser_demo();
+
 }  // namespace grotto::demos
