@@ -28,7 +28,7 @@ void set_mute(const std::string& name, bool mute) {
 }  // namespace
 
 platform::Task<std::string> play_text_menu::photo_main_menu(int load_flag) {
-  if (photo.main_menu) co_return co_await photo.main_menu(load_flag);
+  if (photo_hooks.main_menu) co_return co_await photo_hooks.main_menu(load_flag);
   d::b("セーブとロードの画面はまだありません", 1);
   co_await wait::f(con);
   co_return "キャンセル";

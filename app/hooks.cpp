@@ -85,11 +85,11 @@ void install_hooks() {
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
   // The cancel button's click-box entry comes from the input layer.
-  pic::hooks.click_box_list_ko = key_get::click_box_list_ko;
+  pic::extras_hooks.click_box_list_ko = key_get::click_box_list_ko;
   // The debug key watcher's sound.
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // The key pause of the speed-line check.
-  pic_effect::key_pause = [](std::string setumei) { return key_end::w(std::move(setumei)); };
+  pic_effect::hooks.key_pause = [](std::string setumei) { return key_end::w(std::move(setumei)); };
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;

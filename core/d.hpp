@@ -1,6 +1,10 @@
 #pragma once
 
 // Build flags of the whole system and the debug log.
+//
+// Layer: core/ (grotto_core), the home of d. Its other pieces: core/d_db_print.hpp (table
+// dumps), core/d_dbg_data.hpp (debug variables), picture/d_win_print.hpp (the on-screen log
+// window, which draws).
 
 #include <cstdint>
 #include <map>

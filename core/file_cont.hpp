@@ -4,6 +4,9 @@
 // outside pictures, text of unknown encoding, the escape table of the save and table formats and
 // the string cipher of the saves.
 //
+// Layer: core/ (grotto_core), the home of file_cont. Its other piece:
+// picture/file_cont_PRINT_PIC_GAIBU.hpp, which shows an outside picture and so draws.
+//
 // Text is UTF-8: a leading byte-order mark is dropped on reading, written when a file is created
 // and never when appending. Every write that creates or replaces a file is atomic
 // (platform::write_file_atomic), so a failed save leaves the old file as it was.

@@ -11,12 +11,19 @@
 
 namespace grotto::start_sc {
 
+// What the start-up flow and the soft reset call above core; app/ installs them.
 struct Hooks {
-  std::function<platform::Task<void>()> main_start;  // the start-up chain
-  std::function<void()> DB_tuika;                    // DB_tuika::DB_syoki_data
-  std::function<void()> DB_tuika_temp;               // DB_tuika_temp::DB_syoki_data
-  std::function<platform::Task<void>()> title;       // op_sentaku::start_main
-  std::function<void()> all_end;                     // picture::all_end
+  // The start-up chain (main_start::main). Unset: the flow goes straight to the table builds.
+  std::function<platform::Task<void>()> main_start;
+  // The battle database build (DB_tuika::DB_syoki_data). Unset: no battle database.
+  std::function<void()> DB_tuika;
+  // The derived picture tables (DB_tuika_temp::DB_syoki_data). Unset: none are built.
+  std::function<void()> DB_tuika_temp;
+  // The title flow (op_sentaku::start_main; a stand-in until it lands, or the --demo and --scene
+  // flows). Unset: the start-up flow ends after the chain and the game shows nothing more.
+  std::function<platform::Task<void>()> title;
+  // Clears the pictures at a soft reset (picture::all_end). Unset: the pictures stay.
+  std::function<void()> all_end;
 };
 inline Hooks hooks;
 

@@ -6,7 +6,15 @@
 // platform/text/pattern.hpp); each function says which it takes. An invalid pattern writes one
 // error line through `d::b` and leaves the text as it was. Nothing here throws on ordinary
 // input: an unreadable number reads as 0 or the caller's default.
+//
+// Layer: core/ (grotto_core), the home of str; one implementation file per area (str_*.cpp).
+// Its other piece: picture/str_rendered_width.hpp, the widths that need the renderer.
 #pragma once
+
+// Index of this file: Cutting at a separator; Tests; Splitting and joining; Replacing, trimming,
+//   cleaning; Numbers; Widths and shortening (JIS width: 1 per half-width character, 2 per other);
+//   Rich-text tags and colours; Numbers and times as text; Other; Arithmetic on number texts and
+//   tagged value strings; Inline icons.
 
 #include <string>
 #include <vector>
@@ -33,7 +41,9 @@ inline const std::string hankau_mozi = "[a-zA-Z0-9!-/:-@¥[-`{-~]";
 inline std::string icon_folder = "icons";
 inline std::string icon_prefix = "icon";
 
-// ---- Cutting at a separator -------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Cutting at a separator
+//---------------------------------------------------------------------------------------------
 // `type` 1 takes the last occurrence, any other value the first. When the separator does not
 // occur (or is ""), `blank_flag` 1 gives "" and any other value the text unchanged.
 class ristrkirinuki {
@@ -62,7 +72,9 @@ class ristrkirinuki {
 // The one cutter every cut goes through.
 inline const ristrkirinuki kiridasi{};
 
-// ---- Tests --------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Tests
+//---------------------------------------------------------------------------------------------
 // Contains `check` (plain text; always true for ""); `zenhankaku` other than 0 compares
 // lower-cased (every script with case, full-width Latin included).
 bool check(const std::string& main_str, const std::string& check);
@@ -78,7 +90,9 @@ bool back(const std::string& main, const std::string& srech_str, int oomozi_komo
 // Number of matches of the pattern `mozi`.
 int count(const std::string& text, const std::string& mozi);
 
-// ---- Splitting and joining ------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Splitting and joining
+//---------------------------------------------------------------------------------------------
 // The pieces of `text` between matches of the pattern `check`, empty pieces kept ("" gives one
 // ""). `kuuhaku` other than 0 first collapses runs of adjacent separators to one. `data_su`
 // above 0 pads with "" up to that many pieces (longer results are never cut).
@@ -105,7 +119,9 @@ std::string data_get(const std::string& text, const std::string& title);
 // The key "：" value pairs written after each "％"; the first entry of a key wins.
 platform::OrderedMap<std::string, std::string> DB_str_dic_get(const std::string& DB_data_str);
 
-// ---- Replacing, trimming, cleaning ------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Replacing, trimming, cleaning
+//---------------------------------------------------------------------------------------------
 // Every match of the pattern `check` replaced by `tikango` ("$1" inserts a group; see
 // platform/text/pattern.hpp).
 void tikan(std::string& text, const std::string& check, const std::string& tikango);
@@ -157,7 +173,9 @@ std::string file_name(const std::string& file_path);
 // `taisyu_msg`.
 std::string ume(const std::string& msg, const std::string& taisyu_msg, const std::string& ume_mozi);
 
-// ---- Numbers --------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Numbers
+//---------------------------------------------------------------------------------------------
 // The number a text holds: its leading run of digits, "." and "," (a group separator), signed
 // by a leading "-"; failing that, the digits and points left after removing everything else;
 // failing that 0. The defaulted form gives `saitei_suiti` for a text that does not begin with
@@ -172,7 +190,9 @@ int str_int(char32_t c);
 float str_flo(const std::string& text);
 float str_flo(const std::string& text, float saitei_suti);
 
-// ---- Widths and shortening (JIS width: 1 per half-width character, 2 per other) -------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Widths and shortening (JIS width: 1 per half-width character, 2 per other)
+//---------------------------------------------------------------------------------------------
 int mozi_nagasa(const std::string& main_str);
 int mozi_nagasa_JIS(const std::string& mozi);
 // a + (b / 3) x 2 - b over UTF-8 byte counts (a: the text, b: its full-width characters).
@@ -196,7 +216,9 @@ std::string GetByteSubstr_back(const std::string& text, int byteCount);
 // Sum of the UTF-8 byte values.
 int get_mozi_codenomber(const std::string& mozi);
 
-// ---- Rich-text tags and colours ---------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Rich-text tags and colours
+//---------------------------------------------------------------------------------------------
 // "<size=N>text</size>"; `size` -1 means 20.
 std::string font_size(const std::string& main_str, int size);
 // "<color=#RRGGBB>text</color>", upper-case hexadecimal, at least two digits a channel,
@@ -213,7 +235,9 @@ std::string color(const platform::Color& color);
 // white otherwise.
 platform::Color deflo_color(const std::string& chk_mozi);
 
-// ---- Numbers and times as text ----------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Numbers and times as text
+//---------------------------------------------------------------------------------------------
 // "#,0.###": grouped by three, up to three decimals.
 std::string konma(int value);
 std::string konma(float value);
@@ -231,7 +255,9 @@ platform::OrderedMap<std::string, std::string> time_save_STR(const std::string& 
 // «H:MM:SS» with at least two digits an item (3725 s: «01:02:05»).
 std::string time_play_print(float play_time);
 
-// ---- Other ----------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Other
+//---------------------------------------------------------------------------------------------
 // Full-width digits and Latin letters to ASCII, and back.
 std::string han(const std::string& s);
 std::string zen(const std::string& s);
@@ -242,7 +268,9 @@ std::string err_mozi(const std::string& main, int kaigyo_OK_flag, int file_flag)
 bool Hantei(float main, float MAX, const std::string& hantei_str);
 bool Hantei(float main, float MAX, const std::string& par_st, const std::string& hantei_str);
 
-// ---- Arithmetic on number texts and tagged value strings ----------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Arithmetic on number texts and tagged value strings
+//---------------------------------------------------------------------------------------------
 // Arithmetic codes: 1 v + k, 2 v x k, 3 v / k (0 when k is 0), 4 v as a percentage of k,
 // 5 k percent of v, any other: k.
 std::string keisan(const std::string& str_data, float kei_san, int keisan_flag);
@@ -291,7 +319,9 @@ std::string old_mozi_datas(const std::string& data_str, const std::string& title
                            int keisan_flag);
 float old_mozi_datas_get(const std::string& data_str, const std::string& title);
 
-// ---- Inline icons -------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Inline icons
+//---------------------------------------------------------------------------------------------
 // The picture path of an icon reference (shape word + "’" + colour word [+ "”"]); the text
 // unchanged when it holds no "’".
 std::string icon_path(const std::string& syutoku_str);

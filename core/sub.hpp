@@ -2,6 +2,9 @@
 
 // Shared small utilities: bounds, arithmetic, geometry, random numbers, the acceleration context
 // and table helpers.
+//
+// Layer: core/ (grotto_core), the home of sub. Its other pieces: picture/sub_icon_print.hpp (icon
+// lines, which draw), input_ui/sub_key.hpp (the speed and skip key routines).
 
 #include <map>
 #include <memory>
@@ -32,7 +35,9 @@ struct ran_seed {
   int kazu = 20000;
 
   explicit ran_seed(int seed_no);
-  // The next draw scaled into [min, max] (either order).
+  // The next draw scaled into [min, max] (either order). A range wider than the sequence (kazu
+  // values) takes a step of 1 and caps the result at the upper bound, where the plain formula
+  // would divide by zero.
   int get(int min, int max);
 };
 // Sequence key ("7_20000") to the shuffled list.

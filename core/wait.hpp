@@ -1,6 +1,9 @@
 #pragma once
 
 // Waits by frames and by speed-scaled seconds, countdowns and time-slice checkpoints.
+//
+// Layer: core/ (grotto_core), the home of wait. Its other piece: input_ui/wait_key.hpp, the waits
+// that read keys.
 
 #include <map>
 #include <optional>

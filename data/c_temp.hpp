@@ -1,6 +1,9 @@
 #pragma once
 
 // Fixed settings of the screen and the data root, and the record of one playing sound loop.
+//
+// Layer: data/ (grotto_data), the home of c_temp. Its other piece: core/c_temp_base.hpp, the data
+// root that core's files read, declared below this layer and set here at start-up.
 
 #include <string>
 

@@ -5,6 +5,9 @@
 // records and panel icons. cls_temp has no state of its own; what its records need of the picture
 // layer above comes through `hooks`, which app/ installs. The simple mask group, which draws,
 // lives in data/draw/.
+//
+// Layer: data/ (grotto_data), the home of cls_temp. Its other pieces: data/cls_temp_move_data.hpp
+// (the animation handle), data/draw/kani_mask_group_cls.hpp (the mask group, which draws).
 
 #include <functional>
 #include <memory>
@@ -255,12 +258,13 @@ struct icon_pic {
   static std::vector<icon_pic> panel_pic_data_list_get(std::string db_str);
 };
 
-// What these records need of the picture layer. Unset hooks answer as if there were no picture.
+// What these records need of the picture layer; app/ installs them. Unset hooks answer as if there
+// were no picture.
 struct Hooks {
-  // pic_get::size (pic_name, gazou_type, oya_FLAG).
+  // pic_get::size (pic_name, gazou_type, oya_FLAG). Unset: the size stays (0, 0).
   std::function<platform::Vec2(const std::string&, int, int)> pic_size;
   // Calls `each` on every part animation of the composite character oya_pic_name; false when
-  // there is no such character.
+  // there is no such character. Unset: no part animation is touched.
   std::function<bool(const std::string& oya_pic_name,
                      const std::function<void(motion_DB_data_one_anime&)>& each)>
       chara_parts_anime;

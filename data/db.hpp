@@ -9,6 +9,9 @@
 // "," and unescaped with the save escape table; missing cells are "", extra ones dropped; a
 // repeated column keeps its first cell. The row index holds the first row of each "名義" cell;
 // a header naming "名義" twice leaves it empty.
+//
+// Layer: data/ (grotto_data), the home of db. Its other piece: core/db_tables.hpp, the table form
+// declared below this layer so that the debug dumps of d can walk it.
 
 #include <stdexcept>
 #include <string>
@@ -50,7 +53,9 @@ inline platform::OrderedMap<std::string, cls_db::anime_SET> DB_anime_SET;
 inline platform::OrderedMap<std::string, cls_db::anime_SET> DB_motion_effct;
 inline platform::OrderedMap<std::string, std::vector<std::string>> DB_motion_effct_BUNKI;
 
-// ---- Loading ------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Loading
+//---------------------------------------------------------------------------------------------
 // Every table of the bundle "db" (d::asseting_flag 1) or of the built-in folder "asset/db", then
 // the English column map; logs the time taken ("ソクドテスト1秒").
 void DB_ALL_GET_ODSTART();
@@ -61,7 +66,9 @@ void BD_CSV_GET(const std::string& file_path);
 std::vector<std::string> Resources_load_db(const std::string& file_path);
 void all_db_get_eng_name();
 
-// ---- Lookups (exact comparison of names) ---------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Lookups (exact comparison of names)
+//---------------------------------------------------------------------------------------------
 // Row number of a row name: -2 unknown table, -1 unknown row. pure_get 1 rebuilds the index first.
 int db_name_iti(const std::string& db_name, const std::string& meigi, int pure_get = 0);
 // Rebuilds a table's row index from its "名義" cells; the first row of a name wins. Throws
@@ -95,7 +102,9 @@ std::vector<std::string> DB_koumoku(const db_row& row);
 bool chk_ID(const std::string& db_name, int iti);
 bool chk_koumoku(const std::string& db_mei, const std::string& koumokumei);
 
-// ---- Arithmetic on a row taken out with DB_one --------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Arithmetic on a row taken out with DB_one
+//---------------------------------------------------------------------------------------------
 // The cell becomes str::keisan of it (1 add, 2 multiply, 3 divide, 4 percent of, 5 percent).
 void data_keisan(db_row& dic, const std::string& koumoku_mei, float kei_san, int keisan_flag);
 // Element str_iti of the "＿"-separated cell becomes str::keisan of it.

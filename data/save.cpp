@@ -157,7 +157,7 @@ void kv_read(const std::string& text,
   }
 }
 
-void inject_keep_aside_failure(bool on) {
+void inject_keep_aside_failure_for_tests(bool on) {
   keep_aside_fails = on;
 }
 

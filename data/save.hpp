@@ -38,11 +38,14 @@ inline std::set<std::string> kakikomi_kinsi;
 
 // What the debug key watcher needs of the sound layer above; app/ installs it.
 struct Hooks {
-  std::function<void(const std::string& DBname)> se;  // sound::se
+  // sound::se, the sound of the table dump. Unset: the dump is silent.
+  std::function<void(const std::string& DBname)> se;
 };
 inline Hooks hooks;
 
-// ---- Entry text ---------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Entry text
+//---------------------------------------------------------------------------------------------
 std::string data_one_string(const std::string& title, const std::string& data);
 std::string data_one_string(const std::string& title, int data);
 std::string data_one_string(const std::string& title, float data);
@@ -57,7 +60,9 @@ std::string get_save_data(const std::string& data, const std::string& title);
 // Cuts at the first markers and gives the value still escaped.
 std::string get_save_data2(std::string* data, const std::string& title);
 
-// ---- Key/value record text (save_g, save_l) ------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Key/value record text (save_g, save_l)
+//---------------------------------------------------------------------------------------------
 namespace detail {
 // "＠＠" + escaped title + "＃" + escaped value.
 std::string kv_entry(const std::string& title, const std::string& value);
@@ -67,10 +72,12 @@ std::string kv_text(const platform::OrderedMap<std::string, std::string>& data_d
 void kv_read(const std::string& text,
              const std::function<void(const std::string&, const std::string&)>& set);
 // Test seam: makes keeping an unreadable save aside fail, as a failed rename would.
-void inject_keep_aside_failure(bool on);
+void inject_keep_aside_failure_for_tests(bool on);
 }  // namespace detail
 
-// ---- Files --------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Files
+//---------------------------------------------------------------------------------------------
 void save_syori(const std::string& file_path, const std::string& save_string);
 std::string load_syori(const std::string& file_path);
 file_cont::bytes save_str_ANGOUKA(const std::string& save_string);

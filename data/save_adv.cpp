@@ -6,7 +6,7 @@
 #include "core/g.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
-#include "data/play_text_com.hpp"
+#include "data/play_text_com_layout.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "data/split_text.hpp"

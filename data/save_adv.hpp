@@ -110,7 +110,8 @@ struct save_adv {
 
   // What the slot text needs of the layers above; app/ installs it.
   struct Hooks {
-    std::function<std::string()> log_save_str;  // the backlog's save string (text_log)
+    // The backlog's save string (text_log::log_save_str). Unset: the slot's "会話ログ" is empty.
+    std::function<std::string()> log_save_str;
   };
   inline static Hooks hooks;
 

@@ -36,8 +36,9 @@ class op_sentaku {
     int pass_flag = 0;         // skipped
   };
 
+  // What the start-up flow calls above this layer; app/ installs it.
   struct Hooks {
-    // The developer test entry (`test::main`); unset, step 3 does nothing.
+    // The developer test entry (`test::main` of devtools/). Unset: step 3 does nothing.
     std::function<platform::Task<void>()> test_main;
   };
   static inline Hooks hooks;

@@ -146,11 +146,11 @@ platform::Task<void> title::main() {
           menu.layer_no_kiso = pic_get().max_layer() + 5;
           menu.titile_OK_flag = 0;
           menu.voice_NO_flag = 1;
-          co_await run_sub_flow(hooks.option, menu);
+          co_await run_sub_flow(sub_flows_for_tests.option, menu);
         } else if (choice == "その他") {
           sonota_hazimekara = 0;
-          if (hooks.sonota)
-            co_await hooks.sonota(*this);
+          if (sub_flows_for_tests.sonota)
+            co_await sub_flows_for_tests.sonota(*this);
           else
             co_await sonota_ding();
         }
@@ -306,7 +306,7 @@ platform::Task<void> title::starting() {
     play.faist_flag = kekka == "チュートルアル" ? 1 : 0;
   }
   // 5.
-  co_await run_sub_flow(hooks.main_play, play);
+  co_await run_sub_flow(sub_flows_for_tests.main_play, play);
 }
 
 // ---- Continue -----------------------------------------------------------------------------------
@@ -317,7 +317,7 @@ platform::Task<void> title::load_ding() {
   save_sentaku load;
   load.sentaku_type = 0;
   load.LOAD_keikoku_OFF_flag = 1;
-  co_await run_sub_flow(hooks.load, load);
+  co_await run_sub_flow(sub_flows_for_tests.load, load);
   // 2.
   if (load.game_end_FLAG != 1) co_return;
   // 3.
@@ -327,7 +327,7 @@ platform::Task<void> title::load_ding() {
   load_OK_flag = 1;
   main_play_syori play;
   play.faist_flag = 0;
-  co_await run_sub_flow(hooks.main_play, play);
+  co_await run_sub_flow(sub_flows_for_tests.main_play, play);
 }
 
 }  // namespace grotto

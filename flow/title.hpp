@@ -49,15 +49,15 @@ class title {
     };
   };
 
-  // Test seams, empty in the game: when set, awaited in place of that sub-flow's own main, with
-  // the object the title prepared for it.
-  struct Hooks {
+  // Test seams, set only in tests/: when set, awaited in place of that sub-flow's own main, with
+  // the object the title prepared for it. Unset (the game): the sub-flow's own main runs.
+  struct SubFlowsForTests {
     std::function<platform::Task<void>(main_play_syori&)> main_play;
     std::function<platform::Task<void>(save_sentaku&)> load;
     std::function<platform::Task<void>(play_text_option_menu&)> option;
     std::function<platform::Task<void>(title&)> sonota;
   };
-  static inline Hooks hooks;
+  static inline SubFlowsForTests sub_flows_for_tests;
 
   // Picture names (all but haikei_pic_name in the list "タイトルメニュー").
   static inline const std::string haikei_pic_name = "背景いい";

@@ -92,35 +92,31 @@ std::string key_get::choose_touch_result(const std::string& setting, int hurikku
   return setting;
 }
 
-// One `get`:
-//  1. clear the result, order the boxes by priority, put the click results into the release map;
-//  2. wait one frame unless no_fiarst_wait_flag or no_wait_flag;
-// then pass after pass, once per frame:
-//  3. while another wait holds the focus lock, wait 0.01 s and try again;
-//  4. read the newest sample;
-//  5. boxes in priority order: hover (once per result), left click, right click;
-//  6. a touch result kept from the last pass;
-//  7. the wheel;
-//  8. released buttons through the release map;
-//  9. held keys with a repeat permission (after a 0.1 s wait the first time);
-// 10. keys that went down, over 8 and 9 (a non-empty result ends the wait here);
-// 11. on Android, flicks, fingers and drags (kept for the next pass);
-// 12. with no_wait_flag 1 return now, else wait a frame and lower the repeat countdown.
-platform::Task<void> key_get::get(sub::click_box_table box_dic) {
-  platform::CancellationSource source = con ? *con : g::tsk_con;
-  key_kekka.clear();
-  key_kekka_box_ko = std::make_shared<sub::str_dic>();
+namespace {
 
+// The boxes of box_dic, highest "優先順位" first; equal priorities keep the table's order.
+std::vector<sub::click_box> by_priority(const sub::click_box_table& box_dic) {
   std::vector<sub::click_box> boxes;
   sort_short order;
   for (const auto& [number, box] : box_dic) {
     order.data(std::to_string(boxes.size()), str::str_flo(attr(box, "優先順位")));
     boxes.push_back(box);
   }
-  order.start(0);  // highest first; equal priorities keep the table's order
+  order.start(0);
   std::vector<sub::click_box> ordered;
   for (const auto& entry : order.data_list)
     ordered.push_back(boxes[static_cast<std::size_t>(str::str_int(entry.iti))]);
+  return ordered;
+}
+
+}  // namespace
+
+platform::Task<void> key_get::get(sub::click_box_table box_dic) {
+  // 1. Clear the result, order the boxes by priority, put the click results into the release map.
+  platform::CancellationSource source = con ? *con : g::tsk_con;
+  key_kekka.clear();
+  key_kekka_box_ko = std::make_shared<sub::str_dic>();
+  const std::vector<sub::click_box> ordered = by_priority(box_dic);
   // On offer while this wait runs (read by the scripted input through app/).
   const key_get_offered::registration offered(ordered);
 
@@ -129,18 +125,23 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
   key_type_string_hanasita["Mouse2"] = tyuuou_click;
   int renda_countdown = 0;
 
+  // 2. Wait one frame unless no_fiarst_wait_flag or no_wait_flag.
   if (no_fiarst_wait_flag == 0 && no_wait_flag == 0) co_await wait::f(source);
 
+  // Then pass after pass, once per frame:
   for (;;) {
+    // 3. While another wait holds the focus lock, wait 0.01 s and try again.
     if (!key_get_groval::move_key.empty() && key_get_groval::move_key != my_move_key) {
       d::b("tesisityuuAAA  +  " + key_get_groval::move_key);
       co_await wait::s(0.01, 1, std::string(), source);
       continue;
     }
 
+    // 4. Read the newest sample.
     key_get_st::key_naiyou_ptr k = key_get_st::now_key(-1, 0);
     mause_zahyou = k->mause_zahyou;
 
+    // 5. Boxes in priority order: hover (once per result), left click, right click.
     bool reported_hover_met = false;
     for (const sub::click_box& box : ordered) {
       const std::string picture = attr(box, "配列NO");
@@ -173,13 +174,16 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
       }
     }
 
+    // 6. A touch result kept from the last pass.
     if (!key_kekka.empty()) co_return;
 
+    // 7. The wheel.
     if (mouse_scroll_kyoka_NO == 0 && !k->mausu_scroll_str.empty()) {
       key_kekka = k->mausu_scroll_str;
       co_return;
     }
 
+    // 8. Released buttons through the release map.
     for (const std::string& button : k->hanasita) {
       if (const std::string* r = key_type_string_hanasita.find(button)) {
         key_kekka = *r;
@@ -187,6 +191,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
       }
     }
 
+    // 9. Held keys with a repeat permission (after a 0.1 s wait the first time).
     for (const std::string& name : k->now) {
       const std::string* r = repeat_result(name, hold_count(*k, name));
       if (!r) continue;
@@ -198,6 +203,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
       renda_countdown = 2;
     }
 
+    // 10. Keys that went down, over 8 and 9; a non-empty result ends the wait here.
     for (const std::string& name : k->on) {
       if (const std::string* r = key_type_string.find(name)) {
         key_kekka = *r;
@@ -206,6 +212,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
     }
     if (!key_kekka.empty()) co_return;
 
+    // 11. On Android, flicks, fingers and drags (kept for the next pass).
     if (d::andoro_flag > 0) {
       const key_pad::pad_naiyou& pad = key_pad::log_at(0);
       int hurikku = key_pad::get_hurikku();
@@ -225,6 +232,7 @@ platform::Task<void> key_get::get(sub::click_box_table box_dic) {
       }
     }
 
+    // 12. With no_wait_flag 1 return now, else wait a frame and lower the repeat countdown.
     if (no_wait_flag == 1) co_return;
     co_await wait::f(source);
     renda_countdown = std::max(0, renda_countdown - 1);

@@ -73,30 +73,19 @@ void msg_del(int waku_sakuzyo) {
   pic::del(list, 0, 0);
 }
 
-platform::Task<void> msg(std::string msg, msg_set naiyou) {
-  msg_kaeriti.clear();
-  if (naiyou.settei_flag != 1) {
-    naiyou = msg_set();
-    naiyou.wait_sec = 0;
-  }
-  if (naiyou.layer_no == unset) naiyou.layer_no = pic::get.max_layer() + 1000;
-  const int L = naiyou.layer_no;
-  std::vector<std::string> pic_name_print_list;
-  msg_del(0);
+namespace {
 
-  const std::string parent = msg_pic_name + "_会話_おや";
-  dorrow::pic_box(parent, box_at(0, 0, 1, 1), L, 10);
-
-  double frist_time = now();
-  float hyouzi_time = naiyou.hyouzi_time;
-  int hyouzi_time_flag = naiyou.hyouzi_time_flag;
+// The frame of a message on layer L (sized and placed by naiyou, under the mask group parent) and
+// its key hint; each picture drawn joins `shown`.
+void draw_frame(const msg_set& naiyou, int L, const std::string& parent,
+                std::vector<std::string>& shown) {
   const float width = naiyou.kiso_size_x == unset ? c_temp::yoko_size - 400 : naiyou.kiso_size_x;
   const float height = naiyou.kiso_size_y == unset ? 74 : naiyou.kiso_size_y;
   const float x = naiyou.kiso_zahyou_x == unset ? c_temp::yoko_size / 2 : naiyou.kiso_zahyou_x;
   const float y = naiyou.kiso_zahyou_y == unset ? 40 : naiyou.kiso_zahyou_y;
 
   const std::string& frame = msg_pic_name_waku;
-  pic_name_print_list.push_back(frame);
+  shown.push_back(frame);
   if (L != msg_layer) {
     msg_layer = L;
     pic::set_layer(frame, L, 0);
@@ -116,41 +105,75 @@ platform::Task<void> msg(std::string msg, msg_set naiyou) {
                         msg_layer + 2, 1, 0);
     pic::idou(msg_pic_name_keysetumei, P.x + 5, P.y - 5, 0, 0, 0);
     pic::pivot(msg_pic_name_keysetumei, 3);
-    pic_name_print_list.push_back(msg_pic_name_keysetumei);
+    shown.push_back(msg_pic_name_keysetumei);
   }
+}
 
+// The speaker's name plate at the frame's top-left corner (or at naiyou's place), framed and
+// masked within the group parent; without a name, the plate of an earlier message goes. Each
+// picture drawn joins `shown`.
+void draw_name_plate(const msg_set& naiyou, const std::string& parent,
+                     std::vector<std::string>& shown) {
   const std::string name_pic = msg_pic_name + "_name";
   const std::string name_frame = name_pic + "_枠";
   const std::string name_mask = name_pic + "_枠_masuku";
-  if (!naiyou.name.empty()) {
-    const platform::Vec3 T = pic::get.zahyou(frame, 1, 0, 0, 0, 1);
-    if (pic::chk(name_pic)) {
-      pic::text(name_pic, naiyou.name);
-    } else {
-      picture::text_print(name_pic, naiyou.name, msg_layer + 3, 1, 1);
-      pic::oya_set(parent, name_pic, 1);
-    }
-    pic_name_print_list.push_back(name_pic);
-    const bool auto_x = naiyou.name_x == unset;
-    pic::pivot(name_pic, auto_x ? 1 : 0);
-    const float nx = auto_x ? T.x + 50 : naiyou.name_x;
-    const float ny = naiyou.name_y == unset ? T.y + (auto_x ? 20 : 11) : naiyou.name_y;
-    pic::idou(name_pic, nx, ny, 0, 0, 0);
-    const platform::Vec2 S = pic::get.size(name_pic, 0, 1);
-    const platform::Vec3 C = pic::get.zahyou(name_pic, 0, 0, 0, 0, 1);
-    picture::waku_print(name_frame, msg_layer + 2, 1);
-    pic_name_print_list.push_back(name_frame);
-    pic::idou(name_frame, C.x, C.y, 0, 0, 0);
-    pic::size(name_frame, S.x + 40, S.y + 20, 0, 0);
-    pic::alpha(name_frame, naiyou.waku_alpha, 0, 0, 0);
-    pic::oya_set(parent, name_frame, 1);
-    dorrow::pic_box(name_mask, box_at(C.x, C.y, S.x + 40, S.y + 20), msg_layer + 1, 10);
-    pic::oya_set(parent, name_mask, 1);
-    pic::mask_set(parent, 0);
-  } else {
+  if (naiyou.name.empty()) {
     pic::del(std::vector<std::string>{name_pic, name_frame, name_mask});
+    return;
   }
+  const platform::Vec3 T = pic::get.zahyou(msg_pic_name_waku, 1, 0, 0, 0, 1);
+  if (pic::chk(name_pic)) {
+    pic::text(name_pic, naiyou.name);
+  } else {
+    picture::text_print(name_pic, naiyou.name, msg_layer + 3, 1, 1);
+    pic::oya_set(parent, name_pic, 1);
+  }
+  shown.push_back(name_pic);
+  const bool auto_x = naiyou.name_x == unset;
+  pic::pivot(name_pic, auto_x ? 1 : 0);
+  const float nx = auto_x ? T.x + 50 : naiyou.name_x;
+  const float ny = naiyou.name_y == unset ? T.y + (auto_x ? 20 : 11) : naiyou.name_y;
+  pic::idou(name_pic, nx, ny, 0, 0, 0);
+  const platform::Vec2 S = pic::get.size(name_pic, 0, 1);
+  const platform::Vec3 C = pic::get.zahyou(name_pic, 0, 0, 0, 0, 1);
+  picture::waku_print(name_frame, msg_layer + 2, 1);
+  shown.push_back(name_frame);
+  pic::idou(name_frame, C.x, C.y, 0, 0, 0);
+  pic::size(name_frame, S.x + 40, S.y + 20, 0, 0);
+  pic::alpha(name_frame, naiyou.waku_alpha, 0, 0, 0);
+  pic::oya_set(parent, name_frame, 1);
+  dorrow::pic_box(name_mask, box_at(C.x, C.y, S.x + 40, S.y + 20), msg_layer + 1, 10);
+  pic::oya_set(parent, name_mask, 1);
+  pic::mask_set(parent, 0);
+}
 
+}  // namespace
+
+platform::Task<void> msg(std::string msg, msg_set naiyou) {
+  // 1. The settings: the defaults unless the caller set them, the layer above every picture; the
+  //    lines of an earlier message go.
+  msg_kaeriti.clear();
+  if (naiyou.settei_flag != 1) {
+    naiyou = msg_set();
+    naiyou.wait_sec = 0;
+  }
+  if (naiyou.layer_no == unset) naiyou.layer_no = pic::get.max_layer() + 1000;
+  const int L = naiyou.layer_no;
+  std::vector<std::string> pic_name_print_list;
+  msg_del(0);
+
+  // 2. The window: the mask group's parent box, the frame with its key hint, the name plate.
+  const std::string parent = msg_pic_name + "_会話_おや";
+  dorrow::pic_box(parent, box_at(0, 0, 1, 1), L, 10);
+
+  double frist_time = now();
+  float hyouzi_time = naiyou.hyouzi_time;
+  int hyouzi_time_flag = naiyou.hyouzi_time_flag;
+  draw_frame(naiyou, L, parent, pic_name_print_list);
+  draw_name_plate(naiyou, parent, pic_name_print_list);
+
+  // 3. Where the text starts, and the input wait that reads the keys while it is revealed.
+  const std::string& frame = msg_pic_name_waku;
   const int base_layer = msg_layer + 2;
   const std::string base_name = msg_pic_name + "_mozi";
   platform::Vec3 origin = pic::get.zahyou(frame, 1, 0, 0, 0, 1);
@@ -176,6 +199,8 @@ platform::Task<void> msg(std::string msg, msg_set naiyou) {
     key.key_kekka.clear();
   };
 
+  // 4. The text: centred in one print, or line by line, character by character at the text
+  //    speed. An input during the reveal shows the rest at once and chooses what follows (5).
   if (naiyou.tyuou_flag == 1) {
     // Pivot argument 0: the text box is centred, its text aligned middle-centre.
     picture::text_print(base_name, msg, base_layer, 0, 1);
@@ -240,6 +265,8 @@ platform::Task<void> msg(std::string msg, msg_set naiyou) {
     }
   }
 
+  // 5. What follows the text, from the step the input chose: the sub key's own action, the
+  //    backlog (the window hidden meanwhile), the in-play menu, or the window hidden until a key.
   pic::set itizi_idou_set;
   itizi_idou_set.itizi_type = 2;
   itizi_idou_set.A = -500;
@@ -308,6 +335,8 @@ platform::Task<void> msg(std::string msg, msg_set naiyou) {
       hyouzi_time = 1.5f;
     }
 
+    // 6. The closing wait: a key ends the message (or chooses a step of 5 again); with a display
+    //    time, the message also ends when that time is up.
     for (;;) {
       reset_reader();
       co_await wait::f();

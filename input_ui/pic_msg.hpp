@@ -52,17 +52,20 @@ inline std::string msg_pic_name_waku = msg_pic_name + "_枠";
 inline std::string msg_pic_name_keysetumei = msg_pic_name + "_キー説明";
 inline std::string msg_kaeriti;  // result of the last call
 
-// What the window calls above it. adv_old_menu runs the in-play menu (adv_old_menu::main with
-// opthin_flag) and answers its kaeri.kekka; adv_menus/ sets it, and until then it answers "".
-struct msg_hooks_t {
+// What the window calls above it; adv_menus/ installs it through app/.
+struct MsgHooks {
+  // Runs the in-play menu (adv_old_menu::main with opthin_flag) and answers its kaeri.kekka.
+  // Unset: it answers "" and the window goes on.
   std::function<platform::Task<std::string>(int opthin_flag)> adv_old_menu;
 };
-inline msg_hooks_t msg_hooks;
+inline MsgHooks msg_hooks;
 
 // Shows the message; completes when it is dismissed or an action ends it. msg_kaeriti then holds
 // "" (normal end), "ロード終了", "タイトル終了" or the sub-key text.
 platform::Task<void> msg(std::string msg, msg_set naiyou);
 // Deletes the text lines and the key hint; with waku_sakuzyo 1 also the frame and name plate.
+// Every "_mozi" + i beyond the fifth that exists goes too, up to the first missing, so a message
+// of six or more lines leaves nothing behind.
 void msg_del(int waku_sakuzyo);
 
 }  // namespace grotto::pic

@@ -89,7 +89,7 @@ class sentakusi {
     static inline const std::string titile = "タイｔル";  // with a full-width "ｔ"
     static inline const std::string yazirusi = "矢印";
   };
-  // Layer offsets from layer_no_kiso (see docs/architecture.md for the table of sums).
+  // Layer offsets from layer_no_kiso (input_ui/README.md, choice lists, has the table of sums).
   struct layer_no_s {
     static inline int haikei = 1;
     static inline int main = 10;

@@ -3,6 +3,11 @@
 // Typed text entry: one input field as a named picture whose typing is filtered every frame
 // (nyuryoku), and a small dialog around such a field with a title and decide and cancel buttons
 // (nyuryoku_kani). The caller makes the settings record and reads the text back from it.
+//
+// Layer: input_ui/ (grotto_input_ui), the home of str_input. Its other pieces:
+// input_ui/str_input_nyuryoku_kanri_cls.hpp (the settings record), input_ui/str_input_links.hpp
+// (the services the dialog reaches), picture/str_input_InputFieldCustom.hpp (the system's field,
+// which the picture layer's input box carries).
 
 #include <memory>
 #include <string>

@@ -122,17 +122,10 @@ void log_save_get(const std::string& save_str) {
   }
 }
 
-platform::Task<void> print(int /*iti*/) {
-  const int L0 = pic::get.max_layer();
-  const int count = static_cast<int>(all_log.size());
-  const int n = std::min(count, max_log);
-  const int newest = count < max_log ? now_log - 1 : now_log;
+namespace {
 
-  pic::cansel_botn_cls cancel;
-  if (d::andoro_flag > 0)
-    cancel = pic::cansel_botn(std::string("ログキャンセル") + "予備_", L0 + 1120, {1240, 680}, 0,
-                              "キャンセル");
-
+// The dark backing of the viewer over the whole screen.
+void draw_backing(int L0) {
   dorrow::dorrow_set backing;
   backing.x = 0;
   backing.y = 0;
@@ -142,11 +135,21 @@ platform::Task<void> print(int /*iti*/) {
   dorrow::pic_box(backing_name, backing, L0 + 1010, 10);
   pic::alpha(backing_name, 200, 0, 0, 0);
   pic::color(backing_name, 0, 0, 0, 0, 0, 0);
+}
 
-  key_get key = key_get::key(0);
-  sub::click_box_table boxes = key_get::click_box_list_oya();
-  std::vector<std::string> log_pics;
-  std::vector<float> gaps(static_cast<std::size_t>(n), 0);
+// What the viewer drew of the entries: their pictures, their click boxes by slot, and the scroll
+// gap above each entry.
+struct log_view {
+  std::vector<std::string> pics;
+  sub::click_box_table boxes;
+  std::vector<float> gaps;
+};
+
+// The n newest entries from slot `newest` back, each a styled-text group (the speaker's name in
+// brackets first) with a click box; a box whose entry has a voice plays it on a left click.
+log_view draw_entries(int L0, int n, int newest) {
+  log_view view{
+      {}, key_get::click_box_list_oya(), std::vector<float>(static_cast<std::size_t>(n), 0)};
   float y = 160;
   for (int k = 0; k < n; ++k) {
     const int slot = ((newest - k) % max_log + max_log) % max_log;
@@ -186,16 +189,42 @@ platform::Task<void> print(int /*iti*/) {
     (*box)["優先順位"] = platform::number_text(L + 1);
     const std::string voice = field(entry, "音声");
     if (!voice.empty()) (*box)["左クリック"] = "クリック音声_" + voice + "＠マウス対象_" + box_pic;
-    boxes.insert_or_assign(slot, box);
+    view.boxes.insert_or_assign(slot, box);
 
     const float gap = k == 0 ? 0 : size.y + 5;
-    gaps[static_cast<std::size_t>(k)] = gap;
+    view.gaps[static_cast<std::size_t>(k)] = gap;
     pic::idou(std::vector<std::string>{text_pic, box_pic}, 0, gap, 0, 0, 1);
     y += gap;
-    log_pics.push_back(text_pic);
-    log_pics.push_back(box_pic);
+    view.pics.push_back(text_pic);
+    view.pics.push_back(box_pic);
   }
+  return view;
+}
 
+}  // namespace
+
+platform::Task<void> print(int /*iti*/) {
+  // 1. The cancel button (touch builds) and the dark backing.
+  const int L0 = pic::get.max_layer();
+  const int count = static_cast<int>(all_log.size());
+  const int n = std::min(count, max_log);
+  const int newest = count < max_log ? now_log - 1 : now_log;
+
+  pic::cansel_botn_cls cancel;
+  if (d::andoro_flag > 0)
+    cancel = pic::cansel_botn(std::string("ログキャンセル") + "予備_", L0 + 1120, {1240, 680}, 0,
+                              "キャンセル");
+  draw_backing(L0);
+
+  // 2. The entries, newest first, each lower one moved down by the height of the one above.
+  key_get key = key_get::key(0);
+  log_view view = draw_entries(L0, n, newest);
+  sub::click_box_table& boxes = view.boxes;
+  std::vector<std::string>& log_pics = view.pics;
+  const std::vector<float>& gaps = view.gaps;
+
+  // 3. From the next frame, the viewer's input: a voice click plays the entry's voice and draws
+  //    the cursor at it, the arrows and the wheel scroll one entry a step, cancel removes it all.
   co_await wait::f();
   pic::set scroll;
   scroll.itizi_type = 1;

@@ -12,6 +12,9 @@
 //
 // Cameras clear to transparent, render each frame in creation order and see every render layer
 // but the capture layer 9; a camera never draws a raw image that shows its own texture.
+//
+// Index of this file: Creation; Masks, offsets, mirroring; Sizes and fitting; Flows (frame-step
+//   routines on g::main_mono); Checks and deletion; The main camera.
 
 #include <memory>
 #include <string>
@@ -93,7 +96,9 @@ inline float camera_size_kihon = 300;
 // Registers the templates "Camera_sub" and "Camera_sub_Canvas" under c_temp::pre_path.
 void add_templates(platform::Scene& scene);
 
-// ---- Creation ---------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Creation
+//---------------------------------------------------------------------------------------------
 
 // A camera picture on layer 0 (without a set: size 450, texture 2048), replacing any picture of
 // that name.
@@ -111,7 +116,9 @@ void make_rawImage_one(const std::string& pic_name, int layer_no, int pivot,
 // kihon_pic_name.
 void kihon_set(camera_set& c_set);
 
-// ---- Masks, offsets, mirroring ------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Masks, offsets, mirroring
+//---------------------------------------------------------------------------------------------
 
 // The mask image of the raw image becomes the picture of cell ("カメラマスク", DB_name,
 // "ファイル名") at its native size; sizes are measured on the mask from then on.
@@ -124,7 +131,9 @@ void RAWimage_zurasi_zahyouSET(const std::string& Rawimage_name, platform::Vec2 
 // becomes 0; the stored states are not written.
 void hanten(const std::string& kanvas_pic_name, int camera_hanten_flag, int mask_hanten_flag);
 
-// ---- Sizes and fitting ------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Sizes and fitting
+//---------------------------------------------------------------------------------------------
 
 // The orthographic size at which the named camera (or the base size) shows the scene at that
 // percentage: base / percentage x 100; the base itself at 0 percent.
@@ -145,7 +154,9 @@ platform::Vec2 camera_size_kasaage_hukumu_ZAHYOU(const camera_set& c_set, int ka
                                                  platform::Vec2 moto_now_size,
                                                  platform::Vec2 mask_size);
 
-// ---- Flows (frame-step routines on g::main_mono) ----------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Flows (frame-step routines on g::main_mono)
+//---------------------------------------------------------------------------------------------
 
 // Keeps tuidui_pic_name_list framed, refitting when the group's size changes.
 void camera_tuidui(std::shared_ptr<camera_set> c_set);
@@ -161,7 +172,9 @@ platform::Routine tui_zui_IE(std::string camera_pic_name);
 // own position while the camera's size is 0.
 platform::Vec2 zahyou_gamen(const std::string& pic_name, int pivot, const camera_set& c_set);
 
-// ---- Checks and deletion ----------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Checks and deletion
+//---------------------------------------------------------------------------------------------
 
 bool chk_camera(const std::string& pic_name);
 bool chk_camera(const std::string& pic_name, const std::string& iD_name);
@@ -174,7 +187,9 @@ void rawImage_del(const std::string& pic_name);
 // record of that name, releasing a camera's render texture (raw images showing it go blank).
 void forget_picture(const std::string& pic_name);
 
-// ---- The main camera --------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] The main camera
+//---------------------------------------------------------------------------------------------
 
 namespace main {
 inline std::string main_camera_name = "メインカメラ";

@@ -30,7 +30,9 @@
 
 namespace grotto::chara_mo {
 
-// ---- Characters and bodies ---------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Characters and bodies
+//---------------------------------------------------------------------------------------------
 
 // A character named oya_pic_name on layer_no with the body sotai_DB_meigi in mode "通常". An empty
 // GENTEI_parts_list places every part, else only the listed ones. A body missing from the table
@@ -60,7 +62,9 @@ void sotai_chang(const std::string& oya_pic_name, const std::string& sotai_DB_me
 std::string get_parts_pic_name(const std::string& oya_pic_name, const std::string& parts_name,
                                int ugoki_type = 0);
 
-// ---- Part pictures -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Part pictures
+//---------------------------------------------------------------------------------------------
 
 // Places part pictures one after another (itizi_type 0 standing, else temporary). A set
 // reference imports that set once per import (dic_torikomizumi lists the sets imported so far;
@@ -96,7 +100,9 @@ void color_change(const std::string& oya_pic_name, int color_no, const pic::set&
 // behind it.
 void mask_change(const std::string& oya_pic_name);
 
-// ---- Part patterns -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Part patterns
+//---------------------------------------------------------------------------------------------
 
 // Starts the command of the part key's animation entry on its image (the temporary table first).
 // A running endless command of the same table is not restarted; in skip mode a pattern of a fixed

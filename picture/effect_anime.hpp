@@ -53,7 +53,9 @@ class effect_anime {
                                int layer_no, int kasoku_OK_flag,
                                const std::vector<std::string>& kasoku_dic_titile = {});
 
-  // One pass, placed and styled: hidden until one_data->delay_sec has passed, then playing.
+  // One pass, placed and styled: hidden until one_data->delay_sec has passed, then playing. A row
+  // the table lacks answers as main does: the line "アニメDBにないよ！！！", no picture, a handle
+  // with eff_syuuryo_flag 1.
   pic_move::handle one_anime(const std::string& pattern_db_name, const std::string& pic_name,
                              const std::shared_ptr<one_anime_data>& one_data);
   // The same with a placement of these values, pivot 0 and no mirroring.

@@ -21,6 +21,14 @@
 // "＄予" + a tag of picture::get_syori_check. Kind words and the tags of their process records:
 // "移動" "＃idou＃", "サイズ" "＃bairitu＃", "回転" "＃kakudo＃", "色" "＃color＃",
 // "透明度" "＃color_a＃".
+//
+// Layer: picture/ (grotto_picture), the home of pic. Its other pieces: picture/pic_layout.hpp
+// (placement), picture/pic_copy.hpp (copies and captures), picture/pic_extras.hpp (after-images,
+// shakes, zoom, the cancel button), data/pic_set.hpp (the request records, below this layer),
+// input_ui/pic_msg.hpp (the standalone message window, which waits for input).
+//
+// Index of this file: Statics; Requests and titles; Timed property changes; Mirroring, rich-text
+//   alpha, pattern cells; Deletion; Stopping; Checks.
 
 #include <string>
 #include <vector>
@@ -34,7 +42,9 @@
 
 namespace grotto::pic {
 
-// ---- Statics -------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Statics
+//---------------------------------------------------------------------------------------------
 
 // The query service every part of the picture layer goes through.
 inline pic_get get;
@@ -42,7 +52,9 @@ inline int aaa = 20;  // capture layer of the last two-character snapshot (21-30
 // Running after-image loops.
 inline platform::OrderedMap<std::string, std::string> zanzou_pic_name_dic;
 
-// ---- Requests and titles ---------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Requests and titles
+//---------------------------------------------------------------------------------------------
 
 // The request of the explicit-argument shapes: every field zero or empty, kasoku_OK_flag 0, the
 // colour (0, 0, 0, col_a).
@@ -56,7 +68,9 @@ void pic_name_list_ADD(std::vector<std::string>& pic_name_list, const std::strin
 // other values skipped), when the picture exists.
 void set_list_syori(const std::string& pic_name, const std::vector<set_list>& list);
 
-// ---- Timed property changes --------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Timed property changes
+//---------------------------------------------------------------------------------------------
 // Each family: (name, request); (list, request) the core; (pic_name_id list, request); and the
 // explicit forms. The result is the handle to check or stop the change with.
 
@@ -133,7 +147,9 @@ void alpha_syori(const std::string& pic_name, const std::string& iD_name, const 
 void rol_syori(const std::string& pic_name, const std::string& iD_name, const set& request,
                const std::string& syori_name);
 
-// ---- Mirroring, rich-text alpha, pattern cells ------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Mirroring, rich-text alpha, pattern cells
+//---------------------------------------------------------------------------------------------
 
 // hanten_flag 2 toggles; another value is the new state (nothing when it is the stored one).
 // z_syusei has no effect.
@@ -146,7 +162,9 @@ std::string richi_text_alpha(const std::string& main_str, float alpha);
 // Shows cell (x_no, y_no) of the picture's sheet with its stored grid.
 void pattern(const std::string& pic_name, int x_no, int y_no);
 
-// ---- Deletion -----------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Deletion
+//---------------------------------------------------------------------------------------------
 // Deletes the pictures with all their descendants (pic_get::ko_list), at once or after a
 // speed-scaled delay.
 
@@ -164,7 +182,9 @@ void del(const std::string& pic_name, const std::string& iD_name, double delay_s
 void del_syori(const names& pic_names, double delay_sec, int kasoku_OK_flag,
                const std::vector<std::string>& kasoku_dic_titile);
 
-// ---- Stopping -----------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Stopping
+//---------------------------------------------------------------------------------------------
 // A stop empties the process entries it matches: the running change ends at its next step where
 // it is. With a title, exactly that title; without, the pattern of kind word and slot; the
 // reservations are cleared only without a title and with stop_yoyaku_hukumu_YES_flag 1.
@@ -192,8 +212,9 @@ platform::Routine syori_yoyaku_del_ie(std::string pic_name, std::string id_name,
                                       std::string yoyaku_name, float delay_time, int kasoku_OK_flag,
                                       std::vector<std::string> kasoku_dic_titile);
 
-// ---- Checks
-// ---------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Checks
+//---------------------------------------------------------------------------------------------
 
 // The name is not empty and registered (and registered with that ID name).
 bool chk(const std::string& pic_name);

@@ -20,7 +20,9 @@
 
 namespace grotto::pic {
 
-// ---- Copies -------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Copies
+//---------------------------------------------------------------------------------------------
 
 // A sprite picture pic_name on layer_no showing the sources flattened, square on the larger side
 // of their box, centred on tyuou_zahyou (the one-picture form: its centre; the list form: the
@@ -48,7 +50,9 @@ void copy_pic_hozon_chara2(const std::shared_ptr<picture::chara_cach>& oya_cach,
                            const std::shared_ptr<picture::chara_cach>& oya_cach2,
                            const std::string& file_name, float sitei_pic_size);
 
-// ---- Icon groups --------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Icon groups
+//---------------------------------------------------------------------------------------------
 
 struct print_icon_set {
   std::string pic_name_haikei;                  // out: the background picture

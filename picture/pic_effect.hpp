@@ -13,6 +13,9 @@
 //
 // Times are seconds. An accelerable change or wait honours the request's kasoku_OK_flag and
 // kasoku_dic_titile.
+//
+// Index of this file: Curtains; Net; Flash and effect background; Speed lines; Count-up; Developer
+//   check.
 
 #include <functional>
 #include <memory>
@@ -48,7 +51,9 @@ inline std::vector<std::string> anmaku_list;
 // The name an amikake_end looks for first: the net's name with this appended.
 inline const std::string amikake_suffix = "＿網掛け____";
 
-// ---- Curtains -----------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Curtains
+//---------------------------------------------------------------------------------------------
 
 // A curtain box (pivot 4 at (-20, -20), 1340 x 780) set at once to black at alpha 0, then fading
 // to the record's colour and alpha; its name is appended to anmaku_list. Returns the name.
@@ -69,7 +74,9 @@ bool anmaku_end(const std::string& pic_name, float sec, float delay, int kasoku_
 void anmaku_del(float delay_sec, int kasoku_OK_flag,
                 const std::vector<std::string>& kasoku_dic_titile);
 
-// ---- Net ----------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Net
+//---------------------------------------------------------------------------------------------
 
 // A screen-sized box (pivot 4 at (0, 0)) fading from black at alpha 0 to the record's colour and
 // alpha, under the name given; appended to anmaku_list. Returns the name.
@@ -83,7 +90,9 @@ void amikake_end(const set& data);
 void amikake_end(const std::string& pic_name, float sec, float delay, int kasoku_OK_flag,
                  const std::vector<std::string>& kasoku_dic_titile);
 
-// ---- Flash and effect background ----------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Flash and effect background
+//---------------------------------------------------------------------------------------------
 
 // The flash record: alpha 200, colour by type (1 red, 2 green, 3 blue, 10 black, else white).
 set flash_set(int type, float sec, float delay_sec, int kasoku_OK_flag,
@@ -100,8 +109,9 @@ inline const std::string box_pic_name = "エフェクト背景";
 // until a caller deletes it. Nothing for syori_sec < 0.
 void box(const set& data);
 
-// ---- Speed lines
-// ----------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Speed lines
+//---------------------------------------------------------------------------------------------
 
 // The speed-line sprite.
 inline const std::string koukasen_pic_path = "asset/pic/picture/spped";
@@ -125,11 +135,14 @@ bool koukasen_end(const set& data);
 bool koukasen_end(const std::string& pic_name, int migi_FLAG, float sec, float delay,
                   int kasoku_OK_flag, const std::vector<std::string>& kasoku_dic_titile);
 
-// ---- Count-up
-// -------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Count-up
+//---------------------------------------------------------------------------------------------
 
 // A number shown in a text picture that counts towards its target in ticks of at least 0.01 s
-// (at least one frame each). Each change supersedes the running count. A count ends when the
+// (at least one frame each); a duration that gives no tick (syori_sec below 0.01) writes the
+// target at once. Each change supersedes the running count: a run checks its run ID before it
+// writes, so a superseded run never writes its last value. A count ends when the
 // object is destroyed; it is neither copied nor moved, since its running count refers to it.
 class suti_uping {
  public:
@@ -159,11 +172,16 @@ class suti_uping {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // a running count checks it
 };
 
-// ---- Developer check
-// ------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Developer check
+//---------------------------------------------------------------------------------------------
 
-// The key pause the developer check waits on (key_end::w, installed by app/); unset, it goes on.
-inline std::function<platform::Task<void>(std::string)> key_pause;
+// What the developer check calls of the input layer above; app/ installs it.
+struct Hooks {
+  // The key pause between the stages (key_end::w). Unset: the check goes straight on.
+  std::function<platform::Task<void>(std::string)> key_pause;
+};
+inline Hooks hooks;
 // Three side-by-side speed-line sprites moving to and fro under a rotated mask, with key pauses
 // between the stages.
 platform::Task<void> roop_pic(std::string setumei);

@@ -26,7 +26,7 @@ platform::Task<void> roop_pic(std::string setumei) {
   d::b("あああ");
   d::b("いいい");
   d::b("ぱす:" + path);
-  if (key_pause) co_await key_pause(setumei);
+  if (hooks.key_pause) co_await hooks.key_pause(setumei);
 
   // To and fro by one picture width, without end.
   const std::vector<std::string> strip = {main_name, right_name, left_name};
@@ -52,7 +52,7 @@ platform::Task<void> roop_pic(std::string setumei) {
   all.push_back(crest_name);
   for (const std::string& name : all) pic::oya_set_mask(mask_name, name, 0);
   pic::mask_set(mask_name, 1);
-  if (key_pause) co_await key_pause(setumei);
+  if (hooks.key_pause) co_await hooks.key_pause(setumei);
 
   // Everything together, so that the crest's centre lands on (200, 300).
   const platform::Vec3 centre = pic::get.zahyou(crest_name, 0, 0, 0, 0, 1);

@@ -181,8 +181,8 @@ cansel_botn_cls cansel_botn(const std::string& pic_name_kiso, int layer_no_kiso,
   dorrow::pic_box(click, box, layer_no_kiso + 3, 10);
   result.pic_name_list.push_back(click);
 
-  sub::click_box entry =
-      hooks.click_box_list_ko ? hooks.click_box_list_ko() : std::make_shared<sub::str_dic>();
+  sub::click_box entry = extras_hooks.click_box_list_ko ? extras_hooks.click_box_list_ko()
+                                                        : std::make_shared<sub::str_dic>();
   (*entry)["配列NO"] = click;
   (*entry)["右クリック"] = "";
   (*entry)["優先順位"] = "0";

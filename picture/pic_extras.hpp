@@ -16,7 +16,9 @@
 
 namespace grotto::pic {
 
-// ---- After-images -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] After-images
+//---------------------------------------------------------------------------------------------
 
 struct zanzou_set {
   float zanzou_sec = 0.25f;      // seconds between two after-images (speed-scaled)
@@ -39,7 +41,9 @@ platform::Routine zanzou_syori_IE(std::vector<std::string> copy_list, std::strin
 // Ends the picture's after-image loop at its next pass (made after-images fade on their own).
 void zanzou_syori_stop(const std::string& zahyou_pic_name);
 
-// ---- Shake --------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Shake
+//---------------------------------------------------------------------------------------------
 
 struct syaiku_set {
   std::vector<platform::Vec2> zahyou;  // offsets, in order
@@ -59,7 +63,9 @@ struct syaiku_set {
 std::vector<cls_temp::chk_pic_syori_data> syaiku(const std::string& pic_name,
                                                  const syaiku_set& set);
 
-// ---- Zoom ---------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Zoom
+//---------------------------------------------------------------------------------------------
 
 namespace zoom {
 // Hangs the picture's root under the zoom container, keeping its local values.
@@ -68,19 +74,21 @@ void add_pic(const std::string& zoom_pic_name, const std::string& pic_name);
 cls_temp::chk_pic_syori_data start_zahyo(const std::string& zoom_pic_name, float syori_sec);
 }  // namespace zoom
 
-// ---- Cancel button ------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Cancel button
+//---------------------------------------------------------------------------------------------
 
 struct cansel_botn_cls {
   std::vector<std::string> pic_name_list;  // the pictures made
   sub::click_box_table click_box_datas;    // its click box under 0
 };
 
-// What the cancel button asks of the input layer above: a new click-box entry
-// (key_get::click_box_list_ko), installed by app/. Unset, the entry starts empty.
-struct extras_hooks {
+// What the cancel button asks of the input layer above; app/ installs it.
+struct ExtrasHooks {
+  // A new click-box entry (key_get::click_box_list_ko). Unset: the entry starts empty.
   std::function<sub::click_box()> click_box_list_ko;
 };
-inline extras_hooks hooks;
+inline ExtrasHooks extras_hooks;
 
 // " X " on layer_no_kiso + 1 at zahyou_kiso by pivot, a frame 20 larger on layer_no_kiso, and an
 // invisible click box of the frame's size on layer_no_kiso + 3 whose left click is btn_kekka.

@@ -13,6 +13,9 @@
 //
 // Drawing order. Layer L is depth -L (keisan_layer); a masked sprite also sorts by L, its mask
 // covering the layers below it (set_layer_mask).
+//
+// Index of this file: Groups and masks; Layers; Pivots; Text pictures; Outlines and shadows;
+//   Frames, materials, body parts.
 
 #include <string>
 #include <vector>
@@ -24,7 +27,9 @@
 
 namespace grotto::pic {
 
-// ---- Groups and masks --------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Groups and masks
+//---------------------------------------------------------------------------------------------
 
 // Makes ko_pic_name a member of oya_pic_name's group (both must exist). The first call makes the
 // holder from "oya_you", or "oya_you_layer" (a sorting group at depth -(parent's layer)) when
@@ -45,7 +50,9 @@ void oya_set_col(const std::string& oya_pic_name, const std::string& ko_pic_name
 // it covers them. SortingGroup_flag > 0 also gives the parent's object a sorting group.
 void mask_set(const std::string& oya_pic_name, int SortingGroup_flag);
 
-// ---- Layers ------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Layers
+//---------------------------------------------------------------------------------------------
 
 // The base layer (itizi_type 0) or the temporary offset (1); the depth object (a group parent's
 // holder, else the position node) goes to depth -(base + temporary), then the mask sorting is
@@ -58,7 +65,9 @@ void set_layer_mask(const std::string& pic_name);
 // The depth of a layer: -layer_no.
 int keisan_layer(int layer_no);
 
-// ---- Pivots ------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Pivots
+//---------------------------------------------------------------------------------------------
 
 // Sets the pivot (numbers as in pic_get; 20 bottom-centre for sprites and cameras). A mirrored
 // picture is placed with left and right swapped (1-2, 3-4) but keeps the requested number. A
@@ -66,7 +75,9 @@ int keisan_layer(int layer_no);
 void pivot(const std::string& pic_name, int type);
 void pivot(const std::vector<std::string>& pic_names, int type);
 
-// ---- Text pictures -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Text pictures
+//---------------------------------------------------------------------------------------------
 
 // The string of a text picture (colour kind "text_type"); a mixed text-and-picture layout is
 // cleared first. The box is fitted to the text.
@@ -76,7 +87,9 @@ void text_alignment(const std::string& pic_name, int iti);
 // Fits the layout rect of a text object: the preferred width, then the preferred height at it.
 void ch_text_box_size(platform::Node text_object);
 
-// ---- Outlines and shadows ----------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Outlines and shadows
+//---------------------------------------------------------------------------------------------
 
 // ouline_su shadow effects at (x_zurasi, y_zurasi) on the content child (drawn by UI elements).
 void shadow(const std::string& pic_name, int R, int G, int B, int ouline_su, float x_zurasi,
@@ -89,7 +102,9 @@ void outline(const std::string& pic_name, int R, int G, int B, int ouline_su, fl
 // Removes a sprite's outline copies.
 void outline_del(const std::string& pic_name);
 
-// ---- Frames, materials, body parts -------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Frames, materials, body parts
+//---------------------------------------------------------------------------------------------
 
 // The frame pic_name_kiso + "_枠" (layer_no - 1; type, pivot, place and size of data) and the
 // invisible click box pic_name_kiso + "_クリックリボックス" over it (layer_no + 3). Returns both

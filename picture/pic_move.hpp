@@ -6,6 +6,10 @@
 // to what the base value and the other slots show. The pattern records live in
 // data/pic_move_pattern.hpp (the database and the motion records hold them).
 //
+// Layer: picture/ (grotto_picture), the home of pic_move. Its other pieces:
+// picture/pic_move_detail.hpp (private to its flows), data/pic_move_pattern.hpp (the request
+// records).
+//
 // - Handles. A start returns one cls_temp::move_data handle shared by every picture of the call
 //   and never registered. Each picture's flow registers its own run record under the kind's run
 //   key (pic::get_syori_title(type tag, 2, "")) in pic_data::syori_move; the run is current while
@@ -19,6 +23,9 @@
 // - Loop guard: a run that issues 1000 steps without a frame passing (negative step times, cells
 //   without least time under strong acceleration) writes "むげんるーぷ{0}vs{1}" and ends; the
 //   count (now_roop_su) starts again at every frame the flow waits.
+//
+// Index of this file: Starting runs; Sprite-sheet cells; Stopping; Checks and reservations; Idle
+//   cursors.
 
 #include <memory>
 #include <string>
@@ -71,7 +78,9 @@ struct color_set {
 using idou_list = std::shared_ptr<std::vector<idou_set>>;
 using color_list = std::shared_ptr<std::vector<color_set>>;
 
-// ---- Starting runs -----------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Starting runs
+//---------------------------------------------------------------------------------------------
 // A single step becomes a there-and-back pair (the step, then its return step); a single name a
 // one-name list. An empty (or absent) list writes the kind's error line and returns a handle that
 // never runs. Pictures that do not exist are skipped.
@@ -108,8 +117,9 @@ platform::Routine rol_iee(std::string pic_name, std::string iD_name, idou_list s
 platform::Routine color_iee(std::string pic_name, std::string iD_name, color_list steps, handle h);
 platform::Routine alpha_iee(std::string pic_name, std::string iD_name, color_list steps, handle h);
 
-// ---- Sprite-sheet cells
-// --------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Sprite-sheet cells
+//---------------------------------------------------------------------------------------------
 
 // Plays the request's cells on the picture's grid as a run of kind "＃pattern_ouhuku＃". The flow
 // works on a copy of the request that shares its pattern_list. Without a reservation delay the
@@ -118,8 +128,9 @@ platform::Routine alpha_iee(std::string pic_name, std::string iD_name, color_lis
 handle pattern(const std::string& pic_name, const pattern_set& request);
 platform::Routine pattern_iee(std::string pic_name, pattern_set request, handle h);
 
-// ---- Stopping
-// ------------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Stopping
+//---------------------------------------------------------------------------------------------
 
 // Ends the run of that handle on the picture (its entry removed, its step stopped where it is);
 // nothing when the entry belongs to another run. Reservations stay.
@@ -132,8 +143,9 @@ void stop(const std::string& pic_name, const std::string& type_str, const std::s
           int yoyaku_hukumu_flag);
 void stop(const names& pic_names, const std::string& type_str, int yoyaku_hukumu_flag);
 
-// ---- Checks and reservations
-// ---------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Checks and reservations
+//---------------------------------------------------------------------------------------------
 
 // Whether the run of that record is current on the picture: (true, 0); (false, 2) once a pattern
 // run passed its end-of-effect cell and totyu_syuryo_flag is 1; (false, 1) otherwise, also when
@@ -152,8 +164,9 @@ void yoyaku_touroku(const std::string& pic_name, const std::string& yoyaku_name,
 bool yoyaku_chk(const std::string& pic_name, const std::string& yoyaku_name);
 void yoyaku_del(const std::string& pic_name, const std::string& yoyaku_name);
 
-// ---- Idle cursors
-// --------------------------------------------------------------------------------
+//---------------------------------------------------------------------------------------------
+// [SECTION] Idle cursors
+//---------------------------------------------------------------------------------------------
 
 // A blinking cursor: fades out over 0.5 s and back over 0.5 s without end, never accelerated.
 // type has no effect.

@@ -7,6 +7,14 @@
 //
 // Engine objects are node handles of the process scene (platform::scene()); a layout transform is
 // the node itself. Layer L puts the root at local z = -L, so larger layers draw in front.
+//
+// Layer: picture/ (grotto_picture), the home of picture. Its other pieces: the records
+// picture/pic_cach.hpp, pic_data.hpp, pic_syori.hpp, chara_cach.hpp; the machinery under the API
+// picture/picture_syori.hpp; the templates picture/picture_templates.hpp; special text
+// picture/picture_tokusyu_text.hpp and picture/tokusyu_text_data.hpp.
+//
+// Index of this file: Statics; ID lookups; Loading; Creators; Pattern cells and outlines; Names,
+//   positions, colours.
 
 #include <functional>
 #include <memory>
@@ -25,6 +33,10 @@
 #include "platform/runtime/ordered_map.hpp"
 
 namespace grotto::picture {
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] Statics
+//---------------------------------------------------------------------------------------------
 
 // Sprites made from loaded textures, by path as normalised by file_cont::path_str_check.
 inline std::unordered_map<std::string, platform::Sprite> sprite_dic;
@@ -52,13 +64,22 @@ inline platform::OrderedMap<std::string, pic_cach, std::unordered_map<std::strin
 // Composite characters, by the picture name of their container.
 inline platform::OrderedMap<std::string, std::shared_ptr<chara_cach>> pic_Zchara_cach_list;
 
-// Replaces asseting::load for the texture loads of the creators when set (tests count loads).
-inline std::function<std::optional<asseting::asset>(const std::string&)> asset_load_hook;
+// Test seam: replaces asseting::load for the texture loads of the creators when set (tests count
+// loads). Set only in tests/.
+inline std::function<std::optional<asseting::asset>(const std::string&)> asset_load_for_tests;
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] ID lookups
+//---------------------------------------------------------------------------------------------
 
 // The entry's ID name; "" for an absent name.
 std::string iD_name_get(const std::string& pic_name);
 // The same, for names the caller registered itself ("" for an absent name all the same).
 std::string iD_name_get_sokkou(const std::string& pic_name);
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] Loading
+//---------------------------------------------------------------------------------------------
 
 // A sprite of the picture at image_path (never invalid): cached by the normalised path; a
 // missing or unreadable file logs two debug lines and gives the blank picture, not cached.
@@ -69,6 +90,10 @@ platform::Sprite load_sprite_test(const std::string& image_path);
 // A readable copy of the texture, read back through a temporary render texture; needs the GL
 // context of the renderer (nullptr without one).
 platform::TextureRef createReadabeTexture2D(const platform::TextureRef& texture);
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] Creators
+//---------------------------------------------------------------------------------------------
 
 // A sprite picture ("MainSpra_pic"). A path without "/" is taken in picture_path. Returns the ID.
 std::string print(const std::string& pic_name, const std::string& pic_path, int layer_no);
@@ -110,12 +135,20 @@ std::string text_print(const std::string& pic_name, const std::string& text, int
 // count double. The old picture of that name goes once the new frame exists. Returns the ID.
 std::string waku_print(const std::string& pic_name, int layer_no, int type);
 
+//---------------------------------------------------------------------------------------------
+// [SECTION] Pattern cells and outlines
+//---------------------------------------------------------------------------------------------
+
 // Shows cell (x_no, y_no) of the sprite sheet of a sprite picture (columns from the left, rows
 // from the top); a grid count of 0 or less keeps the stored count.
 void pattern(const std::string& pic_name, int x_no, int y_no, int x_bunkatu, int y_bunkatu);
 // Adds a user-interface outline effect; nullptr for an absent name. The pointer is valid until
 // the next effect is added to the same object.
 platform::UiEffect* set_outline(const std::string& pic_name, float R, float G, float B);
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] Names, positions, colours
+//---------------------------------------------------------------------------------------------
 
 // A free picture name: "" becomes "picture_" + key_list_time; "_" + 0..199 is appended while
 // the name is taken.

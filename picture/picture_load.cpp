@@ -12,7 +12,8 @@ namespace grotto::picture {
 namespace detail {
 
 std::optional<platform::Sprite> load_new(const std::string& path, std::string& failure) {
-  std::optional<asseting::asset> a = asset_load_hook ? asset_load_hook(path) : asseting::load(path);
+  std::optional<asseting::asset> a =
+      asset_load_for_tests ? asset_load_for_tests(path) : asseting::load(path);
   if (!a) {
     failure = "no asset at \"" + path + "\"";
     return std::nullopt;

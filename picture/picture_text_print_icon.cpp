@@ -18,7 +18,8 @@ namespace {
 using platform::Vec2;
 
 Vec2 measure(const std::string& name) {
-  return tokusyu_text_size_hook ? tokusyu_text_size_hook(name) : pic::get.size(name, 0, 1);
+  return tokusyu_text_size_for_tests ? tokusyu_text_size_for_tests(name)
+                                     : pic::get.size(name, 0, 1);
 }
 
 // The lines of one print: the cursor, the line being filled and the depth of the lines done.

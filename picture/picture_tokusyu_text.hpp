@@ -21,9 +21,9 @@
 
 namespace grotto::picture {
 
-// Measures a text piece in place of pic_get::size (name, 0, 1) when set (tests give a stand-in
-// text measurer).
-inline std::function<platform::Vec2(const std::string& pic_name)> tokusyu_text_size_hook;
+// Test seam: measures a text piece in place of pic_get::size (name, 0, 1) when set (tests give a
+// stand-in text measurer).
+inline std::function<platform::Vec2(const std::string& pic_name)> tokusyu_text_size_for_tests;
 
 // A new record of `text`, printed in full. Returns the record.
 std::shared_ptr<tokusyu_text_data> text_print_icon(const std::string& pic_name,
@@ -45,7 +45,8 @@ void oya_ko_touroku_TOKUSYuTEXTyou(const std::string& oya_pic_name, const std::s
 
 // The number text drawn from digit images: only 0-9, "-", "." and "+" are kept. out_lin_str
 // "r_g_b" outlines every digit in that colour, offset 1.5, or by the number after a last "＆"
-// ("r_g_b＆2"); "" draws no outline. Returns the record.
+// ("r_g_b＆2"); "" draws no outline. A text without digits is an empty group of size (0, 22).
+// Returns the record.
 std::shared_ptr<tokusyu_text_data> suti_print(const std::string& pic_name, const std::string& text,
                                               int layer_no, const std::string& type,
                                               const std::string& out_lin_str);
@@ -72,7 +73,9 @@ struct text_print_img_data {
 // "＃｛"; each block after the first starts with attributes up to "｝" ("font_size：",
 // "zahyou_x：", "zahyou_y：", "gazou_size_x：", "gazou_size_y：", "pic_pivot：",
 // "pic_size_flag：") that hold from there on; "pic｛path｝" inserts a picture ("ChText" and
-// "Supte_pic_mozi" items laid out left to right on one line).
+// "Supte_pic_mozi" items laid out left to right on one line). The old text picture is deleted
+// first and made again with picture::text_print; the items (pivot at the lower left) hang under
+// the text object, which is sized to their extent.
 void ch_text_img(const std::string& pic_name_main, const std::string& text, int layer_no);
 
 }  // namespace grotto::picture

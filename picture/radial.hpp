@@ -36,7 +36,9 @@ struct set {
 };
 
 // Starts the fill of pic_name; returns at once. Type 0 writes "ラジアル０番目エラー：" + the name
-// and starts nothing.
+// and starts nothing; a picture without a UI image gets one error line and no run. Progress is 1
+// when the duration is 0; after its delay a run goes on only while its picture keeps the ID it
+// started with.
 void main(const std::string& pic_name, std::shared_ptr<set> ra_set);
 // The frame-step routine of one run.
 platform::Routine syori(std::string pic_name, std::shared_ptr<set> ra_set);

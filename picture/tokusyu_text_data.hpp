@@ -62,7 +62,9 @@ class tokusyu_text_data {
   // Normalises the text and splits it into text_list.
   void get_list(const std::string& moto_str);
   // Counts the characters (stored in mozi_su_goukei), then measures the lines by printing the
-  // whole text once under keisoku_pic_name and deleting it.
+  // whole text once under keisoku_pic_name and deleting it; the record's pic_name and iD_name stay
+  // as they were. A partial first print counts before it decides whether it measures, so the
+  // line list is filled once.
   int get_mozi_su();
   // The pieces that show characters 0 to mozi_su: mozi_su + 1 characters, a text piece cut to fit
   // (never within a character), an icon piece never cut. Line breaks on the way are taken.

@@ -14,7 +14,10 @@ namespace grotto::adv_menu_photo {
 // The answer of the last special choice (its click result before "＿").
 inline std::string sentaku_kaeriti;
 
+// What the engine calls of the photo screen above it; the adventure menus install it.
 struct Hooks {
+  // Shows the special choice screen of type 0, 1 or 2 and leaves the answer in sentaku_kaeriti.
+  // Unset: tokusyu_sentaku answers "スキップ" a frame later.
   std::function<platform::Task<void>(int type)> tokusyu_sentaku;
 };
 inline Hooks hooks;

@@ -7,7 +7,7 @@
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
-#include "data/play_text_com.hpp"
+#include "data/play_text_com_layout.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "data/split_text.hpp"

@@ -2,8 +2,12 @@
 
 // The scenario script format: the parser that cuts one scene's text into blocks with their
 // read-mark titles and jump labels, the per-block record of the interpreter, and the factory of
-// an interpreter for one scene. (The standing positions and layer offsets are in
-// data/play_text_com.hpp, the part-text grammar in data/derived/play_text_com.hpp.)
+// an interpreter for one scene.
+//
+// Layer: script/ (grotto_script), the home of play_text_com. Its other pieces: the standing
+// positions and layer offsets the slot save reads, data/play_text_com_layout.hpp (grotto_data);
+// the part-text grammar the table build reads, data/derived/play_text_com_get_str_pic_data.hpp
+// (grotto_data_derived); the standing-picture operations, script/play_text_com_tatie.hpp.
 //
 // Format in short: "＄" begins a command, "＿" separates its arguments, a run of four or more
 // "＊" separates blocks, "＃name＃" is a slot variable, "//" and "/* */" are comments and
@@ -16,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/play_text_com.hpp"
+#include "data/play_text_com_layout.hpp"
 #include "platform/runtime/ordered_map.hpp"
 
 namespace grotto {

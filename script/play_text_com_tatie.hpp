@@ -2,8 +2,9 @@
 
 // Standing pictures of a scene: the operations on the records of save::adv.s_d.tatie_pic_data
 // that show, move, offset, scale, tint, fade, flip, layer and delete them, and redraw their
-// pictures from the record. (The record is save_adv::hozon_data::tatie_pic, the standing
-// positions are data/play_text_com.hpp, the part-text grammar data/derived/play_text_com.hpp.)
+// pictures from the record. A piece of play_text_com (home: script/play_text_com.hpp). The record
+// is save_adv::hozon_data::tatie_pic, the standing positions are data/play_text_com_layout.hpp,
+// the part-text grammar data/derived/play_text_com_get_str_pic_data.hpp.
 //
 // Pictures of one record: the parent oya_pic_name and, for image parts (type 0), one picture per
 // part, pic_name_kihon + part number, on a layer equal to its number, pivot 7 (bottom centre),
@@ -17,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "data/derived/play_text_com.hpp"
-#include "data/play_text_com.hpp"
+#include "data/derived/play_text_com_get_str_pic_data.hpp"
+#include "data/play_text_com_layout.hpp"
 #include "data/save_adv.hpp"
 #include "platform/render/math.hpp"
 

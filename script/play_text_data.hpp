@@ -10,6 +10,10 @@
 // Commands are looked up by title in a registry (add_command, add_async_command). A failing
 // command is logged and the block goes on; a cancellation always ends the flow. A command ends
 // its block early by a jump (goto_syori) or by setting END_FLAG.
+//
+// Layer: script/ (grotto_script), the home of play_text_data; its commands are the
+// play_text_data_*.cpp files. Its other piece: play_text_data_kiso in data/save_adv.hpp, the part
+// of an interpreter frame the slot save reads.
 
 #include <functional>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "core/sub.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
-#include "data/play_text_com.hpp"
+#include "data/play_text_com_layout.hpp"
 #include "data/save_adv.hpp"
 #include "picture/chara_mo_motions.hpp"
 #include "picture/dorrow.hpp"

@@ -45,7 +45,10 @@ class play_text_menu_kiso {
   // Skip off and "ADV加速" back to 1.
   void skip_syokika();
 
+  // The factory of the menu above this layer; app/ installs it.
   struct Hooks {
+    // A new menu for a scene player (adv_menus/). Unset: no menu, and the text wait goes on once
+    // the text is printed.
     std::function<std::shared_ptr<play_text_menu_kiso>()> make;
   };
   inline static Hooks hooks;

@@ -4,6 +4,11 @@
 // A player is one entry of `sound_cach_list`; playing under a name that is in use replaces the
 // player of that name. Delayed operations are frame-step routines on the flow host that act only
 // while the player's `ID_name` (and their own ticket or tag) is still current.
+//
+// Layer: core/sound/ (grotto_core_sound, above picture/), the home of sound. Its other pieces:
+// core/sound_master.hpp (the master levels the soft reset sets, below this layer),
+// core/sound/sound_links.hpp (what it reads of the picture layer), input_ui/sound_test.hpp (the
+// developer sound screen, which reads keys and draws).
 
 #include <string>
 #include <vector>
@@ -62,7 +67,9 @@ inline const std::string voice_floder_path = "voice/";
 // master_BGM, master_SE, master_VOICE and master_feed_id_dic: core/sound_master.hpp.
 inline platform::OrderedMap<std::string, sound_cach> sound_cach_list;
 
-// ---- channels ----
+//---------------------------------------------------------------------------------------------
+// [SECTION] channels
+//---------------------------------------------------------------------------------------------
 
 std::string se(const std::string& DBname, const std::string& sound_name = "", int roop_flag = 0,
                float delay_sec = 0);
@@ -104,7 +111,9 @@ bool chk_bgm_file_path(const std::string& file_path, const std::string& sound_ob
 bool chk_bgm_file(const std::string& DB_name, const std::string& sound_obj_name);
 std::string get_sound_name(const std::string& sound_name);
 
-// ---- volumes and fades ----
+//---------------------------------------------------------------------------------------------
+// [SECTION] volumes and fades
+//---------------------------------------------------------------------------------------------
 
 float get_groval_vol(int type);
 void volume_ch(const std::string& sound_name, float volume, const std::string& feed_no);

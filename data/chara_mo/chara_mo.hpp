@@ -5,6 +5,10 @@
 // the database build fills. They sit below both the table builder (data/derived/) and the
 // characters of picture/, which extend namespace chara_mo with the drawing side.
 //
+// Layer: data/chara_mo/ (grotto_data_chara_mo), the home of chara_mo. Its other pieces:
+// picture/chara_mo_chara.hpp (the characters and their parts), picture/chara_mo_motions.hpp (the
+// motions), data/chara_mo/DB_tuika_temp_chara_gazou.hpp (the character-image reader).
+//
 // Nothing here throws on bad text: an item that is not a spec gives no part, a bad animation set
 // gives no entry, and the debug lines go through d::b.
 

@@ -68,10 +68,10 @@ inline dic<int> zokusei_db_str;                                     // attribute
 inline platform::OrderedMap<int, cls_db::card_db> card_db_dic;      // by row of "カード"
 inline platform::OrderedMap<int, cls_db::forder_db> forder_db_dic;  // by row of "フォルダ"
 
-// What the build needs of the battle rules, installed by app/ once they exist. Unset, a script
-// is never compiled and its check reports 0.
+// What the build needs of the battle rules, installed by app/ once they exist.
 struct Hooks {
-  // battele_syori::syori_kouka_data_get: compiles an effect script.
+  // battele_syori::syori_kouka_data_get: compiles an effect script. Unset: a script is never
+  // compiled and its check reports 0.
   std::function<cls::battele_syori_NAIYOU(const std::string&)> syori_kouka_data_get;
 };
 inline Hooks hooks;

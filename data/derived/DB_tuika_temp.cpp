@@ -6,11 +6,11 @@
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/str.hpp"
-#include "data/derived/build_detail.hpp"
-#include "data/derived/play_text_com.hpp"
 #include "data/chara_mo/chara_mo.hpp"
 #include "data/chara_mo/chara_mo_detail.hpp"
 #include "data/db.hpp"
+#include "data/derived/build_detail.hpp"
+#include "data/derived/play_text_com_get_str_pic_data.hpp"
 
 namespace grotto::DB_tuika_temp {
 

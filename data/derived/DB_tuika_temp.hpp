@@ -6,6 +6,10 @@
 // branches, and the code table of the character exchange. The maps the pictures read are
 // declared below picture/ (data/DB_tuika_temp_lists.hpp, the animation maps in data/db.hpp, the
 // body tables in data/chara_mo/); get_db_chara_gazou is in data/chara_mo/.
+//
+// Layer: data/derived/ (grotto_data_derived), the home of DB_tuika_temp: the build measures
+// pictures. Its other pieces: data/DB_tuika_temp_lists.hpp,
+// data/chara_mo/DB_tuika_temp_chara_gazou.hpp.
 
 #include <string>
 

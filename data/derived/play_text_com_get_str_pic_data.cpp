@@ -1,6 +1,6 @@
 // The part-text grammar of standing pictures.
+#include "data/derived/play_text_com_get_str_pic_data.hpp"
 #include "core/str.hpp"
-#include "data/derived/play_text_com.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto::play_text_com {

@@ -11,14 +11,16 @@
 namespace grotto::g {
 
 // What the screen size service asks the platform; app/ installs the window's forms, tests fakes.
-struct screen_hooks_t {
-  // Window of w x h units, full screen (desktop full screen, 60 Hz preferred) when true.
+struct ScreenHooks {
+  // Window of w x h units, full screen (desktop full screen, 60 Hz preferred) when true. Unset:
+  // the window keeps its size.
   std::function<void(int w, int h, bool full_screen)> set_resolution;
-  // The display's usable bounds, and its current resolution.
+  // The display's usable bounds. Unset: the stored screen size, so no letterbox is drawn.
   std::function<platform::Vec2()> safe_area;
+  // The display's current resolution. Unset: the safe area.
   std::function<platform::Vec2()> display_resolution;
 };
-inline screen_hooks_t screen_hooks;
+inline ScreenHooks screen_hooks;
 
 inline const char* const hyouzi_mask_name = "表示用マスク";
 inline constexpr int hyouzi_mask_layer = 95001;

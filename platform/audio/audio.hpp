@@ -11,6 +11,28 @@
 
 // Sound output over OpenAL Soft: clips decoded by libsndfile, one source per player, and the
 // loopback device that renders exactly one frame of samples per frame in headless runs.
+//
+// Audio (the one instance is audio()) owns the device and context, the clip cache and the source
+// pool. open(AudioOutput::device) takes the default playback device and falls back, with one log
+// line, to the silent loopback device; open(AudioOutput::loopback) is the headless form
+// (ALC_SOFT_loopback, 44100 Hz float stereo), where step_frame() renders exactly
+// kAudioFramesPerStep (1470) samples per frame, so source positions follow the frame clock and
+// last_frame() can be measured. record_to appends every rendered frame to a 16-bit WAV
+// (--audio-out).
+//
+// Clips: decode_clip(path, bytes) decodes WAV or Ogg Vorbis bytes with libsndfile's virtual I/O
+// (clip_decoder.cpp) into one 16-bit buffer, cached by the resolved path for the whole run
+// (find_clip).
+//
+// Sources: AudioSource is a generation-checked handle (index and generation into the pool), so a
+// handle kept after its source was destroyed is stale and harmless. It has gain, pitch (0 or below
+// is clamped to 0.01 with a log line), loop, seek (clamped into the clip), pause and resume, a
+// play state that is false once ended or paused, its own mute (the gain is kept), and the clip
+// length. The context is asked for 512 sources (OpenAL Soft's default is 256); when none is left
+// create_source logs and returns a stale handle, which plays nothing. SoundObject is the named
+// object that carries one player's source; destroy() releases it.
+//
+// Log lines go to standard error, or to the sink set by set_audio_log.
 namespace grotto::platform {
 
 inline constexpr int kAudioSampleRate = 44100;

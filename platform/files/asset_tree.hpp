@@ -5,7 +5,11 @@
 // A staged file at relative path R (for example "asset/pic/test/check.png") is packed as the
 // entry "assets/editor/resources/" + lower-case R. Its key is the entry name before its first
 // "."; the rest is its extension. Files under "asset/db/", "asset/text/" and "asset/sound/" go to
-// the bundles of those names, every other file to "pic".
+// the bundles of those names, every other file to "pic" (plan_bundles, pack_tree).
+//
+// LooseTree is the loose lookup of the built-in resources: indexed once, case-insensitive by path
+// without extension, never leaving its root. Lower-casing is ICU's (platform/text), the same in
+// the packer and at run time.
 
 #include <array>
 #include <map>

@@ -7,6 +7,12 @@
 // AES-128-ECB(counter block), the counter block holding p div 16 + 1 as a 64-bit little-endian
 // number followed by 8 zero bytes. The cipher is its own inverse, so the packer uses the same
 // stream, and any offset can be read without reading what lies before it.
+//
+// BundleStream is seekable and deciphers whole runs of blocks. Bundle reads a libzip archive
+// through the stream by a seekable source callback: a wrong password fails at open, and an
+// entry's buffer grows with the bytes it really gives, never to the size its directory claims.
+// pack_bundle writes sorted names with fixed MS-DOS time stamps, so rebuilding gives the same
+// bytes.
 
 #include <cstdint>
 #include <memory>

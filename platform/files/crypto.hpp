@@ -1,6 +1,8 @@
 #pragma once
 
-// AES-128 and SHA-1 over OpenSSL's libcrypto. Keys never appear in messages.
+// AES-128 and SHA-1 over OpenSSL's libcrypto: AES-128-CBC with PKCS#7 (a fresh EVP context per
+// call), AES-128-ECB block encryption for key streams, SHA-1, and PBKDF1-SHA-1 written over SHA-1
+// (any salt length). Keys never appear in messages.
 
 #include <array>
 #include <cstdint>

@@ -51,7 +51,7 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-void inject_write_failure(std::optional<WriteStep> step) {
+void inject_write_failure_for_tests(std::optional<WriteStep> step) {
   injected_failure = step;
 }
 

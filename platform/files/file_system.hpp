@@ -5,7 +5,10 @@
 // Every write that creates or replaces a file goes through write_file_atomic: the bytes go to a
 // temporary file in the same folder, are flushed to disk, and the temporary file is renamed over
 // the old one. A crash or a full disk therefore leaves either the old file or the new one, never a
-// damaged mix. Appends stay in place (log lines and dumps).
+// damaged mix: the file is fsynced before the rename and the folder after it; on failure the old
+// file stays byte for byte and the temporary file is removed. Appends stay in place (log lines
+// and dumps; no byte-order mark unless the file is new). Text files get a UTF-8 byte-order mark
+// when created, stripped again on read. Listings are sorted.
 //
 // Failures throw FileError whose message names the path and the system's reason.
 
@@ -67,6 +70,6 @@ std::string executable_folder();
 // Test seam: makes the next atomic writes fail at one step, as a full disk or a failed rename
 // would. nullopt (the default) turns it off.
 enum class WriteStep { write, rename };
-void inject_write_failure(std::optional<WriteStep> step);
+void inject_write_failure_for_tests(std::optional<WriteStep> step);
 
 }  // namespace grotto::platform

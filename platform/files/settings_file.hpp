@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings file: UTF-8 lines "key = value"; blank lines and lines starting with "#" or ";"
-// are ignored. Values may hold secrets, so no message here ever contains one.
+// are ignored. Values may hold secrets, so no message here ever contains one: errors name the
+// file, the line and the key.
 
 #include <map>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Vectors, quaternions and matrices of the render layer.
+
 #include <cmath>
 
 namespace grotto::platform {

@@ -1,5 +1,73 @@
 #pragma once
 
+// DrawList and Renderer: the GL ES 3.0 drawing of a Scene. DrawList (draw_list.cpp) turns a scene
+// and a view into sorted, batched geometry without GL; Renderer (renderer.cpp) executes it and
+// renders cameras and frames.
+//
+// Draw order. A sorting context holds units: sprite renderers, line renderers, canvases and
+// sorting groups. The root context holds every unit outside a sorting group; a sorting group's
+// subtree (the node itself included) is its own context, drawn as one unit in its parent's
+// context. Units sort by:
+//   1. sorting order, ascending;
+//   2. the unit node's world z, descending (nearer is more negative and draws later; the picture
+//      layer puts layer L at z -L, so larger layers draw in front);
+//   3. tree order (roots in creation order, then depth-first through ordered children).
+// A canvas is one unit: its UI elements (images, raw images, texts, with their outline and shadow
+// copies first) draw in tree order; a nested canvas is part of the outer one; sprites under a
+// canvas are units of the context as usual. There is no near/far clipping, depth test or face
+// culling. A drawable shows in a camera when the bit of its own node's layer is in the camera's
+// culling mask.
+//
+// Masks use the stencil buffer. Sprite masks belong to the context they sit in and affect the
+// sprite renderers of that context (with a custom range only those with back < order <= front).
+// For each run of masked renderers that share one set of affecting masks the stencil is cleared,
+// the mask shapes are written (texels below the cut-off discarded) and the renderers draw where
+// the stencil is 1 (visible inside) or 0 (visible outside). UI masks nest: a mask increments the
+// stencil where it equals its depth, its descendants draw where it equals depth + 1, and the mask
+// shape decrements it again afterwards.
+//
+// Batching: consecutive quads with the same shader state (alpha test, colour write, stencil)
+// share one draw call of up to 8 textures (a texture slot per vertex; RenderStats::draw_calls
+// counts them). GLSL ES 3.00 indexes sampler arrays only with constants, so the sprite shader
+// picks the slot by a binary tree of branches, in variants for 1, 2, 4 and 8 textures. Software
+// GL runs every branch, so a batch whose textures share one size samples a cached texture array
+// holding copies of them instead (one fetch per pixel; a copy is refreshed when a texture's
+// version() changes). Blending is premultiplied (ONE, ONE_MINUS_SRC_ALPHA); only mask shapes use
+// the shader with the alpha test (discard). The ten shader variants are compiled when first used;
+// where the driver hands out program binaries they are kept in "$XDG_CACHE_HOME/grotto/
+// gl-programs/" (else "~/.cache/grotto/gl-programs/"), one file per variant headed by a key of the
+// driver (renderer, version, shading language) and the shader sources; a file with another key,
+// cut or refused by the driver is ignored and written anew.
+//
+// Culling and opaque pictures (DrawList::cull): polygons wholly off the view, colour-only
+// polygons at alpha 0, and colour-only polygons wholly inside an opaque axis-aligned rectangle
+// drawn after them without stencil are left out; an opaque polygon (opaque texture, full alpha)
+// of 256x256 pixels or more draws without blending, and a polygon that large never shares a draw
+// call with another texture.
+//
+// Frame. Renderer::draw_frame: cameras with a target texture render first, by depth, each only
+// when its draw list, view, clear or texture changed; then the screen cameras (the "Main Camera"
+// made by make_main_camera: at (640, 360), size 360, every layer but the capture layer 9) render
+// by depth straight into the window's framebuffer when it keeps the last frame over a swap
+// (FrameTarget::holds_last_frame: the headless surface, or a window whose driver reports a back
+// buffer age of 1), else into the frame target of the drawable's size, which keeps it, copied
+// onto the window's framebuffer whole. Only what changed is drawn: each camera's list of
+// DrawPrims (a hash of state, texture revision and vertices of every polygon, and its box) is
+// compared with the one drawn last. An equal frame is not drawn (FrameReport::drawn false, and the
+// frame loop does not present it); otherwise the polygons outside a longest common run of equal
+// ones, old and new, give the changed rectangles, and when they are few and cover less than half
+// the frame the frame is drawn again inside them only (scissored, same commands, same order: each
+// pixel gets what a whole redraw gives it; tests/platform/render/frame_changes_test.cpp compares
+// the two over a scripted scene). Clears: a camera's colour as it asks, the stencil only when its
+// list uses it; no depth anywhere. invalidate() makes the next frame whole.
+// Renderer::render_now renders one camera at once (enabled or not: capture cameras stay disabled
+// and render on request). A camera does not
+// draw a raw image that shows its own target texture (View::target). A camera views from its
+// node's world position; its rotation turns the view in the x-y plane (a half turn about y
+// mirrors it). screen_to_world maps a drawable pixel through a camera. app/main.cpp installs
+// draw_frame of platform::scene() as the draw hook of the frame loop (marking the window drawn
+// when it drew).
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -130,7 +198,7 @@ class DrawList {
     int count = 0;
     bool clear = false;
     bool culled = false;
-    bool opaque = false;  // hides what it covers
+    bool opaque = false;                   // hides what it covers
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // view units
   };
 

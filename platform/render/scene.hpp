@@ -1,5 +1,19 @@
 #pragma once
 
+// The node tree of the process (platform::scene()), with components, drawn by the renderer.
+//
+// Scene (scene.cpp) owns nodes in slots; a Node is a slot and a generation, so a handle kept past
+// destroy goes stale and every call on it does nothing and answers a neutral value. A node has a
+// name, a parent, ordered children, local position, rotation (a quaternion, set from Euler
+// degrees z, then x, then y about fixed axes), scale of any sign, rect size and pivot (for UI), a
+// render layer 0-31 and an active flag. World = parent world x T*R*S in full 3D. Templates are
+// code builders registered by name (add_template, instantiate).
+//
+// Components are plain structs, at most one of each per node (scene.add<T>(node),
+// scene.get<T>(node)): SpriteRenderer, LineRenderer, SpriteMask, SortingGroup, Canvas, UiImage,
+// UiRawImage, UiText, UiMask, UiEffects, Camera. How they draw and in which order is
+// renderer.hpp's opening comment.
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -17,6 +17,12 @@
 // drawn in front takes the press. A slider that is not interactable ignores the pointer and
 // shows the disabled tint. The controls read the frame's input in the frame-handler phase, so a
 // flow sees the dragged value in the same frame.
+//
+// Controls are held by node in sliders(), not as a scene component, so the node tree stays free
+// of input; the parts follow the rect every frame. The pointer is read by the frame handler that
+// install_sliders adds (app/ and tests install it), mapped through the main camera; the front
+// slider is the one of the higher canvas sorting order, then depth. The state tint goes into the
+// knob's UiImage::tint, which the draw list multiplies into the image's own colour.
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Rich text, layout and glyph atlases (text.cpp): SDL2_ttf with IPA Gothic, glyph atlas pages of
+// 512x512 per size and weight, rich-text tags, wrapping at the rect width (after spaces, around CJK
+// characters), nine alignments.
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,16 @@
 #pragma once
 
+// Bitmap, Texture and Sprite; the PNG/JPEG codec, read-back and blits.
+//
+// Texture (texture.cpp): RGBA8 premultiplied, bilinear, clamped; plain textures upload on first
+// draw and free their CPU copy then unless asked to keep it, render textures (stencil 8, no
+// depth) make their framebuffer on first use; edges are capped by max_render_texture_edge
+// (2048). version() changes with the contents, revision() too except for edit_unused (a glyph
+// written into a free part of an atlas page), opaque() when every alpha is 1. Bitmap is the CPU
+// form (premultiplied, rows from the bottom). image_codec.cpp: PNG encode (straight alpha, top
+// row first) and decode_bitmap, which premultiplies each row of the checked decoder of
+// platform/files into place.
+
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,5 +1,12 @@
 #pragma once
 
+// Cancellation of flows. Cancelling a source resumes nothing: wait::f yields one frame and then
+// checks its token, throwing OperationCancelled, which derives from no std::exception. Ordinary
+// failures are caught as `const std::exception&`; a catch of every failure appears only in the
+// runner (core/uni_col.cpp), the task plumbing (task.cpp) and the loop top (app/main.cpp), which
+// tests/core/catch_all_scan_test.cpp holds. At quit and between tests FrameScheduler::shutdown
+// resumes every waiting flow with the cancellation, so that every frame is freed.
+
 #include <memory>
 
 namespace grotto::platform {

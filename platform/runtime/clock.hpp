@@ -1,5 +1,10 @@
 #pragma once
 
+// The run's clock: local date-time with milliseconds and real time since start. Headless, it
+// starts at the real time or at --clock, stands still within a frame, and each frame after the
+// first is one frame time later. Every time stamp goes through format_time. Stopwatch (behind
+// g::stop_watch) reads the same clock, so elapsed times are repeatable headless.
+
 #include <chrono>
 #include <cstdint>
 #include <optional>

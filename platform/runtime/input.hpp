@@ -1,5 +1,11 @@
 #pragma once
 
+// The input of a frame: InputState (keys down / held / up by name, edges latched within a frame,
+// the pointer in pixels with y up, wheel notches and wheel_scroll at 0.1 a notch, fingers with
+// phases, the first one also the mouse, the frame's typing: text and key presses with
+// auto-repeats in order, the input method's composition), InputScript (--input files), and the
+// key-name table in the one order the game lists keys.
+
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The engine log (standard error), LogCapture for tests, and the "a flow failed" mark that makes
+// the exit status 1.
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// OrderedMap: the insertion-ordered dictionary, for every dictionary whose order reaches a file,
+// a screen or a restore.
+
 #include <algorithm>
 #include <map>
 #include <utility>

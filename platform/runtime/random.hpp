@@ -1,5 +1,9 @@
 #pragma once
 
+// The random generator of the run: one fixed algorithm, so seeded sequences match on every build;
+// seeded by --seed N, else from the clock. Ranges of ints exclude the upper end, float ranges
+// include both.
+
 #include <cstdint>
 
 namespace grotto::platform {

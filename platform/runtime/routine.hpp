@@ -1,5 +1,9 @@
 #pragma once
 
+// Frame-step routines and their host: Routine (co_await next_step, nested co_await child()) and
+// RoutineHost. Routines cannot await flows (the promise refuses it at compile time), and flows
+// cannot be stepped by the host.
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>

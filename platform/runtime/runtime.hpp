@@ -1,5 +1,10 @@
 #pragma once
 
+// The runtime of the process. One thread: platform::Runtime (one per process,
+// platform::runtime(); tests install a fresh headless one with ScopedRuntime) holds the frame
+// scheduler with its routine host, the input of the frame, the clock and the random generator.
+// It needs no SDL: tests call step() frame by frame.
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>

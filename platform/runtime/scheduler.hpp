@@ -20,16 +20,19 @@ struct NextFrame {
   void await_resume() const;
 };
 
-// One frame, in this order:
-//   1. the frame's input is fixed (by the caller, before run_frame), then the routines started in
-//      the input phase step;
-//   2. frame handlers run (the reset watch);
-//   3. flows waiting for this frame resume, in the order they began waiting (a flow that waits
-//      again while resuming waits for the next frame);
-//   4. every other host routine steps once, in start order;
-//   5. late hooks run (the late update: text fields settle their focus, caret and view);
-//   6. draw hooks run, then audio hooks.
-// Pacing (sleep and frame time) belongs to the frame loop driver that calls run_frame.
+// Frame N, in this order (run_frame):
+//   1. the frame's input is fixed by the frame loop (SDL events or the --input script) before
+//      run_frame; then the routines started in the input phase step (the input samplers);
+//   2. frame handlers run (the reset watch of start_sc; the F5 watch of a debug run before it);
+//   3. flows waiting for N resume, in the order they began waiting; a flow that waits again waits
+//      for N+1, and a wait begun in phases 1-2 of N also waits for N+1;
+//   4. every other host routine steps once, in start order; routines started during the frame
+//      (also during this pass) ran their first step inside start and do not step again in N;
+//   5. late hooks run (the late update: text fields take a pending focus and lay out their view);
+//   6. draw hooks run (the renderer draws what changed, or nothing), then audio hooks.
+// Pacing belongs to the frame loop driver that calls run_frame (platform/window): windowed, vsync
+// off, sleep to the next 1/30 s deadline, the measured frame time capped at 1/3 s; headless, no
+// sleep and a frame time of exactly 1.0f/30.
 class FrameScheduler {
  public:
   using Hook = std::function<void()>;

@@ -1,5 +1,6 @@
-// Legacy code pages over iconv: Shift_JIS byte counts for width limits, and decoding of text
-// files of unknown encoding.
+// Legacy code pages over iconv (CP932, EUC-JP, UTF-16LE/BE): Shift_JIS byte lengths for width
+// limits, prefixes and suffixes by byte budget, decode with a replacement text for text files of
+// unknown encoding, and encode.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,6 @@
-// The one locale-free formatter through which numbers become text.
+// The one locale-free formatter through which numbers become text (std::to_chars, never the
+// locale): number_text is the ordinary text form, fixed_text the "F" + n form, grouped_text the
+// "#,0.###" and "{0:#,0}" forms.
 //
 // The ordinary text form: a float in the general format with at most 7 significant digits, a
 // double with at most 15, an int plainly (0.35f "0.35", 5.0f "5", 1/3.0f "0.3333333");

@@ -1,4 +1,6 @@
-// Regular expressions over UTF-8 text (PCRE2, UTF mode, JIT).
+// Regular expressions over UTF-8 text (PCRE2: UTF and UCP, invalid UTF-8 subjects allowed,
+// newline LF, JIT): find, find_all, count, replace_all ("$1", "${1}", "$$"; a "$" naming no group
+// stays as written) and split, which keeps empty pieces.
 //
 // Syntax: Perl-compatible, with "." not matching "\n" (newline is LF), lazy repeats ("*?"),
 // numbered groups, and Unicode-aware "\d", "\w", "\s". A subject text may hold ill-formed

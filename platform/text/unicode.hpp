@@ -1,4 +1,5 @@
-// Case mapping and collation over ICU, independent of the process locale.
+// Case mapping and collation over ICU, independent of the process locale: u_tolower per code
+// point (to_lower) and the root collator (collate).
 #pragma once
 
 #include <string>

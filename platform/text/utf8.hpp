@@ -3,7 +3,8 @@
 // A character is one Unicode code point. A byte that does not start a well-formed sequence
 // (a stray continuation byte, a truncated or overlong sequence, an encoded surrogate) counts
 // as one character of its own, so every function here accepts any bytes and never reads past
-// the end of the text.
+// the end of the text. Non-BMP code points count one. Here: length, the byte offset of an index,
+// cuts (substr, head, tail, at), decode and append of one code point, the chars iteration.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,39 @@
 //
 // Positions are code points: the caret, the selection anchor and the character limit count
 // characters through the one UTF-8 helper, never bytes.
+//
+// A field is no scene component: it belongs to its box, edits the UiText node inside it
+// (text_component, laid out by whoever builds the box) and draws with plain UI images, so the
+// renderer needs nothing new. The selection rects sit under a "Selection" node placed before the
+// text among its siblings (UI draws in tree order); the caret ("Caret") and the composition's
+// underline ("Composition") are children of the text node, drawn over it.
+//
+// Text: read and written as UTF-8; set_text applies the same rules as typing (NUL dropped; line
+// breaks and tabs dropped on one line; CR LF and lone CR become LF; content type standard,
+// integer_number (digits, one leading "-"), alphanumeric (ASCII letters and digits); cut to the
+// limit) and clamps the caret.
+//
+// Editing: a typed character replaces the selection when the type takes it and the limit leaves
+// room; Backspace, Delete, Left/Right, Home/End (text start and end), Up/Down (the line above or
+// below; start or end on one line), Return/KeypadEnter (a line break in multi_line_newline),
+// Shift extends the selection. The text component shows the part that fits: one line scrolls
+// sideways to keep the caret in view, several lines show the lines around the caret. Rich text
+// and wrapping are turned off on the text component.
+//
+// Focus: activate() takes effect at the next late update (not focused before: all text selected,
+// caret at the end); one field is focused at a time (on_deselect on the others). A press on a box
+// focuses it; a press on the focused one places the caret (Shift extends; a drag selects); a
+// press elsewhere deselects; down and up on one box is on_pointer_click. Clicks are mapped through
+// the root "Main Camera" (or text_fields().camera). late_update, on_deselect, on_pointer_down and
+// on_pointer_click are virtual so a field type of the game can extend them.
+//
+// Frame: install_text_fields(runtime) (called by app/main.cpp, and by tests for their runtime)
+// adds a frame handler (pointer and the focused field's typing and composition) and a late hook
+// (activation, then the view). Typed keys stay in the input state, so key samplers see them too.
+// The caret blinks by frames (16 on, 16 off), shown again after every change.
+//
+// Lifetime: a field lives until removed or its box is destroyed (noticed at the next frame or
+// add); share(box) gives a shared_ptr for holders that must see it go.
 
 #include <cstdint>
 #include <memory>

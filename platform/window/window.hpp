@@ -2,6 +2,43 @@
 
 // SDL start-up, the window and its GL ES 3.0 context (windowed or offscreen), the event pump into
 // the input state, read-back of the frame and PNG files, and the frame loop driver.
+//
+// Window: SDL video, a 1280x720 "Grotto" window with a GL ES 3.0 context, 8 bits a colour,
+// stencil 8 and no depth; --headless uses SDL's offscreen driver, a real context with no display
+// on Mesa software GL. A failure to open the window or make the context throws with a message
+// naming the cause. SDL video and the GL driver stay loaded until the process ends (unloading
+// them would leave the driver's own allocations unnamed for the leak checker).
+//
+// pump_events puts SDL events into the InputState: keys by scancode, named as on a US layout from
+// the one table (key_name_for_scancode; key_name_for_sdl maps a key code through its US place),
+// "Mouse0" left, "Mouse1" right, "Mouse2" middle, "Mouse3"/"Mouse4" the side buttons, the pointer
+// in drawable pixels with y up, wheel notches (a flipped wheel's sign undone), fingers in drawable
+// pixels (SDL's mouse events made from touches are switched off: the input state makes the first
+// finger the mouse itself); focus loss releases held keys and cancels fingers; text events, key
+// auto-repeats (typing only, no new press) and the input method's composition for text fields.
+//
+// read_back reads the default framebuffer before the swap (rows top-first, opaque), write_png
+// writes it (SDL2_image), set_mode sets the size or desktop full screen, safe_area and
+// display_resolution answer the display's usable bounds and current mode (headless both are the
+// window), capture_screen writes a PNG of the frame from the frame loop after that frame's draw
+// hooks and before the swap, and run_frame_loop drives the frame order of FrameScheduler.
+//
+// The layers above draw into the frame with platform::runtime().scheduler.add_draw_hook(fn)
+// (called every frame before the read-back and swap; the framebuffer holds what was drawn last,
+// or nothing after a swap when Window::holds_last_frame() is false; a hook that drew calls
+// Window::mark_drawn(), and only a drawn frame is presented; Window::take_redraw_request() is
+// true once after an expose, resize or mode change; Window::current() gives the drawable size)
+// and step audio with add_audio_hook(fn) (after the draw hooks). A read-back of a frame in which
+// nothing was drawn gives the frame drawn last (FrameLoopOptions::redraw draws it again where the
+// window lost it). preload_gl_driver() loads the GL driver on a thread of its own at start-up;
+// the window waits for it. The window sets LP_NUM_THREADS (llvmpipe's threads) unless the user
+// did.
+//
+// Headless (--headless): offscreen video, SDL_AUDIODRIVER=dummy and ALSOFT_DRIVERS=null, the
+// headless clock (from the real time or --clock, exactly 1.0f/30 per frame, still within a
+// frame), no sleeping between frames. With --input FILE the frame's input comes only from the
+// script (SDL events are still pumped so the window can close). Everything a run does is then a
+// function of the command line: the same run gives the same log, files and pixels.
 
 #include <cstdint>
 #include <functional>

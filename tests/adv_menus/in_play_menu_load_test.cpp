@@ -27,7 +27,9 @@ class MenuLoad : public MenuFixture {
   MenuLoad() {
     file_cont::rijndael_g.emplace(block("0123456789abcdef"), block("fedcba9876543210"));
     file_cont::escape_data_set();
-    play_text_menu::photo.main_menu = [this](int load_flag) { return answer_photo(load_flag); };
+    play_text_menu::photo_hooks.main_menu = [this](int load_flag) {
+      return answer_photo(load_flag);
+    };
   }
   ~MenuLoad() override {
     play_text_menu_kiso::hooks = {};

@@ -28,7 +28,7 @@ class OptionScreen : public MenuFixture {
     sound::bgm("タイトル画面", "", 0, 1);
   }
   ~OptionScreen() override {
-    platform::inject_write_failure(std::nullopt);
+    platform::inject_write_failure_for_tests(std::nullopt);
     d::andoro_flag = 0;
     file_cont::rijndael_g.reset();
   }
@@ -173,7 +173,7 @@ TEST_F(OptionScreen, AFailedWriteIsOneErrorLineTheScreenClosesTheValuesStay) {
   auto t = open(screen, 0, 1);
   slider_of(pic("音量", "入力"))->set_value(0.2f);
   frame();
-  platform::inject_write_failure(platform::WriteStep::rename);
+  platform::inject_write_failure_for_tests(platform::WriteStep::rename);
   click(640, 360, "Mouse1");
   EXPECT_LE(frames_until_done(t, 40), 30);
   EXPECT_FALSE(t.failed());

@@ -83,9 +83,9 @@ TEST_F(FilePaths, TextFilesGetOneMarkAndReadWithoutIt) {
 
 TEST_F(FilePaths, FailedWriteIsLoggedAndKeepsTheOldFile) {
   ASSERT_TRUE(FILE_OUTPUT("s/save.txt", "good save"));
-  platform::inject_write_failure(platform::WriteStep::rename);
+  platform::inject_write_failure_for_tests(platform::WriteStep::rename);
   EXPECT_FALSE(FILE_OUTPUT("s/save.txt", "new save"));
-  platform::inject_write_failure(std::nullopt);
+  platform::inject_write_failure_for_tests(std::nullopt);
   EXPECT_EQ(GET_TEXT_FILE("s/save.txt"), "good save");
   EXPECT_EQ(log.count_containing("ファイルエラー" + data / "s/save.txt" + " "), 1u);
   EXPECT_EQ(log.count_containing("(<color=red>"), 1u);

@@ -149,9 +149,9 @@ TEST_F(GlobalRecord, UnreadableFileIsKeptAsideBesideAFreshRecord) {
   // When it cannot be kept aside, the record runs on defaults and leaves the file alone.
   const platform::Bytes garbage(80, 0x3C);
   platform::write_file_atomic(path, garbage);
-  save::detail::inject_keep_aside_failure(true);
+  save::detail::inject_keep_aside_failure_for_tests(true);
   save_g::main_load_syori();
-  save::detail::inject_keep_aside_failure(false);
+  save::detail::inject_keep_aside_failure_for_tests(false);
   EXPECT_EQ(save::g.data("save_nasi_flag"), "1");
   save::g.save_syori();
   EXPECT_EQ(platform::read_file(path), garbage);

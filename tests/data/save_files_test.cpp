@@ -16,8 +16,8 @@ namespace {
 class SaveFiles : public testing::DataTest {
  protected:
   void TearDown() override {
-    platform::inject_write_failure(std::nullopt);
-    detail::inject_keep_aside_failure(false);
+    platform::inject_write_failure_for_tests(std::nullopt);
+    detail::inject_keep_aside_failure_for_tests(false);
     kakikomi_kinsi.clear();
     DataTest::TearDown();
   }
@@ -67,7 +67,7 @@ TEST_F(SaveFiles, UnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
   const std::string path = root.path() + "/savefile/g.kvsm";
   const platform::Bytes garbage(48, 0x77);
   platform::write_file_atomic(path, garbage);
-  detail::inject_keep_aside_failure(true);
+  detail::inject_keep_aside_failure_for_tests(true);
   EXPECT_EQ(load_syori("savefile/g.kvsm"), "");
   save_syori("savefile/g.kvsm", "defaults");
   EXPECT_EQ(platform::read_file(path), garbage);
@@ -77,9 +77,9 @@ TEST_F(SaveFiles, UnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
 TEST_F(SaveFiles, FailedWriteKeepsTheOldFileAndReachesTheCaller) {
   save_syori("savefile/w.kvsm", "old");
   for (auto step : {platform::WriteStep::write, platform::WriteStep::rename}) {
-    platform::inject_write_failure(step);
+    platform::inject_write_failure_for_tests(step);
     EXPECT_THROW(save_syori("savefile/w.kvsm", "new"), platform::FileError);
-    platform::inject_write_failure(std::nullopt);
+    platform::inject_write_failure_for_tests(std::nullopt);
     EXPECT_EQ(load_syori("savefile/w.kvsm"), "old");
   }
   EXPECT_EQ(files_in("savefile"), (std::vector<std::string>{"w.kvsm"}));

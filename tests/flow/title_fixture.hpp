@@ -33,12 +33,12 @@ class TitleFixture : public ChoiceFixture {
     g::anmaku_kouksen_HOZON = -1;
     pic_effect::anmaku_list.clear();
     op_sentaku::hooks = {};
-    title::hooks = {};
+    title::sub_flows_for_tests = {};
   }
   ~TitleFixture() override {
     stop();
     op_sentaku::hooks = {};
-    title::hooks = {};
+    title::sub_flows_for_tests = {};
   }
 
   // Ends the flow under test as a soft reset does: its waits see the cancellation.

@@ -43,7 +43,7 @@ platform::Task<void> record_play(main_play_syori* play, Started* s) {
 class TitleScreen : public TitleFixture {
  protected:
   TitleScreen() {
-    title::hooks.main_play = [this](main_play_syori& p) { return record_play(&p, &started); };
+    title::sub_flows_for_tests.main_play = [this](main_play_syori& p) { return record_play(&p, &started); };
   }
   ~TitleScreen() override { stop(); }
 
@@ -148,7 +148,7 @@ TEST_F(TitleScreen, LayoutOfTheMenuBandTheEntriesTheArtAndTheVersion) {
 
 TEST_F(TitleScreen, AResultWithoutMenuIsIgnoredAndTheTitleKeepsWaiting) {
   int flows = 0;
-  title::hooks.load = [&flows](save_sentaku&) {
+  title::sub_flows_for_tests.load = [&flows](save_sentaku&) {
     ++flows;
     return []() -> platform::Task<void> { co_return; }();
   };
@@ -257,7 +257,7 @@ platform::Task<void> fake_load(save_sentaku* load, std::vector<int>* seen, int l
 
 TEST_F(TitleScreen, ContinueCancelledLeavesTheTitleAndItsMusicAsTheyWere) {
   std::vector<int> seen;
-  title::hooks.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 0); };
+  title::sub_flows_for_tests.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 0); };
   open();
   click_box("メニュー＿つづきから");
   ASSERT_TRUE(until([&] { return !seen.empty(); }));
@@ -272,7 +272,7 @@ TEST_F(TitleScreen, ContinueCancelledLeavesTheTitleAndItsMusicAsTheyWere) {
 
 TEST_F(TitleScreen, ContinueLoadedPlaysTheLoadedRecordAndRedrawsTheTitle) {
   std::vector<int> seen;
-  title::hooks.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 1); };
+  title::sub_flows_for_tests.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 1); };
   open();
   click_box("メニュー＿つづきから");
   ASSERT_TRUE(until([&] { return started.calls == 1; }));
@@ -291,13 +291,13 @@ TEST_F(TitleScreen, ContinueLoadedPlaysTheLoadedRecordAndRedrawsTheTitle) {
 
 TEST_F(TitleScreen, OptionsOpenFromTheTitleAndTheOtherMenuMayAskForARedraw) {
   std::vector<std::string> option;
-  title::hooks.option = [&option](play_text_option_menu& m) {
+  title::sub_flows_for_tests.option = [&option](play_text_option_menu& m) {
     option = {m.pic_name_kiso, std::to_string(m.layer_no_kiso - pic_get().max_layer()),
               std::to_string(m.titile_OK_flag), std::to_string(m.voice_NO_flag)};
     return []() -> platform::Task<void> { co_return; }();
   };
   int others = 0;
-  title::hooks.sonota = [&others](title& t) {
+  title::sub_flows_for_tests.sonota = [&others](title& t) {
     EXPECT_EQ(t.sonota_hazimekara, 0);
     t.sonota_hazimekara = ++others == 2 ? 1 : 0;  // the second time it asks for a redraw
     return []() -> platform::Task<void> { co_return; }();
@@ -324,14 +324,14 @@ TEST_F(TitleScreen, OptionsOpenFromTheTitleAndTheOtherMenuMayAskForARedraw) {
 TEST_F(TitleScreen, AFailingSubFlowIsLoggedFailsTheRunAndTheTitleKeepsWaiting) {
   platform::LogCapture log;
   std::vector<int> seen;
-  title::hooks.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 1); };
-  title::hooks.main_play = [](main_play_syori&) {
+  title::sub_flows_for_tests.load = [&seen](save_sentaku& l) { return fake_load(&l, &seen, 1); };
+  title::sub_flows_for_tests.main_play = [](main_play_syori&) {
     return []() -> platform::Task<void> {
       co_await wait::f();
       throw std::runtime_error("壊れたセーブ");
     }();
   };
-  title::hooks.option = [](play_text_option_menu&) {
+  title::sub_flows_for_tests.option = [](play_text_option_menu&) {
     return []() -> platform::Task<void> {
       throw std::runtime_error("オプションの失敗");
       co_return;
@@ -356,7 +356,7 @@ TEST_F(TitleScreen, AFailingSubFlowIsLoggedFailsTheRunAndTheTitleKeepsWaiting) {
 
 TEST_F(TitleScreen, ACancellationGoesThroughTheTitle) {
   platform::LogCapture log;
-  title::hooks.option = [](play_text_option_menu&) {
+  title::sub_flows_for_tests.option = [](play_text_option_menu&) {
     return []() -> platform::Task<void> {
       co_await wait::f();
       throw platform::OperationCancelled{};

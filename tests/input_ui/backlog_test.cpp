@@ -255,10 +255,10 @@ TEST_F(Backlog, OnAndroidTheCancelButtonClosesItAndGoesWithIt) {
   struct android {
     android() {
       d::andoro_flag = 1;
-      pic::hooks.click_box_list_ko = key_get::click_box_list_ko;
+      pic::extras_hooks.click_box_list_ko = key_get::click_box_list_ko;
     }
     ~android() {
-      pic::hooks = {};
+      pic::extras_hooks = {};
       d::andoro_flag = 0;
     }
   } on_android;

@@ -12,7 +12,7 @@ using platform::Vec2;
 
 class Extras : public testing::CaptureFixture {
  protected:
-  ~Extras() override { pic::hooks = {}; }
+  ~Extras() override { pic::extras_hooks = {}; }
   static std::string trail(int n) { return "ざんぞおおおmover_" + std::to_string(n); }
 };
 
@@ -122,7 +122,7 @@ TEST_F(Extras, TheZoomContainer) {
 }
 
 TEST_F(Extras, TheCancelButtonsGeometryAndClickBox) {
-  pic::hooks.click_box_list_ko = [] {
+  pic::extras_hooks.click_box_list_ko = [] {
     auto box = std::make_shared<sub::str_dic>();
     (*box)["配列NO"] = "";
     return box;

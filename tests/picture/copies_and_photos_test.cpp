@@ -131,20 +131,20 @@ TEST_F(Copies, RepeatedPhotosReuseTheCopyCamerasTexture) {
 }
 
 TEST_F(Copies, AFailedWriteIsLoggedAndLeavesNoFile) {
-  platform::inject_write_failure(platform::WriteStep::rename);
+  platform::inject_write_failure_for_tests(platform::WriteStep::rename);
   d::d_data_list.clear();
   pic::copy_screen_photo({"left"}, folder.string() + "/fail", 50);
-  platform::inject_write_failure(std::nullopt);
+  platform::inject_write_failure_for_tests(std::nullopt);
   EXPECT_EQ(lines_containing("コピーエラー"), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder / "fail.png"));
   expect_layers_back();
   // The ready-texture form passes file errors on.
   platform::Bitmap b(4, 2);
   auto tex = platform::Texture::from_bitmap(b, true);
-  platform::inject_write_failure(platform::WriteStep::write);
+  platform::inject_write_failure_for_tests(platform::WriteStep::write);
   EXPECT_THROW(pic::copy_screen_photo_gamen_screen(*tex, folder.string() + "/t"),
                platform::FileError);
-  platform::inject_write_failure(std::nullopt);
+  platform::inject_write_failure_for_tests(std::nullopt);
   pic::copy_screen_photo_gamen_screen(*tex, folder.string() + "/t");
   EXPECT_EQ(png(folder / "t.png").width, 4);
 }

@@ -22,7 +22,8 @@ class PictureFixture : public CoreFixture {
     d::debag_flag = 1;
     d::iee_flag = 1;  // debug lines go to d::d_data_list
     add_picture("asset/pic/picture/blanck", 100, 100, {0, 0, 0, 0});
-    picture::asset_load_hook = [this](const std::string& path) -> std::optional<asseting::asset> {
+    picture::asset_load_for_tests =
+        [this](const std::string& path) -> std::optional<asseting::asset> {
       loads[path] += 1;
       auto it = files.find(path);
       if (it == files.end()) return std::nullopt;
@@ -31,7 +32,7 @@ class PictureFixture : public CoreFixture {
   }
   ~PictureFixture() override {
     clear_pictures();
-    picture::asset_load_hook = nullptr;
+    picture::asset_load_for_tests = nullptr;
   }
 
   static void clear_pictures() {

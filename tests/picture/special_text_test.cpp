@@ -22,7 +22,7 @@ class SpecialText : public TimedFixture {
  protected:
   SpecialText() {
     add_picture("asset/pic/picture/click_square_blanck", 100, 100, {0, 0, 0, 0});
-    picture::tokusyu_text_size_hook = [](const std::string& name) {
+    picture::tokusyu_text_size_for_tests = [](const std::string& name) {
       const auto* e = picture::pic_cach_list.find(name);
       const auto* t = e ? platform::scene().get<platform::UiText>(e->pic_obj_childe) : nullptr;
       const float chars = t ? static_cast<float>(platform::utf8::length(t->text)) : 0;
@@ -30,7 +30,7 @@ class SpecialText : public TimedFixture {
       return platform::Vec2{10 * chars * s.x / 100, 24 * s.y / 100};
     };
   }
-  ~SpecialText() override { picture::tokusyu_text_size_hook = nullptr; }
+  ~SpecialText() override { picture::tokusyu_text_size_for_tests = nullptr; }
 
   static tokusyu_text_data parsed(const std::string& text) {
     tokusyu_text_data d(0);

@@ -34,7 +34,7 @@ class StagingFixture : public ScriptFixture {
         p[0] = p[1] = p[2] = p[3] = 255;
       }
     png = platform::encode_png(white);
-    picture::asset_load_hook = [this](const std::string&) -> std::optional<asseting::asset> {
+    picture::asset_load_for_tests = [this](const std::string&) -> std::optional<asseting::asset> {
       return asseting::asset{png, "png"};
     };
     kiroku = {};
@@ -51,7 +51,7 @@ class StagingFixture : public ScriptFixture {
   }
   ~StagingFixture() override {
     clear_pictures();
-    picture::asset_load_hook = nullptr;
+    picture::asset_load_for_tests = nullptr;
     adv_menu_photo::hooks = {};
   }
 

@@ -11,46 +11,27 @@
 
 #include "tools/gen_content/anime_pictures.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
+
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 
 namespace {
 
-struct Rgba {
-  Uint8 r, g, b, a;
-};
-
 // The colour of a pixel of cell `cell` at (x, y) from the cell's top-left corner.
 using CellPainter = std::function<Rgba(int cell, float x, float y)>;
 
+// A sheet of columns x rows cells of cell_size pixels, painted cell by cell.
 bool write_sheet(const std::string& path, int columns, int rows, int cell_size,
                  const CellPainter& paint) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (ec) return false;
-  const int w = columns * cell_size, h = rows * cell_size;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return false;
-  for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < w; ++x) {
-      int cell = (y / cell_size) * columns + x / cell_size;
-      Rgba p = paint(cell, x % cell_size + 0.5f, y % cell_size + 0.5f);
-      Uint8 rgba[4] = {p.r, p.g, p.b, p.a};
-      std::copy(rgba, rgba + 4, row + x * 4);
-    }
-  }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
+  return write_png(path, columns * cell_size, rows * cell_size, [&](int x, int y) {
+    int cell = (y / cell_size) * columns + x / cell_size;
+    return paint(cell, x % cell_size + 0.5f, y % cell_size + 0.5f);
+  });
 }
 
 Uint8 byte(float v) {

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 
@@ -24,14 +24,6 @@ constexpr Rgba kInk{60, 50, 40, 255};
 constexpr Rgba kLips{190, 70, 70, 255};
 constexpr Rgba kCheek{255, 110, 160, 255};
 constexpr Rgba kSleeve{70, 100, 160, 255};
-
-bool in_rect(int x, int y, int x0, int y0, int w, int h) {
-  return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-}
-
-float dist(int x, int y, float cx, float cy) {
-  return std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-}
 
 // Eyes of one cell at (50, 76) and (78, 76): open discs, then lids of decreasing opening.
 Rgba eye(int x, int y, int cell) {

@@ -10,21 +10,15 @@
 
 #include "tools/gen_content/data_pictures.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <vector>
+
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 
 namespace {
-
-struct Rgba {
-  Uint8 r, g, b, a;
-};
 
 // A picture as a plain pixel buffer, top row first.
 class Canvas {
@@ -48,22 +42,9 @@ class Canvas {
   void disc(float cx, float cy, float r, Rgba c) { ring(cx, cy, 0, r, c); }
 
   bool save(const std::string& path) const {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (ec) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    for (int y = 0; y < h_; ++y) {
-      auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-      for (int x = 0; x < w_; ++x) {
-        const Rgba& p = pixels_[static_cast<std::size_t>(y * w_ + x)];
-        Uint8 rgba[4] = {p.r, p.g, p.b, p.a};
-        std::copy(rgba, rgba + 4, row + x * 4);
-      }
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    return write_png(path, w_, h_, [this](int x, int y) {
+      return pixels_[static_cast<std::size_t>(y * w_ + x)];
+    });
   }
 
  private:

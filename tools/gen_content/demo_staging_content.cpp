@@ -14,22 +14,15 @@
 
 #include "tools/gen_content/demo_staging_content.hpp"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "tools/gen_content/picture_content.hpp"
-#include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 Uint8 mix(int a, int b, double t) {
   return static_cast<Uint8>(std::lround(a + (b - a) * std::clamp(t, 0.0, 1.0)));
@@ -80,10 +73,6 @@ double tone(double t, double length, double hz) {
   if (t < 0 || t >= length) return 0;
   double env = std::min(1.0, t / 0.02) * std::min(1.0, (length - t) / 0.05);
   return env * std::sin(2 * kPi * hz * t);
-}
-
-double midi_hz(int note) {
-  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
 
 // A stereo loop: one note per step over a held chord rounded to whole cycles per loop.
@@ -173,12 +162,7 @@ bool write_demo_staging_content(const std::string& out) {
                         {"asset/pic/picture/demo/street.png", 1280, 720, street}})) {
     return false;
   }
-  struct Item {
-    const char* path;
-    std::vector<float> samples;
-    int channels;
-  };
-  const std::vector<Item> items = {
+  const std::vector<SoundItem> items = {
       {"asset/sound/music/demo_town.ogg",
        melody(4.0, 0.25, {67, 71, 74, 71, 72, 76, 74, 71, 67, 69, 71, 74, 72, 71, 69, 67},
               {43, 50, 59}, 0.25, 0.2),
@@ -191,15 +175,7 @@ bool write_demo_staging_content(const std::string& out) {
       {"asset/sound/voice/demo/line2.ogg", vowels({{500, 1900}, {500, 850}, {800, 1200}}), 1},
       {"asset/sound/voice/demo/breath.ogg", filtered_noise(2.0, 0.05, 0.6, false, true), 1},
   };
-  for (const Item& item : items) {
-    std::string path = out + "/" + item.path;
-    if (!write_sound(path, item.samples, item.channels)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(),
-                   sf_strerror(nullptr));
-      return false;
-    }
-  }
-  return true;
+  return write_sounds(out, items);
 }
 
 }  // namespace gen_content

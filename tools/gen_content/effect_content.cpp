@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 

@@ -1,5 +1,6 @@
-// gen_content: writes the project's generated pictures and sounds under OUT_DIR, the same bytes
-// on every run (no clock, no random seed).
+// gen_content: writes the project's generated pictures and sounds under OUT_DIR, the same pictures
+// and samples on every run (no clock, no random seed; PNG and WAV files are the same bytes, while
+// libsndfile gives each Ogg stream a serial number of its own).
 //
 //   gen_content OUT_DIR
 //
@@ -19,13 +20,10 @@
 // and the further standing-picture parts and bodies of tatie_pictures.cpp
 // and the title art and the tap icon of title_content.cpp
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <sndfile.h>
-
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
+#include "tools/gen_content/content_writers.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/demo_staging_content.hpp"
 #include "tools/gen_content/effect_content.hpp"
@@ -39,56 +37,29 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool make_parent(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  return !ec;
-}
-
-bool write_checkerboard(const std::string& path) {
-  constexpr int size = 64;
+gen_content::Rgba checkerboard(int x, int y) {
   constexpr int square = 8;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  for (int y = 0; y < size; ++y) {
-    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < size; ++x) {
-      bool light = ((x / square) + (y / square)) % 2 == 0;
-      Uint8 rgba[4] = {static_cast<Uint8>(light ? 220 : 30), static_cast<Uint8>(light ? 220 : 40),
-                       static_cast<Uint8>(light ? 220 : 110), 255};
-      std::copy(rgba, rgba + 4, row + x * 4);
-    }
-  }
-  bool ok = make_parent(path) && IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
+  bool light = ((x / square) + (y / square)) % 2 == 0;
+  return {static_cast<Uint8>(light ? 220 : 30), static_cast<Uint8>(light ? 220 : 40),
+          static_cast<Uint8>(light ? 220 : 110), 255};
 }
 
-bool write_click(const std::string& path) {
-  constexpr int rate = 44100;
-  constexpr int frames = rate * 60 / 1000;
-  std::vector<short> samples(frames);
+// 60 ms of a decaying 1.5 kHz tone, whole 16-bit sample values.
+std::vector<float> click() {
+  constexpr int frames = gen_content::kRate * 60 / 1000;
+  std::vector<float> samples(frames);
   for (int i = 0; i < frames; ++i) {
-    double t = static_cast<double>(i) / rate;
+    double t = static_cast<double>(i) / gen_content::kRate;
     double envelope = std::exp(-t * 80.0);
-    samples[i] =
-        static_cast<short>(std::lround(12000.0 * envelope * std::sin(2 * M_PI * 1500 * t)));
+    samples[i] = static_cast<float>(
+        std::lround(12000.0 * envelope * std::sin(2 * M_PI * 1500 * t)) / 32767.0);
   }
-  SF_INFO info{};
-  info.samplerate = rate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  if (!make_parent(path)) return false;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) return false;
-  bool ok = sf_writef_short(file, samples.data(), frames) == frames;
-  return sf_close(file) == 0 && ok;
+  return samples;
 }
 
 }  // namespace
@@ -99,18 +70,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string out = argv[1];
-  struct Item {
-    const char* path;
-    bool (*write)(const std::string&);
-  };
-  for (Item item : {Item{"asset/pic/test/check.png", write_checkerboard},
-                    Item{"asset/sound/se/click.wav", write_click}}) {
-    std::string path = out + "/" + item.path;
-    if (!item.write(path)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-      return 1;
-    }
-  }
+  if (!gen_content::write_pngs(out, {{"asset/pic/test/check.png", 64, 64, checkerboard}})) return 1;
+  if (!gen_content::write_sounds(out, {{"asset/sound/se/click.wav", click(), 1}})) return 1;
   if (!gen_content::write_sound_content(out)) return 1;
   if (!gen_content::write_picture_content(out)) return 1;
   if (!gen_content::write_widget_content(out)) return 1;

@@ -13,37 +13,11 @@
 
 #include "tools/gen_content/picture_content.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 
 namespace gen_content {
-
-bool write_png(const std::string& path, int w, int h, const Painter& paint) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (ec) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < w; ++x) {
-      Rgba c = paint(x, y);
-      row[x * 4 + 0] = c.r;
-      row[x * 4 + 1] = c.g;
-      row[x * 4 + 2] = c.b;
-      row[x * 4 + 3] = c.a;
-    }
-  }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
-}
 
 namespace {
 
@@ -93,17 +67,6 @@ Painter rimmed(Rgba fill, Rgba rim) {
 }
 
 }  // namespace
-
-bool write_pngs(const std::string& out, const std::vector<PngItem>& items) {
-  for (const PngItem& item : items) {
-    std::string path = out + "/" + item.path;
-    if (!write_png(path, item.w, item.h, item.paint)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-      return false;
-    }
-  }
-  return true;
-}
 
 bool write_picture_content(const std::string& out) {
   const std::vector<PngItem> items = {

@@ -17,43 +17,13 @@
 
 #include "tools/gen_content/sound_content.hpp"
 
-#include <sndfile.h>
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace gen_content {
 
-bool write_sound(const std::string& path, const std::vector<float>& samples, int channels) {
-  const bool ogg = path.ends_with(".ogg");
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  if (ec) return false;
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = channels;
-  info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) return false;
-  if (ogg) {
-    double quality = 0.4;
-    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  }
-  const sf_count_t frames = static_cast<sf_count_t>(samples.size() / channels);
-  const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
-  return sf_close(file) == 0 && ok;
-}
-
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-double midi_hz(int note) {
-  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
-}
 
 // A note with a short attack and an exponential release that reaches silence at its end, so a
 // loop made of whole notes joins without a click.
@@ -153,12 +123,7 @@ std::vector<float> vowel(double f1, double f2, double f3) {
 }  // namespace
 
 bool write_sound_content(const std::string& out) {
-  struct Item {
-    const char* path;
-    std::vector<float> samples;
-    int channels;
-  };
-  const std::vector<Item> items = {
+  const std::vector<SoundItem> items = {
       {"asset/sound/music/title.ogg",
        loop_music(4.0, 0.25, {60, 64, 67, 72, 67, 64, 60, 64, 65, 69, 72, 77, 72, 69, 65, 67},
                   {36, 43, 52}, 1.5, 0.15, 0.3),
@@ -199,15 +164,7 @@ bool write_sound_content(const std::string& out) {
       {"asset/sound/voice/e.ogg", vowel(500, 1900, 2500), 1},
       {"asset/sound/voice/o.ogg", vowel(500, 850, 2500), 1},
   };
-  for (const Item& item : items) {
-    const std::string path = out + "/" + item.path;
-    if (!write_sound(path, item.samples, item.channels)) {
-      std::fprintf(stderr, "gen_content: cannot write %s: %s\n", path.c_str(),
-                   sf_strerror(nullptr));
-      return false;
-    }
-  }
-  return true;
+  return write_sounds(out, items);
 }
 
 }  // namespace gen_content

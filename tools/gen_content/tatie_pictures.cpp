@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 
@@ -24,14 +24,6 @@ constexpr Rgba kLips{190, 80, 80, 255};
 constexpr Rgba kSkin{246, 214, 186, 255};
 constexpr Rgba kBow{250, 215, 230, 255};
 constexpr Rgba kHat{90, 60, 40, 255};
-
-float dist(int x, int y, float cx, float cy) {
-  return std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-}
-
-bool in_rect(int x, int y, int x0, int y0, int w, int h) {
-  return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-}
 
 // The face layers share the eyes' places of the body pictures: (98, 115) and (142, 115).
 Rgba girl_smile(int x, int y) {

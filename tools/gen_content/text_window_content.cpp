@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/gen_content/picture_content.hpp"
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 

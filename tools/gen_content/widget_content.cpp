@@ -5,18 +5,14 @@
 
 #include "tools/gen_content/widget_content.hpp"
 
-#include <sndfile.h>
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <vector>
+
+#include "tools/gen_content/content_writers.hpp"
 
 namespace gen_content {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSeconds = 4.0;
 
 // A frequency rounded to whole cycles per loop, so the loop point joins without a click.
@@ -50,28 +46,7 @@ std::vector<float> widget_loop() {
 }  // namespace
 
 bool write_widget_content(const std::string& out) {
-  const std::string path = out + "/asset/sound/music/widgets.ogg";
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 2;
-  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-  SNDFILE* file = ec ? nullptr : sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) {
-    std::fprintf(stderr, "gen_content: cannot write %s\n", path.c_str());
-    return false;
-  }
-  double quality = 0.4;
-  sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-  std::vector<float> samples = widget_loop();
-  const auto frames = static_cast<sf_count_t>(samples.size() / 2);
-  bool ok = sf_writef_float(file, samples.data(), frames) == frames;
-  if (sf_close(file) != 0 || !ok) {
-    std::fprintf(stderr, "gen_content: cannot write %s\n", path.c_str());
-    return false;
-  }
-  return true;
+  return write_sounds(out, {{"asset/sound/music/widgets.ogg", widget_loop(), 2}});
 }
 
 }  // namespace gen_content

@@ -3,7 +3,7 @@
 // value lists, skill names and the part-text grammar of standing pictures.
 
 #include "core/str.hpp"
-#include "data/derived/play_text_com.hpp"
+#include "data/derived/play_text_com_get_str_pic_data.hpp"
 #include "tests/data/derived/build_fixture.hpp"
 
 namespace grotto {

@@ -16,7 +16,7 @@ Bytes bytes_of(std::string_view s) {
 
 class AtomicWrite : public ::testing::TestWithParam<WriteStep> {
  protected:
-  void TearDown() override { inject_write_failure(std::nullopt); }
+  void TearDown() override { inject_write_failure_for_tests(std::nullopt); }
 };
 
 TEST_P(AtomicWrite, FailureLeavesOldFileAndNoTemporary) {
@@ -25,9 +25,9 @@ TEST_P(AtomicWrite, FailureLeavesOldFileAndNoTemporary) {
   Bytes old = bytes_of(std::string_view("old save\0with a zero byte", 25));
   write_file_atomic(path, old);
 
-  inject_write_failure(GetParam());
+  inject_write_failure_for_tests(GetParam());
   EXPECT_THROW(write_file_atomic(path, bytes_of("new, longer save text")), FileError);
-  inject_write_failure(std::nullopt);
+  inject_write_failure_for_tests(std::nullopt);
 
   EXPECT_EQ(read_file(path), old);
   EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"save.dat"});

@@ -1,4 +1,4 @@
-#include "data/play_text_com.hpp"
+#include "data/play_text_com_layout.hpp"
 
 #include "data/c_temp.hpp"
 
