@@ -2,6 +2,7 @@
 
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
+#include "battle/rules/battele_syori.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
@@ -53,6 +54,8 @@ void install_hooks() {
   // The battle database and then the derived picture tables, after the chain loaded the tables.
   start_sc::hooks.DB_tuika = [] { DB_tuika::DB_syoki_data(); };
   start_sc::hooks.DB_tuika_temp = [] { DB_tuika_temp::DB_syoki_data(); };
+  // The battle database's script check compiles with the battle rules' compiler.
+  DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
   // The soft reset clears every picture that is not flagged to stay.
   start_sc::hooks.all_end = picture::all_end;
   // The records of data/ that ask the picture layer: sizes and a character's part animations.

@@ -1,20 +1,27 @@
 // The battle rules on the demo tables: one power and one damage calculation of a card played in
-// a step with three statuses and four skills (goal: 10 µs or less), and one six-step turn's
-// set-up of both sides' step slots and modifiers followed by the enemy's four passes over eight
-// folders (goal: 0.1 ms or less).
+// a step with three statuses and four skills (goal: 10 µs or less), one six-step turn's set-up
+// of both sides' step slots and modifiers followed by the enemy's four passes over eight
+// folders (goal: 0.1 ms or less), every demo battle action's script substituted and compiled
+// together with a generated nested script of 2,000 commands (goal: 5 ms or less), and 10,000
+// presentation commands written and read back (goal: 10 ms or less).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_ai.hpp"
+#include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
+#include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
+#include "core/str.hpp"
+#include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 
@@ -106,5 +113,124 @@ void BM_TurnSetUpAndEnemyChoice(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TurnSetUpAndEnemyChoice)->Unit(benchmark::kMicrosecond);
+
+// The demo battle actions as the table build stores them: normalised, set references expanded,
+// with their default and overriding variables.
+struct stored_action {
+  std::string script;
+  sub::str_dic hensu;
+};
+
+std::vector<stored_action> demo_actions() {
+  load_tables();
+  DB_tuika::sentou_SET_dic = {};
+  for (int i = 0; i < db::db_data_sum.at("戦闘行動_セット"); ++i) {
+    std::string text = db::data("戦闘行動_セット", i, "内容");
+    DB_tuika::syori_naiyou_hosei_str(text);
+    DB_tuika::sentou_SET_dic[db::data("戦闘行動_セット", i, "名義")] = text;
+  }
+  std::vector<stored_action> out;
+  for (int i = 0; i < db::db_data_sum.at("戦闘行動"); ++i) {
+    stored_action a;
+    a.script = db::data("戦闘行動", i, "通常処理");
+    DB_tuika::syori_naiyou_hosei_str(a.script);
+    a.script = DB_tuika::sentou_syori_SET_yobidasi(a.script);
+    for (const char* column : {"デフォルト変数", "上書きする変数"}) {
+      for (std::string item : str::hairetu(db::data("戦闘行動", i, column), "！！", 0, 0)) {
+        if (!item.empty()) {
+          a.hensu[str::kiridasi.front_true(item, "！")] = str::kiridasi.back_true(item, "！");
+        }
+      }
+    }
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+// Written commands in blocks nested four deep (IF with an else-part, a counted loop, a target
+// loop with a break), each block holding plain commands, until there are `count` of them.
+std::string nested_script(int count) {
+  std::string out;
+  int written = 0;
+  auto add = [&](const std::string& command) {
+    out += "＄" + command;
+    ++written;
+  };
+  while (written < count) {
+    add("IF＆条件＆｛");
+    add("FOR＿3＆｛");
+    add("キャラ移動＿-25_0＆秒0.2");
+    add("IF＆止まる＆｛");
+    add("FOR終了");
+    add("｝ELSE｛");
+    add("FOR＿対象＆｛");
+    add("状態異常更新＆対象");
+    add("GOTOEND＿中");
+    add("｝");
+    add("｝");
+    add("SE＿決定_小");
+    add("｝");
+    add("｝ELSE｛");
+    add("GOTO＿外");
+    add("｝");
+    add("GOTOEND＿外");
+  }
+  return out;
+}
+
+void BM_CompileDemoScriptsAndANestedOne(benchmark::State& state) {
+  const std::vector<stored_action> actions = demo_actions();
+  const std::string nested = nested_script(2000);
+  for (auto _ : state) {
+    std::size_t commands = 0;
+    for (const stored_action& a : actions) {
+      std::string text = a.script;
+      for (int pass = 0; pass < 30; ++pass) {
+        std::string next = battele_syori::syori_str_tikan(
+            a.hensu, battele_syori::syori_str_yobi_yobidasi(a.hensu, text));
+        if (next == text) break;
+        text = std::move(next);
+      }
+      commands += battele_syori::syori_kouka_data_get(text).syori_list.size();
+    }
+    commands += battele_syori::syori_kouka_data_get(nested).syori_list.size();
+    benchmark::DoNotOptimize(commands);
+  }
+}
+BENCHMARK(BM_CompileDemoScriptsAndANestedOne)->Unit(benchmark::kMillisecond);
+
+void BM_WriteAndReadTenThousandCommands(benchmark::State& state) {
+  load_tables();
+  battele bt;
+  for (int zinei : {0, 1}) {
+    auto c = std::make_shared<chara>();
+    c->sentou_iti = zinei;
+    c->zinei = zinei;
+    c->status.max_hp = 30;
+    bt.chara_data_list.push_back(c);
+  }
+  battele_print_bunki& w = *bt.pt_bunki;
+  for (auto _ : state) {
+    w.ensyutu_log.clear();
+    for (int i = 0; i < 1000; ++i) {
+      w.motion("攻撃", i % 2, i, "モーション＿攻撃＆スキップ＠武器振り上げ～納刀", 0);
+      w.anime("斬撃", 0, 1, i, "＆拡大＠2");
+      w.hp_henkou(*bt.get_chara(1), 30, 25, 0.5f);
+      w.chara_msg_damegi(1, "-5", "255_0_0");
+      w.chara_idou_soutai(0, -25, 0, 0.2f, 0, "");
+      w.chara_idou_aite(0, 1, 1, 0.3f, 0.1f, "20");
+      w.SE("決定", 0.1f, "");
+      w.chara_color(1, "255_0_0", 0.3f, 0);
+      w.waits(0.25f);
+      w.waits(0);
+    }
+    std::size_t fields = 0;
+    for (const std::string& line : w.ensyutu_log) {
+      fields += cls::battele::ensyutu_data(line).data_dic.size();
+    }
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_WriteAndReadTenThousandCommands)->Unit(benchmark::kMillisecond);
 
 }  // namespace

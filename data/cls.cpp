@@ -1,6 +1,6 @@
 #include "data/cls.hpp"
 
-#include "core/str.hpp"
+#include <string_view>
 
 namespace grotto::cls {
 
@@ -58,13 +58,38 @@ std::string one_koudou_zyoukyou::set_hensu_STR(const std::string& dic_titile,
 }
 
 ensyutu_data::ensyutu_data(const std::string& oomoto) : oomoto_str(oomoto) {
-  title = str::kiridasi.front_true(oomoto, "＄");
-  str::tikan_true(title, "＃", "");
-  data_str = str::kiridasi.back_true(oomoto, "＄");
-  for (const std::string& piece : str::hairetu(data_str, "＆＄", 0, 0)) {
-    std::string key = str::kiridasi.front_true(piece, "＄");
-    std::string value = str::kiridasi.back_true(piece, "＄");
-    if (!data_dic.contains(key)) data_dic[key] = value;
+  // Plain searches: the battle reads every command of every log, so no pattern split here.
+  static const std::string dollar = "＄";
+  static const std::string field = "＆＄";
+  const std::size_t cut = oomoto.find(dollar);
+  static const std::string sharp = "＃";
+  title = oomoto.substr(0, cut);
+  for (std::size_t at = title.find(sharp); at != std::string::npos; at = title.find(sharp, at)) {
+    title.erase(at, sharp.size());
+  }
+  // Everything after the first "＄": nothing for a line without one, which so has no fields.
+  if (cut != std::string::npos) data_str = oomoto.substr(cut + dollar.size());
+  std::size_t pieces = 1;
+  for (std::size_t at = data_str.find(field); at != std::string::npos;
+       at = data_str.find(field, at + field.size())) {
+    ++pieces;
+  }
+  data_dic.reserve(pieces);
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = data_str.find(field, begin);
+    const std::string_view piece =
+        std::string_view(data_str).substr(begin, end == std::string::npos ? end : end - begin);
+    const std::size_t at = piece.find(dollar);
+    const std::size_t before = data_dic.size();
+    std::string& value =
+        data_dic[std::string(at == std::string_view::npos ? piece : piece.substr(0, at))];
+    // The first occurrence of a key wins: only a new entry takes the value.
+    if (data_dic.size() != before) {
+      value = at == std::string_view::npos ? piece : piece.substr(at + dollar.size());
+    }
+    if (end == std::string::npos) break;
+    begin = end + field.size();
   }
 }
 

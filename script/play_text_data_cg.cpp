@@ -10,7 +10,7 @@
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
-#include "script/adv_old_cg_check.hpp"
+#include "script/adv_old_cg_check_kiso.hpp"
 #include "script/play_text_data_haikei.hpp"
 
 namespace grotto {
@@ -22,7 +22,7 @@ inline const std::string eturan_flag = "閲覧室フラグ";
 
 void sasie_kaihou_com(play_text_data&, play_text_data::syori_body&,
                       const play_text_data::command& c) {
-  const std::string& mae = adv_old_cg_check::cg_check_flag_mae;
+  const std::string& mae = adv_old_cg_check_kiso::cg_check_flag_mae;
   std::string mark = mae + hikisu1(c) + mae;
   std::string flags = save::g.data(eturan_flag);
   if (str::check(flags, mark)) return;

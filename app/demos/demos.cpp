@@ -63,6 +63,8 @@ void register_all() {
   add({"text", "message window, backlog, warning pop-up, title frame, standalone message",
        text_demo});
   add({"andoro", "the phone build's tap notice before the title, then the title", andoro_demo});
+  add({"gallery", "the illustration gallery: thumbnails, locked ones dark, the picture viewer",
+       gallery_demo});
   add({"hinagata", "the template list: three framed entries, a hover cursor, decide, close",
        hinagata_demo});
   add({"file_chooser", "the file chooser over a demo tree: folders first, pages, sorts, path row",

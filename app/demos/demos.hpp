@@ -84,6 +84,10 @@ platform::Task<void> text_demo();
 // stay, and the curtain falls; then the title.
 platform::Task<void> andoro_demo();
 
+// The illustration gallery over the data folder's global record and its picture viewer, opened
+// again after it closes.
+platform::Task<void> gallery_demo();
+
 // The template list screen: its three samples framed on one row, the cursor frame following the
 // pointer, a decision written to the debug log, a right click closing it.
 platform::Task<void> hinagata_demo();

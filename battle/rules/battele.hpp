@@ -4,11 +4,12 @@
 // combatant list, the script variables of the battle and of the turn, the battle's seeded random
 // sequence and the service objects every other battle class reaches through it.
 //
-// Here it is the record with its fields in their order and creation values, and get_chara. The
-// battle screen pt, the log writer pt_bunki and the processing services bt_syori belong to the
-// presentation and the effect scripts and stay none until those exist; the combatant builder
-// syoki_chara is made with the battle. The battle points into itself (syoki_chara.bt), so it is
-// neither copied nor moved: callers hold it by pointer (std::make_shared<battele>()).
+// Here it is the record with its fields in their order and creation values, get_chara and
+// log_touroku. Creation makes the battle screen pt (battele_print_base::make, "00戦闘ピクチャ"
+// on the highest layer in use + 10), the processing services bt_syori, the log writer pt_bunki
+// (bound to the screen) and the combatant builder syoki_chara, in that order. The services
+// point back into the battle, so it is neither copied nor moved: callers hold it by pointer
+// (std::make_shared<battele>()) or keep it in place.
 
 #include <memory>
 #include <optional>
@@ -22,19 +23,22 @@
 
 namespace grotto {
 
-class battele_print;        // the battle screen (battle presentation)
-class battele_print_bunki;  // the presentation log writer (battle presentation)
+class battele_print_base;   // the battle screen (its drawing part is the presentation's)
+class battele_print_bunki;  // the presentation log writer
 class battele_syori;        // the battle processing services (effect scripts)
 
 class battele {
  public:
   battele();
+  ~battele();
   battele(const battele&) = delete;
   battele& operator=(const battele&) = delete;
 
   // The combatant at battle position sentou_iti. Throws std::out_of_range for a position that
   // was never registered.
   std::shared_ptr<cls::battele::chara> get_chara(int sentou_iti) const;
+  // Appends the commands of a played log, in order, under the current turn.
+  void log_touroku(const std::vector<std::string>& ensyutu_log);
 
   std::vector<int> kobetu_yami_gazi_syoki_suti = {0, 0};  // starting dark gauge per side
   int syouri_zinei = -1;                                  // winner side; -1 none yet
@@ -57,7 +61,7 @@ class battele {
   std::vector<std::string> data_str_zinei = {"", ""};
   std::vector<std::shared_ptr<cls::battele::chara>> chara_data_list;  // index = battle position
   platform::OrderedMap<int, std::vector<int>> zinei_chara_list;       // side -> its positions
-  std::shared_ptr<battele_print> pt;
+  std::shared_ptr<battele_print_base> pt;
   std::shared_ptr<battele_print_bunki> pt_bunki;
   battele_syoki_data syoki_chara;
   std::shared_ptr<battele_syori> bt_syori;

@@ -69,10 +69,12 @@ TEST(BattleRecords, StagingLine) {
   EXPECT_EQ(line.get_data("単独"), "単独");
   EXPECT_EQ(line.get_data("無い"), "");
 
+  // A line without "＄" is all title and has no fields but the empty key.
   cls::battele::ensyutu_data bare("待つ");
   EXPECT_EQ(bare.title, "待つ");
-  EXPECT_EQ(bare.data_str, "待つ");
-  EXPECT_EQ(bare.get_data("待つ"), "待つ");
+  EXPECT_EQ(bare.data_str, "");
+  EXPECT_EQ(bare.get_data("待つ"), "");
+  EXPECT_EQ(bare.data_dic.keys(), std::vector<std::string>{""});
 }
 
 TEST(BattleRecords, Defaults) {

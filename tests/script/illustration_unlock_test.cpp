@@ -10,7 +10,7 @@
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "picture/pic.hpp"
-#include "script/adv_old_cg_check.hpp"
+#include "script/adv_old_cg_check_kiso.hpp"
 #include "staging_fixture.hpp"
 
 namespace grotto {
@@ -35,7 +35,7 @@ TEST_F(IllustrationUnlock, TwiceMarksOnceAndWritesOnce) {
 TEST_F(IllustrationUnlock, NamesInsideLongerNamesAreToldApart) {
   ASSERT_TRUE(run("＄挿絵開放＿cg10＄挿絵開放＿cg1"));
   EXPECT_EQ(flags(), "＃閲覧CGcg10＃閲覧CG＃閲覧CGcg1＃閲覧CG");
-  const std::string& mark = adv_old_cg_check::cg_check_flag_mae;
+  const std::string& mark = adv_old_cg_check_kiso::cg_check_flag_mae;
   EXPECT_NE(flags().find(mark + "cg1" + mark), std::string::npos);
   EXPECT_EQ(flags().find(mark + "cg2" + mark), std::string::npos);
 }

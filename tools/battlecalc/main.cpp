@@ -14,12 +14,24 @@
 //       the set-up of one turn between the two classes with the battle seed N: both sides' step
 //       modifiers and hidden steps, then the enemy's step cards after each of its four passes and
 //       the number of draws taken from the seeded sequence
+//   battlecalc compile ENTRY|FILE
+//       an effect script compiled: the variables of the battle action ENTRY ("戦闘行動": its
+//       defaults, then its overriding ones) or a script FILE (normalised and its set references
+//       expanded as the table build does), the script after substitution, one line per command
+//       (index, name, argument, the jump target it jumps to, the one it closes or defines, its
+//       text; a debug build's "エラー" mark on the first command of an unbalanced script) and
+//       the jump table
+//   battlecalc log FILE
+//       a presentation log, one command a line: each command's title and fields, then the log
+//       played by an executor on a headless runtime (a battle without pictures, so only the
+//       waits take time), with the frame in which each wait ends and the frame of the end
 //
 // Every command reads the built-in tables (the build's staged resources by default, as
 // gamedata does; --resources DIR for others), builds the battle database as start-up does and
-// prints the same bytes on every run. Exit status 0 on success, 1 for an unknown class, card or
-// status, 2 on a bad command line.
+// prints the same bytes on every run. Exit status 0 on success, 1 for an unknown class, card,
+// status, entry or file (or a log that does not finish), 2 on a bad command line.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -33,11 +45,16 @@
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_ai.hpp"
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
+#include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
+#include "core/g.hpp"
 #include "core/game_settings.hpp"
+#include "core/str.hpp"
+#include "core/sub.hpp"
 #include "data/c_temp.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -56,7 +73,9 @@ int usage() {
       "usage: battlecalc chara CLASS [--resources DIR]\n"
       "       battlecalc power CARD [--class C] [--step N] [--vs C] [--vs-card CARD]\n"
       "                  [--status NAME:LV]... [--resources DIR]\n"
-      "       battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S] [--resources DIR]\n",
+      "       battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S] [--resources DIR]\n"
+      "       battlecalc compile ENTRY|FILE [--resources DIR]\n"
+      "       battlecalc log FILE [--resources DIR]\n",
       stderr);
   return 2;
 }
@@ -113,19 +132,24 @@ std::string colour_text(platform::Color c) {
          platform::number_text(c.b) + " " + platform::number_text(c.a);
 }
 
-// Loads the tables and builds the battle database with a data folder of its own (the build
-// reads or writes "language.ini" there), which is removed again.
-void load_tables() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
-  struct Removed {
-    std::string path;
-    ~Removed() {
-      std::error_code ec;
-      std::filesystem::remove_all(path, ec);
-    }
-  } folder{pattern};
-  platform::runtime().data_folder = pattern;
+// A data folder of the tool's own for the whole run (the build reads or writes "language.ini"
+// there, a debug run writes its log there), removed at the end.
+struct DataFolder {
+  std::string path;
+  DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "battlecalc-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+    path = pattern;
+  }
+  ~DataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+// Loads the tables and builds the battle database in the data folder.
+void load_tables(const DataFolder& folder) {
+  platform::runtime().data_folder = folder.path;
   c_temp::get_load_adoress();
   file_cont::escape_data_set();
   db::DB_ALL_GET_ODSTART();
@@ -338,6 +362,131 @@ int turn_command(const Options& o) {
   return 0;
 }
 
+//---------------------------------------------------------------------------------------------
+// [SECTION] compile
+//---------------------------------------------------------------------------------------------
+
+std::string or_dash(const std::string& text) {
+  return text.empty() ? "-" : text;
+}
+
+// Spare calls, then variables, until a pass changes nothing (at most 30 passes), as a run does.
+std::string substitute(const sub::str_dic& hensu, std::string text) {
+  for (int pass = 0; pass < 30; ++pass) {
+    std::string next =
+        battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
+    if (next == text) break;
+    text = std::move(next);
+  }
+  return text;
+}
+
+int compile_command(const Options& o) {
+  if (o.args.size() != 1 || o.step || o.seed || o.steps || !o.klass.empty() || !o.vs.empty() ||
+      !o.vs_card.empty() || !o.title.empty() || !o.statuses.empty()) {
+    return usage();
+  }
+  const std::string& what = o.args[0];
+  std::string script;
+  sub::str_dic hensu;
+  if (const auto* entry = DB_tuika::sentou_syori_dic.find(what)) {
+    // An entry with its default variables, then its overriding ones.
+    script = entry->main_syori;
+    b_c::hensu_dic_setting(hensu, entry->kihon_hensu, 0);
+    b_c::hensu_dic_setting(hensu, entry->uwagaki_hensu, 1);
+  } else if (platform::is_file(what)) {
+    // A script as a table cell holds it: normalised, its set references expanded.
+    script = platform::read_text(what);
+    DB_tuika::syori_naiyou_hosei_str(script);
+    script = DB_tuika::sentou_syori_SET_yobidasi(script);
+  } else {
+    throw Unknown("no battle action or file " + what);
+  }
+  for (const auto& [name, value] : hensu) {
+    std::printf("variable\t%s\t%s\n", name.c_str(), value.c_str());
+  }
+  script = substitute(hensu, script);
+  std::printf("script\t%s\n", script.c_str());
+  // The block check marks an unbalanced script, as a debug build does.
+  d::debag_flag = 1;
+  const cls::battele_syori_NAIYOU compiled = battele_syori::syori_kouka_data_get(script);
+  d::debag_flag = 0;
+  for (std::size_t i = 0; i < compiled.syori_list.size(); ++i) {
+    const auto& c = compiled.syori_list[i];
+    std::printf("%zu\t%s\t%s\tgoto %s\tend %s\t%s\n", i, c.titile.c_str(),
+                or_dash(c.sub_titile).c_str(), or_dash(c.GOTO_type).c_str(),
+                or_dash(c.GOTO_END_type).c_str(), c.moto_str.c_str());
+  }
+  for (const auto& [name, iti] : compiled.GOTO_END_iti_dic) {
+    std::printf("jump\t%s\t%d\n", name.c_str(), iti);
+  }
+  return 0;
+}
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] log
+//---------------------------------------------------------------------------------------------
+
+bool is_wait(const std::string& title) {
+  return title == "ウェイト" || title == "完全ウェイト" || title == "任意ウェイト";
+}
+
+int log_command(const Options& o) {
+  if (o.args.size() != 1 || o.step || o.seed || o.steps || !o.klass.empty() || !o.vs.empty() ||
+      !o.vs_card.empty() || !o.title.empty() || !o.statuses.empty()) {
+    return usage();
+  }
+  if (!platform::is_file(o.args[0])) throw Unknown("no log file " + o.args[0]);
+  std::vector<std::string> lines;
+  std::string text = platform::read_text(o.args[0]);
+  str::kaigyou(text);
+  for (std::string& line : str::hairetu(text, "\n", 0, 0)) {
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const cls::battele::ensyutu_data one(lines[i]);
+    std::printf("command\t%zu\t%s\n", i, one.title.c_str());
+    for (const auto& [key, value] : one.data_dic) {
+      if (!key.empty()) std::printf("\t%s\t%s\n", key.c_str(), value.c_str());
+    }
+  }
+
+  // The log on an executor of a battle without pictures, frame by frame on the fixed clock.
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  g::main_mono = &rt.host();
+  g::flame_time = platform::Clock::headless_frame_time;  // every frame lasts 1/30 s
+  battele bt;
+  auto zikkou = std::make_shared<battele_print_logzikkou_bunki>();
+  zikkou->pt = bt.pt.get();
+  zikkou->set_log(lines);
+  platform::Task<void> run = zikkou->main();
+  std::size_t reported = 0;
+  auto report = [&] {
+    const std::size_t done =
+        std::min(lines.size(), static_cast<std::size_t>(std::max(0, zikkou->now_ensyutu_iti)));
+    for (; reported < done; ++reported) {
+      const cls::battele::ensyutu_data one(lines[reported]);
+      if (is_wait(one.title)) {
+        std::printf("wait\t%zu\t%s\tends in frame %llu\n", reported, one.title.c_str(),
+                    static_cast<unsigned long long>(rt.scheduler.frame()));
+      }
+    }
+  };
+  constexpr int kFrameLimit = 30 * 60 * 10;  // ten minutes of battle time
+  report();
+  for (int frame = 0; zikkou->move_END_flag == 0 && frame < kFrameLimit; ++frame) {
+    rt.step();
+    report();
+  }
+  if (zikkou->move_END_flag == 0) {
+    std::printf("unfinished after %d frames\n", kFrameLimit);
+    return 1;
+  }
+  std::printf("finished\tframe %llu\n", static_cast<unsigned long long>(rt.scheduler.frame()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -375,13 +524,21 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (command != "chara" && command != "power" && command != "turn") return usage();
+  if (command != "chara" && command != "power" && command != "turn" && command != "compile" &&
+      command != "log") {
+    return usage();
+  }
   // Only the tool's own output reaches standard output; the engine log is not needed.
   platform::log().set_sink([](platform::LogLevel, std::string_view) {});
   try {
-    load_tables();
+    DataFolder folder;
+    // The effect scripts compile with the rules' compiler (the build's check, and compile).
+    DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
+    load_tables(folder);
     if (command == "chara") return chara_command(o);
     if (command == "power") return power_command(o);
+    if (command == "compile") return compile_command(o);
+    if (command == "log") return log_command(o);
     return turn_command(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battlecalc: %s\n", e.what());

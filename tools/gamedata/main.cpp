@@ -12,7 +12,9 @@
 //       tables, as start-up does, and prints the size of every map they made and every error line
 //       of the debug log they wrote ("error" + tab + message); a build that stops prints its
 //       error the same way and exits 1. The data folder (where "language.ini" is read or
-//       written) defaults to a temporary one that is removed afterwards.
+//       written) defaults to a temporary one that is removed afterwards. The effect scripts are
+//       compiled with the battle rules' compiler, so an unbalanced one is named in a line
+//       "｛｝エラー：" + table + "vs " + row.
 //
 // The built-in resources default to the staged tree of the build (../../app/resources beside this
 // tool), the settings to the build's StreamingAssets/grotto.ini. Exit status 0 on success, 1 when
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/rules/battele_syori.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
@@ -140,6 +143,7 @@ int run_builds(std::string data_dir) {
   platform::runtime().data_folder = data_dir;
   c_temp::get_load_adoress();
   d::debag_flag = 1;
+  DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
   std::vector<std::string> errors;
   platform::log().set_sink([&errors](platform::LogLevel level, std::string_view line) {
     if (level == platform::LogLevel::error) errors.push_back(log_message(line));

@@ -19,6 +19,7 @@
 // and the demo scene's backgrounds, music, effects and voices of demo_staging_content.cpp
 // and the further standing-picture parts and bodies of tatie_pictures.cpp
 // and the title art and the tap icon of title_content.cpp
+// and the gallery's illustrations of gallery_pictures.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/camera_content.hpp"
@@ -27,6 +28,7 @@
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/demo_staging_content.hpp"
 #include "tools/gen_content/effect_content.hpp"
+#include "tools/gen_content/gallery_pictures.hpp"
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
@@ -85,5 +87,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_demo_staging_content(out)) return 1;
   if (!gen_content::write_tatie_pictures(out)) return 1;
   if (!gen_content::write_title_content(out)) return 1;
+  if (!gen_content::write_gallery_pictures(out)) return 1;
   return 0;
 }

@@ -4,6 +4,11 @@
 // asset/sound/music/title.ogg   4 s loop, C major arpeggio over a steady pad
 // asset/sound/music/cave.ogg    4 s loop, low A minor drone with a slow pulse
 // asset/sound/music/battle.ogg  4 s loop, fast E minor ostinato
+// asset/sound/music/tutorial_select.ogg  4 s loop, calm G major steps (the tutorial battles)
+// asset/sound/music/goblin.ogg  4 s loop, bouncing D minor figure (the goblin battle)
+// asset/sound/music/mock_battle.ogg  4 s loop, brisk A major drill (the mock battles)
+// asset/sound/music/shota_awake.ogg  4 s loop, driving C minor line (the last battle)
+// asset/sound/music/shota_awake_up.ogg  4 s loop, the same line twice as fast, an octave up
 // asset/sound/se/cursor.wav     40 ms tick at 2 kHz
 // asset/sound/se/page.wav       150 ms falling sweep
 // asset/sound/se/decide.wav     two rising tones, 160 ms
@@ -133,6 +138,24 @@ bool write_sound_content(const std::string& out) {
       {"asset/sound/music/battle.ogg",
        loop_music(4.0, 0.125, {52, 52, 55, 52, 59, 52, 57, 55, 52, 52, 55, 52, 62, 59, 57, 55},
                   {40, 47, 52}, 8.0, 0.4, 0.15),
+       2},
+      {"asset/sound/music/tutorial_select.ogg",
+       loop_music(4.0, 0.5, {67, 71, 74, 71, 72, 76, 74, 71}, {43, 50, 55}, 2.0, 0.25, 0.25), 2},
+      {"asset/sound/music/goblin.ogg",
+       loop_music(4.0, 0.25, {62, 65, 62, 69, 62, 65, 67, 64, 62, 65, 62, 70, 69, 67, 65, 64},
+                  {38, 45, 50}, 6.0, 0.35, 0.15),
+       2},
+      {"asset/sound/music/mock_battle.ogg",
+       loop_music(4.0, 0.125, {57, 61, 64, 61, 57, 61, 64, 69, 57, 61, 64, 61, 62, 64, 66, 68},
+                  {45, 52, 57}, 7.0, 0.35, 0.15),
+       2},
+      {"asset/sound/music/shota_awake.ogg",
+       loop_music(4.0, 0.25, {60, 63, 67, 63, 60, 63, 68, 67, 60, 63, 67, 72, 70, 68, 67, 63},
+                  {36, 43, 48}, 5.0, 0.4, 0.2),
+       2},
+      {"asset/sound/music/shota_awake_up.ogg",
+       loop_music(4.0, 0.125, {72, 75, 79, 75, 72, 75, 80, 79, 72, 75, 79, 84, 82, 80, 79, 75},
+                  {48, 55, 60}, 8.0, 0.4, 0.2),
        2},
       {"asset/sound/se/cursor.wav", sweep(0.04, 2000, 2000, 0.5, false), 1},
       {"asset/sound/se/page.wav", sweep(0.15, 1800, 400, 0.4, false), 1},

@@ -1,5 +1,6 @@
 // The battlecalc tool on the built content: a class's combatant, a card's power and damage with
-// their modifiers, one turn's set-up and the enemy's passes repeated byte for byte, and the
+// their modifiers, one turn's set-up and the enemy's passes repeated byte for byte, a battle
+// action's compiled script, a presentation log played with the frames its waits end in, and the
 // failures.
 
 #include <gtest/gtest.h>
@@ -75,6 +76,55 @@ TEST(BattlecalcCommands, TurnRepeatsByteForByte) {
       << tutorial.out;
   EXPECT_NE(tutorial.out.find("side 1\t魔導士\tmodifiers\t0 0\thidden steps\t-\n"),
             std::string::npos);
+}
+
+TEST(BattlecalcCommands, CompilePrintsTheSubstitutedScriptTheListingAndTheJumps) {
+  ToolRun run = battlecalc("compile 基本移動処理");
+  ASSERT_EQ(run.status, 0);
+  for (const char* line :
+       {"variable\t歩数\t2", "1\tIF\t-\tgoto ごご＿TO_0\tend -\tIF＆跳ぶ＆｛",
+        "3\t｝ELSE｛\t-\tgoto ごご＿TO_0_ELSE_END\tend ごご＿TO_0\t｝ELSE｛",
+        "7\tキャラ移動\t-25_0\tgoto -\tend -\tキャラ移動＿-25_0＆秒0.2",
+        "10\tGOTO\tFOR変数_0_break\tgoto FOR変数_0_break\tend -\t＄GOTO＿FOR変数_0_break",
+        "16\tFOR終了判定\tFOR変数_0\tgoto -\tend -\t＄FOR終了判定＿FOR変数_0＆終了2",
+        "22\tFOR対象リストコピー\tFOR変数_1\tgoto -\tend -\t＄FOR対象リストコピー＿FOR変数_1",
+        "25\tGOTO\t移動終わり\tgoto 移動終わり\tend -\tGOTO＿移動終わり",
+        "37\tモーション\t基本立ち\tgoto -\tend -\tモーション＿基本立ち",  // the set's commands
+        "jump\tFOR変数_0＿戻り\t6", "jump\t移動終わり\t35"}) {
+    EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("\nscript\t＄表情＿基本表情＄IF＆跳ぶ＆｛＄キャラ移動＿0_0＆秒0.4"),
+            std::string::npos);
+  // A script file; an unbalanced one is marked on its first command.
+  const std::string fixtures =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/tests/battle/rules/fixtures/";
+  ToolRun file = battlecalc("compile " + fixtures + "unbalanced.txt");
+  ASSERT_EQ(file.status, 0);
+  EXPECT_TRUE(has_line(file.out, "0\tIF\t-\tgoto エラー\tend -\tIF＆a＆｛")) << file.out;
+  EXPECT_EQ(battlecalc("compile 無い行動").status, 1);
+}
+
+TEST(BattlecalcCommands, LogPrintsCommandsAndTheFramesTheWaitsEndIn) {
+  const std::string log =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/tests/battle/rules/fixtures/waits.log";
+  ToolRun run = battlecalc("log " + log);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "command\t0\t\n\t拘束\t0\n"
+            "command\t1\tSE\n\t名前\t決定\n"
+            "command\t2\tウェイト\n"
+            "command\t3\t任意ウェイト\n\t秒\t0.5\n"
+            "command\t4\tキャラカラー\n\t位置\t0\n\tカラー\t255_0_0\n\t秒\t0.3\n"
+            "command\t5\t任意ウェイト\n\t秒\t1\n"
+            "command\t6\t完全ウェイト\n"
+            "command\t7\tレイヤー全員戻す\n"
+            "wait\t2\tウェイト\tends in frame 0\n"
+            "wait\t3\t任意ウェイト\tends in frame 16\n"
+            "wait\t5\t任意ウェイト\tends in frame 46\n"
+            "wait\t6\t完全ウェイト\tends in frame 46\n"
+            "finished\tframe 46\n");
+  EXPECT_EQ(battlecalc("log /nonexistent.log").status, 1);
+  EXPECT_EQ(battlecalc("log").status, 2);
 }
 
 TEST(BattlecalcCommands, Failures) {

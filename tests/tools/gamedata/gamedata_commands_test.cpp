@@ -1,10 +1,12 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
 // created and then renewed at every run, an overwritten global file kept aside, a save file
-// deciphered, both table builds with their counts and a missing table, and the failures.
+// deciphered, both table builds with their counts, a missing table and an unbalanced effect
+// script, and the failures.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -95,6 +97,23 @@ TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {
   EXPECT_EQ(value_of(missing.out, "error"), "DBテーブルがありません「カード」");
   EXPECT_EQ(value_of(missing.out, "card_db_dic"), "<none>");
   EXPECT_EQ(gamedata("build extra").status, 2);
+}
+
+TEST(GamedataCommands, BuildNamesAnUnbalancedScript) {
+  grotto::testing::TempFolder resources;
+  std::filesystem::path staged =
+      std::filesystem::path(GAMEDATA_EXE).parent_path() / "../../app/resources";
+  std::filesystem::copy(staged, resources.path(), std::filesystem::copy_options::recursive);
+  // The staged battle actions with one more row whose then-part is never closed.
+  const std::string table = resources.path() + "/asset/db/戦闘行動.csv";
+  std::string text = grotto::platform::read_text(table);
+  text += "\n壊れた行動,,,＄IF＆a＆{＄ウェイト＿1";
+  std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
+  ToolRun run = gamedata("build --resources " + resources.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(value_of(run.out, "errors"), "1") << run.out;
+  EXPECT_NE(run.out.find("\nerror\t｛｝エラー：戦闘行動vs 壊れた行動\n"), std::string::npos)
+      << run.out;
 }
 
 }  // namespace
