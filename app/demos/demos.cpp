@@ -69,6 +69,10 @@ void register_all() {
        qr_demo});
   add({"qr_camera", "the QR scan screen over the --camera-frames camera, the text in view logged",
        qr_camera_demo});
+  add({"hinagata", "the template list: three framed entries, a hover cursor, decide, close",
+       hinagata_demo});
+  add({"file_chooser", "the file chooser over a demo tree: folders first, pages, sorts, path row",
+       file_chooser_demo});
 }
 
 }  // namespace grotto::demos

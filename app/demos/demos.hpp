@@ -95,5 +95,12 @@ platform::Task<void> qr_demo();
 // The QR camera screen over the camera of --camera-frames: the frames behind a cross-hair, the
 // text in view logged, the close button.
 platform::Task<void> qr_camera_demo();
+// The template list screen: its three samples framed on one row, the cursor frame following the
+// pointer, a decision written to the debug log, a right click closing it.
+platform::Task<void> hinagata_demo();
+
+// The template file chooser over a demo tree it lays in "play_data/": folders first, pages of
+// ten, sorts by name and by time both ways, a folder opened and left by the path row.
+platform::Task<void> file_chooser_demo();
 
 }  // namespace grotto::demos
