@@ -17,7 +17,8 @@ struct CommandLine {
   bool headless = false;
   std::uint64_t frames = 0;  // 0: run until the window closes
   std::string data_dir;      // the local data folder
-  bool data_dir_given = false;  // --data-dir was given (else data_dir is the default)
+  // --data-dir was given (else data_dir is the default).
+  bool data_dir_given = false;
   bool debug = false;
   std::string input;       // scripted input file
   std::string screenshot;  // PNG of the last frame

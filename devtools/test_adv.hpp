@@ -28,12 +28,12 @@ class test_adv {
   struct chara_row {
     std::string name;
     std::string folder;
-    std::string zibun;       // "自分いいんちょ"
-    std::string aite;        // "相手いいんちょ"
-    std::string support1;    // "相手いいんちょ_サポート1"
-    std::string support2;    // "相手いいんちょ_サポート2"
-    std::string slave1;      // "スレイブ1"
-    std::string slave2;      // "スレイブ2"
+    std::string zibun;     // "自分いいんちょ"
+    std::string aite;      // "相手いいんちょ"
+    std::string support1;  // "相手いいんちょ_サポート1"
+    std::string support2;  // "相手いいんちょ_サポート2"
+    std::string slave1;    // "スレイブ1"
+    std::string slave2;    // "スレイブ2"
   };
   // One entry of the scene list: the label shown and the file key inside the character folder.
   struct scene_entry {
@@ -57,7 +57,8 @@ class test_adv {
   sentakusi tst基本sentaku();
   // A chooser titled `titile` over `names` (the character names when empty), 1 x 7, clicks only;
   // the chosen name lands in sentaku_krkka ("" while it is open).
-  static platform::Task<void> sentaku_iintyo(std::string titile, std::vector<std::string> names = {});
+  static platform::Task<void> sentaku_iintyo(std::string titile,
+                                             std::vector<std::string> names = {});
   // Gathers every file of "./aaafol/" (made when missing) into "./しゅつりょく.csv", one record
   // each: key (the name up to ".txt"), two empty fields, the text between double quotes with each
   // double quote doubled.

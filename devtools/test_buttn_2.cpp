@@ -52,7 +52,8 @@ platform::TextureRef test_buttn_2::resource_texture(const std::string& path) {
   std::optional<std::string> file = tree.find(path);
   if (!file) throw std::runtime_error("no built-in texture \"" + path + "\"");
   std::string error;
-  std::optional<platform::Bitmap> bitmap = platform::decode_bitmap(platform::read_file(*file), &error);
+  std::optional<platform::Bitmap> bitmap =
+      platform::decode_bitmap(platform::read_file(*file), &error);
   if (!bitmap) throw std::runtime_error("\"" + path + "\" is no picture: " + error);
   return platform::Texture::from_bitmap(std::move(*bitmap));
 }

@@ -104,8 +104,8 @@ TEST_F(DevRun, CollectsTheFolderIntoTheTableAndQuits) {
 }
 
 TEST_F(DevRun, TheSpeechDriverStartsTheConfiguredProgramFourTimesInOrder) {
-  std::string settings = platform::read_text(std::string(std::getenv("GROTTO_SOURCE_DIR")) +
-                                             "/content/grotto.ini");
+  std::string settings =
+      platform::read_text(std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/grotto.ini");
   const std::string empty = "speech_program =\n";
   ASSERT_NE(settings.find(empty), std::string::npos);
   settings.replace(settings.find(empty), empty.size(),
@@ -119,27 +119,31 @@ TEST_F(DevRun, TheSpeechDriverStartsTheConfiguredProgramFourTimesInOrder) {
             0)
       << output();
   unsetenv("GROTTO_SPEECH_STUB_LOG");
-  EXPECT_EQ(testing::speech_starts(starts),
-            (std::vector<std::string>{testing::speak_start, "1 [/close]", "0",
-                                      testing::speak_start}));
+  EXPECT_EQ(
+      testing::speech_starts(starts),
+      (std::vector<std::string>{testing::speak_start, "1 [/close]", "0", testing::speak_start}));
 }
 
 TEST_F(DevRun, TheScenarioTestScreenPlaysAListedSceneAndComesBack) {
   // X (cancel) on the character list changes nothing; then ミドリ, then the first scene, whose
-  // two texts are tapped through until the scene list is offered again.
+  // two texts are tapped through until the scene list is offered again; then a listed scene that
+  // is not written, after which the list comes back once more.
   const fs::path script = input(
       "20 key X down\n"
       "box PLAY_TEXT選択項目＿1_クリック\n"
       "+10 box PLAY_TEXT選択項目＿0_クリック\n"
       "+20 tap until box PLAY_TEXT選択項目＿24_クリック every 20 at 640 100\n"
+      "+5 box PLAY_TEXT選択項目＿2_クリック\n"
+      "+20 tap until box PLAY_TEXT選択項目＿24_クリック every 20 at 640 100\n"
       "+5 quit\n");
-  ASSERT_EQ(run("--debug --dev test_adv --input " + script.string() + " --screenshot " +
-                (dir / "list.png").string() + data_dir()),
-            0)
-      << output();
+  ASSERT_EQ(run("--debug --dev test_adv --input " + script.string() + data_dir()), 0) << output();
   EXPECT_EQ(lines_with("じっこーーー"), 1u);
-  EXPECT_GE(lines_with("asset/text/midori/00_00_hajimari.txt"), 1u) << output();
-  EXPECT_EQ(lines_with("シーン呼び出し先がない"), 0u);
+  EXPECT_GE(lines_with("読み込みテキスト:// The scenario test screen's scene 00_00 (はじまり) of "
+                       "ミドリ's route"),
+            1u)
+      << output();
+  EXPECT_EQ(lines_with("シーン呼び出し先がない！：asset/text/midori/00_02_doukutuhe.txt"), 1u);
+  EXPECT_EQ(lines_with("シーン呼び出し先がない"), 1u);
 }
 
 TEST_F(DevRun, TheDebugButtonsWriteTheirLinesPerClick) {

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/d.hpp"
-#include "devtools/test_button.hpp"
 #include "devtools/test_buttn_2.hpp"
+#include "devtools/test_button.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/texture.hpp"
@@ -53,7 +53,8 @@ class DebugButtons : public ConverterFixture {
     platform::Bitmap b(w, h);
     const std::vector<std::uint8_t> bytes = platform::encode_png(b);
     std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 };
 
@@ -111,9 +112,9 @@ TEST_F(DebugButtons, TwoSpriteRunsLeaveFourSpritesAndABadPathKeepsTheEarlierOnes
     EXPECT_EQ(s.pivot.x, 0.5f);
   }
   // Each run loads both within its first step (well inside the 100 ms budget).
-  EXPECT_EQ(lines(), (std::vector<std::string>{"asset/c_pic/キャラ画像/髪f/髪後_09", "読み込み終わり",
-                                               "asset/c_pic/キャラ画像/髪f/髪後_09",
-                                               "読み込み終わり"}));
+  EXPECT_EQ(lines(),
+            (std::vector<std::string>{"asset/c_pic/キャラ画像/髪f/髪後_09", "読み込み終わり",
+                                      "asset/c_pic/キャラ画像/髪f/髪後_09", "読み込み終わり"}));
 
   // A row whose picture is not there: the run ends at the load with its failure.
   table("グラフィック", "名義,髪_後,パターンフォルダ\n髪f_09,ない.png,髪f\n");
