@@ -5,6 +5,7 @@
 
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
+#include "core/game_settings.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_end.hpp"
@@ -16,8 +17,8 @@ namespace {
 
 void start(const std::string& program, const std::string& arguments) {
   if (program.empty())
-    throw std::runtime_error(
-        "the setting speech_program is empty: there is no speech program to start");
+    throw std::runtime_error("the setting speech_program (settings file " + game_settings::file() +
+                             ") is empty: there is no speech program to start");
   try {
     platform::start_process(program, arguments);
   } catch (const platform::ProcessError& e) {
