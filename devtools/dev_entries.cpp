@@ -5,6 +5,7 @@
 #include "devtools/kuraudomae_test.hpp"
 #include "devtools/play_text_yukkurin.hpp"
 #include "devtools/test_adv.hpp"
+#include "platform/runtime/cancellation.hpp"
 
 namespace grotto::dev_entries {
 
@@ -44,11 +45,21 @@ const entry* find(std::string_view name) {
 }
 
 platform::Task<void> run(const entry& e, bool& done) {
+  // Done also when the flow fails (the failure is reported by the flow's runner), but not when a
+  // soft reset cancels it: the start-up chain then runs the entry again.
   struct done_mark {
     bool& done;
-    ~done_mark() { done = true; }
+    bool cancelled = false;
+    ~done_mark() {
+      if (!cancelled) done = true;
+    }
   } mark{done};
-  co_await e.flow();
+  try {
+    co_await e.flow();
+  } catch (const platform::OperationCancelled&) {
+    mark.cancelled = true;
+    throw;
+  }
 }
 
 }  // namespace grotto::dev_entries

@@ -29,7 +29,7 @@ const std::vector<entry>& all();
 const entry* find(std::string_view name);
 
 // Awaits the entry's flow; `done` is set when it ends, also by a failure (which the flow's
-// runner reports).
+// runner reports), but not by a soft reset, after which the start-up chain runs it again.
 platform::Task<void> run(const entry& e, bool& done);
 
 }  // namespace grotto::dev_entries

@@ -170,5 +170,18 @@ TEST_F(DevRun, TheDebugButtonsWriteTheirLinesPerClick) {
   EXPECT_EQ(lines_with("[error]"), 0u) << output();
 }
 
+TEST_F(DevRun, ASoftResetRunsTheEntryAgainInsteadOfEndingTheRun) {
+  const fs::path script = input(
+      "box debug_buttons_onclicl\n"
+      "+10 key F5 down\n"
+      "+1 key F5 up\n"
+      "+10 box debug_buttons_OnClick\n"
+      "+10 quit\n");
+  ASSERT_EQ(run("--debug --dev debug_buttons --input " + script.string() + data_dir()), 0)
+      << output();
+  EXPECT_EQ(lines_with("ボタン２スタート"), 1u);
+  EXPECT_EQ(lines_with("すたーと"), 1u) << output();  // the scene made again after the reset
+}
+
 }  // namespace
 }  // namespace grotto::app
