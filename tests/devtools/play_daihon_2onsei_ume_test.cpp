@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/asseting.hpp"
+#include "core/game_settings.hpp"
 #include "devtools/play_daihon_2onsei_ume.hpp"
+#include "platform/files/asset_tree.hpp"
+#include "platform/files/file_system.hpp"
 #include "tests/devtools/converter_fixture.hpp"
 
 namespace grotto {
@@ -131,6 +135,27 @@ TEST_F(VoiceFill, TheTableReaderTakesTheFileAsWritten) {
 
   EXPECT_FALSE(play_daihon_2onsei_ume::BD_CSV_GET("none"));
   EXPECT_EQ(logged("ファイル読み込みERA-　DB名が見つかりません;none"), 1u);
+}
+
+TEST_F(VoiceFill, WithBundlesTheReaderListsTheDbBundle) {
+  std::ofstream(resources / "asset/db/t.csv", std::ios::binary) << example_table;
+  const std::string password = "fixture_password_ab";
+  const std::string assets = (folder / "assets").string();
+  platform::pack_tree(resources.string(), assets, password);
+  platform::write_text_atomic(assets + "/grotto.ini", "bundle_password = " + password + "\n");
+  game_settings::assets_folder = assets;
+  game_settings::resources_folder = (folder / "no_loose_tables").string();
+  d::asseting_flag = 1;
+  asseting::main_load();
+  EXPECT_EQ(asseting::band_asset_names("db"),
+            (std::vector<std::string>{"assets/editor/resources/asset/db/t.csv"}));
+  auto t = play_daihon_2onsei_ume::BD_CSV_GET("t");
+  d::asseting_flag = 0;
+  asseting::asset_datas = {};
+  asseting::asset_band = {};
+  game_settings::assets_folder.clear();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->CSV_meigi_list, (std::vector<std::string>{"名義", "r1", "r2"}));
 }
 
 TEST_F(VoiceFill, TransposingSwapsRowsAndColumnsAndTwiceGivesTheTableBack) {
