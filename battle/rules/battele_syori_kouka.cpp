@@ -193,6 +193,7 @@ platform::Task<void> battele_syori_kouka::main(cls::battele_syori_data syori_dat
   // 3.-4. Substitute and compile.
   run_state run;
   run.syori_str = tikan_kurikaesi(hensu_dic, std::move(syori_str), 30);
+  if (hooks.tikan_kekka) hooks.tikan_kekka(*this, run.syori_str);
   run.naiyou = battele_syori::syori_kouka_data_get(run.syori_str);
 
   battele_syori_kouka_bunki_kobetu kobetu;
@@ -215,13 +216,16 @@ platform::Task<void> battele_syori_kouka::main(cls::battele_syori_data syori_dat
       c.moto_str = tikan_kurikaesi(hensu_dic, c.moto_str, 10);
       if (has(c.moto_str, "＃")) {
         if (debug_on()) d::b("だめっぽい");
+        if (hooks.zikkou) hooks.zikkou(zikkou_su - 1, run.i, c, true);
         continue;
       }
     }
+    if (hooks.zikkou) hooks.zikkou(zikkou_su - 1, run.i, c, false);
     if (seigyo(c, run)) continue;
     if (ensyutu(c, run)) continue;
     kobetu.main(c, static_cast<int>(run.i), syori_data, run.syori_str);
   }
+  if (hooks.owari) hooks.owari(*this);
   co_return;
 }
 

@@ -16,6 +16,8 @@
 // (a jump cycle would otherwise never end): then one error line goes to the engine log, and
 // what the earlier commands changed stays. An error raised by a command ends the run with it.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,18 @@ class battele_syori_kouka {
   static constexpr int zikkou_max = 100000;
   // The engine log's line when a run stops at the cap.
   static constexpr const char* zikkou_max_msg = "効果処理の実行数が上限(100000)に達したので止めます。次の処理：";
+
+  // What a tool watches of every run (battlecalc run); unset, nothing.
+  struct Hooks {
+    // After substitution, before compiling: the run (its variables) and the script text.
+    std::function<void(const battele_syori_kouka&, const std::string&)> tikan_kekka;
+    // Each executed command after its second substitution: the count so far (from 0), the
+    // index, the command, and whether it was skipped for an unresolved reference.
+    std::function<void(int, std::size_t, const cls::battele_syori_NAIYOU::ONE_syori&, bool)> zikkou;
+    // The end of the run.
+    std::function<void(const battele_syori_kouka&)> owari;
+  };
+  static inline Hooks hooks;
 
   battele_syori* bt_syori = nullptr;  // the battle's processing services (set by the creator)
   sub::str_dic hensu_dic;             // the run's variables
