@@ -21,8 +21,8 @@
 //       (index, name, argument, the jump target it jumps to, the one it closes or defines, its
 //       text; a debug build's "エラー" mark on the first command of an unbalanced script) and
 //       the jump table
-//   battlecalc run ENTRY --side S --card CARD [--var NAME=VALUE]... [--seed N]
-//       a battle action of "戦闘行動" run through the card runner for side S (0 or 1) of a fresh
+//   battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]
+//       a battle action of "戦闘行動" (or a script file, read as compile reads it) run through the card runner for side S (0 or 1) of a fresh
 //       battle of 魔族 (side 0) and 剣士 (side 1) after the turn's set-up (seed N, 0 by default),
 //       with CARD on the side's step 0 and the extra variables given: the run's variables, the
 //       script after substitution, every executed command (count, index, name, text), every
@@ -84,7 +84,7 @@ int usage() {
       "                  [--status NAME:LV]... [--resources DIR]\n"
       "       battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S] [--resources DIR]\n"
       "       battlecalc compile ENTRY|FILE [--resources DIR]\n"
-      "       battlecalc run ENTRY --side S --card CARD [--var NAME=VALUE]... [--seed N]\n"
+      "       battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]\n"
       "                  [--resources DIR]\n"
       "       battlecalc log FILE [--resources DIR]\n",
       stderr);
@@ -478,7 +478,13 @@ int run_command(const Options& o) {
     return usage();
   }
   const std::string& entry = o.args[0];
-  if (!DB_tuika::sentou_syori_dic.contains(entry)) throw Unknown("no battle action " + entry);
+  if (!DB_tuika::sentou_syori_dic.contains(entry)) {
+    if (!platform::is_file(entry)) throw Unknown("no battle action or file " + entry);
+    // A script file runs as an entry of its own, normalised and set-expanded as the build does.
+    std::string script = platform::read_text(entry);
+    DB_tuika::syori_naiyou_hosei_str(script);
+    DB_tuika::sentou_syori_dic[entry].main_syori = DB_tuika::sentou_syori_SET_yobidasi(script);
+  }
   const int id = card_id(o.card);
   const int side = *o.side;
 
@@ -542,7 +548,7 @@ int run_command(const Options& o) {
   });
 
   const state_map before = state_of(bt);
-  platform::Task<void> task = step.sentou_syori_zikkou(side, entry);
+  platform::Task<void> task = step.sentou_syori_zikkou(side, entry, extra);
   task.get();
   for (const std::string& line : bt.pt_bunki->ensyutu_log) std::printf("log\t%s\n", line.c_str());
   print_changes(before, state_of(bt));
