@@ -239,7 +239,6 @@ void BM_WriteAndReadTenThousandCommands(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAndReadTenThousandCommands)->Unit(benchmark::kMillisecond);
 
-
 // Two combatants at positions 0 and 1 of a battle made from the demo classes.
 std::unique_ptr<battele> demo_battle() {
   load_tables();
@@ -273,7 +272,8 @@ BENCHMARK(BM_HundredThousandCommands)->Unit(benchmark::kMillisecond);
 void BM_OneCardsProcessing(benchmark::State& state) {
   std::unique_ptr<battele> bt = demo_battle();
   DB_tuika::sentou_syori_dic = {};
-  for (const stored_action& a : demo_actions()) DB_tuika::sentou_syori_dic[a.name] = {a.script, {}, a.hensu};
+  for (const stored_action& a : demo_actions())
+    DB_tuika::sentou_syori_dic[a.name] = {a.script, {}, a.hensu};
   const int card = db::db_name_iti("カード", "斬撃");
   battele_step_syori step;
   step.bt = bt.get();

@@ -12,9 +12,8 @@
 
 namespace grotto {
 
-platform::Task<void> battele_step_syori::sentou_syori_zikkou(int zinei,
-                                                             std::string sentou_syori_name,
-                                                             std::optional<sub::str_dic> tuika_hensu) {
+platform::Task<void> battele_step_syori::sentou_syori_zikkou(
+    int zinei, std::string sentou_syori_name, std::optional<sub::str_dic> tuika_hensu) {
   // 1. The acting combatant: the side's first position.
   const std::vector<int>* positions = bt->zinei_chara_list.find(zinei);
   const int iti = positions && !positions->empty() ? positions->front() : zinei;
@@ -42,10 +41,9 @@ platform::Task<void> battele_step_syori::sentou_syori_zikkou(int zinei,
   battele_syori_kouka kouka;
   kouka.bt_syori = bt->bt_syori.get();
   static const sub::str_dic nothing;
-  kouka.hensu_dic_setting(zinei >= 0 && side < card_hensu_dic_list.size()
-                              ? card_hensu_dic_list[side]
-                              : nothing,
-                          sentou_syori_name);
+  kouka.hensu_dic_setting(
+      zinei >= 0 && side < card_hensu_dic_list.size() ? card_hensu_dic_list[side] : nothing,
+      sentou_syori_name);
   kouka.hensu_dic_adding(tuika_hensu ? &*tuika_hensu : nullptr);
   sub::hensu_DIC_touroku(kouka.hensu_dic, "モーション乱数", chara->one_step_status.motion_ran_su);
   // 8. The run.

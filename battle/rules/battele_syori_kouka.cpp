@@ -88,8 +88,8 @@ int hensu_keisan(int v, std::string_view naiyou) {
     at = naiyou.find("＆", begin);
     const std::string part(naiyou.substr(begin, at == std::string_view::npos ? at : at - begin));
     if (has(part, "加算")) {
-      const std::int64_t sum = static_cast<std::int64_t>(v) +
-                               str::str_int(std::string(after(part, "加算")));
+      const std::int64_t sum =
+          static_cast<std::int64_t>(v) + str::str_int(std::string(after(part, "加算")));
       v = static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
     } else {
       v = str::str_int(part);
@@ -149,7 +149,8 @@ int battele_syori_kouka::taisyou_iti(const cls::battele_syori_data& data) const 
     const int i = counter ? *counter : 0;
     if (hozon && i >= 0 && static_cast<std::size_t>(i) < hozon->size()) {
       const int iti = (*hozon)[static_cast<std::size_t>(i)];
-      if (debug_on()) d::b("対象位置:" + std::to_string(iti) + "(ループ" + std::to_string(i) + ") ");
+      if (debug_on())
+        d::b("対象位置:" + std::to_string(iti) + "(ループ" + std::to_string(i) + ") ");
       return iti;
     }
     // A counter outside its saved list (a jump back into a finished loop): the own position.

@@ -36,7 +36,8 @@ class battele_syori_kouka {
   // Commands one run executes at most.
   static constexpr int zikkou_max = 100000;
   // The engine log's line when a run stops at the cap.
-  static constexpr const char* zikkou_max_msg = "効果処理の実行数が上限(100000)に達したので止めます。次の処理：";
+  static constexpr const char* zikkou_max_msg =
+      "効果処理の実行数が上限(100000)に達したので止めます。次の処理：";
 
   // What a tool watches of every run (battlecalc run); unset, nothing.
   struct Hooks {
@@ -59,7 +60,8 @@ class battele_syori_kouka {
 
   // hensu_dic becomes a copy of the caller's variables; then the entry's default variables
   // are added where missing and its overriding ones replace (entry of "戦闘行動", if any).
-  void hensu_dic_setting(const sub::str_dic& uke_hensu_DIC, const std::string& sentouSYORI_DB_meigi);
+  void hensu_dic_setting(const sub::str_dic& uke_hensu_DIC,
+                         const std::string& sentouSYORI_DB_meigi);
   // Merges the variables in, replacing; nothing for null.
   void hensu_dic_adding(const sub::str_dic* add_hensu_DIC);
   // Runs the script for the run record (own position, side, step and card filled in).

@@ -158,7 +158,8 @@ void battele_syori_kouka_bunki_kobetu::tokusy_dolor(chara& main_chara_data, sub:
   for (const char* key : {"ショタ_剣士_蓄積", "ショタ_魔導士_蓄積"}) {
     if (!flags.find(key)) flags[key] = "0";
   }
-  if (str::str_int(flags["ショタ_剣士_蓄積"]) < 2 || str::str_int(flags["ショタ_魔導士_蓄積"]) < 2) {
+  if (str::str_int(flags["ショタ_剣士_蓄積"]) < 2 ||
+      str::str_int(flags["ショタ_魔導士_蓄積"]) < 2) {
     return;
   }
   for (auto& folder : main_chara_data.folder) {

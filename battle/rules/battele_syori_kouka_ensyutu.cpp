@@ -66,8 +66,12 @@ void msg_syori(const ensyutu_args& a, msg_type type) {
     const std::string name = a.r.db_part("＆名前");
     const std::string item = has(a.r.moto, "＆項目") ? a.r.db_part("＆項目") : std::string();
     switch (type) {
-      case msg_type::damegi: a.w.chara_msg_damegiDB(iti, table, name, item, colour); break;
-      case msg_type::st: a.w.chara_msg_stDB(iti, table, name, item, sec, colour); break;
+      case msg_type::damegi:
+        a.w.chara_msg_damegiDB(iti, table, name, item, colour);
+        break;
+      case msg_type::st:
+        a.w.chara_msg_stDB(iti, table, name, item, sec, colour);
+        break;
       case msg_type::zyoutai:
         a.w.chara_msg_zyoutaiDB(iti, table, name, item, sec, colour, "");
         break;
@@ -76,9 +80,15 @@ void msg_syori(const ensyutu_args& a, msg_type type) {
   }
   const std::string text = a.r.arg_at();
   switch (type) {
-    case msg_type::damegi: a.w.chara_msg_damegi(iti, text, colour); break;
-    case msg_type::st: a.w.chara_msg_st(iti, text, sec, colour); break;
-    case msg_type::zyoutai: a.w.chara_msg_zyoutai(iti, text, sec, colour); break;
+    case msg_type::damegi:
+      a.w.chara_msg_damegi(iti, text, colour);
+      break;
+    case msg_type::st:
+      a.w.chara_msg_st(iti, text, sec, colour);
+      break;
+    case msg_type::zyoutai:
+      a.w.chara_msg_zyoutai(iti, text, sec, colour);
+      break;
   }
 }
 
@@ -197,8 +207,9 @@ const std::unordered_map<std::string_view, ensyutu_fn>& ensyutu_table() {
       {"キャラレイヤー",
        [](const ensyutu_args& a) {
          const std::string s = a.r.arg_at();
-         const int kasan = s.starts_with("メイン") ? 100 : s.starts_with("サブ") ? 20
-                                                                                  : str::str_int(s);
+         const int kasan = s.starts_with("メイン") ? 100
+                           : s.starts_with("サブ") ? 20
+                                                   : str::str_int(s);
          a.w.chara_layer(a.switched(), kasan);
          return true;
        }},

@@ -34,7 +34,8 @@ chara::foloder_data::card_data* step_card_of(chara& c, int step_iti) {
   const chara::step_card_data& s = c.step_card[static_cast<std::size_t>(step_iti)];
   if (s.folder_iti < 0 || static_cast<std::size_t>(s.folder_iti) >= c.folder.size()) return nullptr;
   auto& list = c.folder[static_cast<std::size_t>(s.folder_iti)].card_data_list;
-  if (!list || s.card_iti < 0 || static_cast<std::size_t>(s.card_iti) >= list->size()) return nullptr;
+  if (!list || s.card_iti < 0 || static_cast<std::size_t>(s.card_iti) >= list->size())
+    return nullptr;
   return &(*list)[static_cast<std::size_t>(s.card_iti)];
 }
 
@@ -116,10 +117,11 @@ void battele_syori_kouka_sub::zyoutai(const cls::battele_syori_NAIYOU::ONE_syori
     debug("エラー　状態名：" + name + " moto" + std::string(text));
     return;
   }
-  const int trun = has(hikisu, "＆ターン") ? str::str_int(std::string(after(hikisu, "＆ターン"))) : 0;
+  const int trun =
+      has(hikisu, "＆ターン") ? str::str_int(std::string(after(hikisu, "＆ターン"))) : 0;
   const int lv = has(hikisu, "＆LV") ? str::str_int(std::string(after(hikisu, "＆LV"))) : 0;
   const int iti = has(text, "＆対象") ? kobetu_bunki->bt_syori_kouka->taisyou_iti(syori_data)
-                                       : syori_data.zibun_sentou_iti;
+                                      : syori_data.zibun_sentou_iti;
   chara& c = *bt->get_chara(iti);
   cls::zyoutai_data z;
   z.ID = id;
@@ -135,8 +137,8 @@ void battele_syori_kouka_sub::kaihuku(cls::battele_syori_data& syori_data, int h
   const auto target = bt->get_chara(kobetu_bunki->bt_syori_kouka->taisyou_iti(syori_data));
   const int old = target->status.hp;
   const std::int64_t raised = std::int64_t{old} + h;
-  target->status.hp = static_cast<int>(
-      std::clamp<std::int64_t>(raised, 0, std::max(0, target->status.max_hp)));
+  target->status.hp =
+      static_cast<int>(std::clamp<std::int64_t>(raised, 0, std::max(0, target->status.max_hp)));
   battele_print_bunki& w = *bt->pt_bunki;
   w.hp_henkou(*target, old, target->status.hp, 1.5f);
   w.chara_msg_zyoutai(target->sentou_iti, platform::number_text(h), 1, "100_195_0");
@@ -185,8 +187,8 @@ void battele_syori_kouka_sub::card_hakai(int folder_iti, int card_iti, chara& ma
   }
   (*list)[static_cast<std::size_t>(card_iti)].card_break_flag = 1;
   bt.pt_bunki->chara_msg_zyoutaiDB(main_chara_data.sentou_iti, "戦闘文字",
-                                   tykusyu_flag == 1 ? "カード破壊_焦土" : "カード破壊", "表示名", 1,
-                                   "255_0_0", "");
+                                   tykusyu_flag == 1 ? "カード破壊_焦土" : "カード破壊", "表示名",
+                                   1, "255_0_0", "");
 }
 
 void battele_syori_kouka_sub::dolow(cls::battele_syori_data& syori_data,

@@ -22,12 +22,13 @@
 //       text; a debug build's "エラー" mark on the first command of an unbalanced script) and
 //       the jump table
 //   battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]
-//       a battle action of "戦闘行動" (or a script file, read as compile reads it) run through the card runner for side S (0 or 1) of a fresh
-//       battle of 魔族 (side 0) and 剣士 (side 1) after the turn's set-up (seed N, 0 by default),
-//       with CARD on the side's step 0 and the extra variables given: the run's variables, the
-//       script after substitution, every executed command (count, index, name, text), every
-//       error line, the presentation log and every change of state (HP, darkness, distance,
-//       statuses, cards, and the run's, the turn's and the battle's variables)
+//       a battle action of "戦闘行動" (or a script file, read as compile reads it) run through the
+//       card runner for side S (0 or 1) of a fresh battle of 魔族 (side 0) and 剣士 (side 1) after
+//       the turn's set-up (seed N, 0 by default), with CARD on the side's step 0 and the extra
+//       variables given: the run's variables, the script after substitution, every executed command
+//       (count, index, name, text), every error line, the presentation log and every change of
+//       state (HP, darkness, distance, statuses, cards, and the run's, the turn's and the battle's
+//       variables)
 //   battlecalc log FILE
 //       a presentation log, one command a line: each command's title and fields, then the log
 //       played by an executor on a headless runtime (a battle without pictures, so only the
@@ -439,8 +440,7 @@ state_map state_of(const battele& bt) {
     out.emplace_back(who + "hp", std::to_string(c->status.hp));
     out.emplace_back(who + "darkness", std::to_string(c->status.yami_suti));
     out.emplace_back(who + "distance", std::to_string(c->status.kyori));
-    out.emplace_back(who + "statuses",
-                     or_dash(battele_zyoutai::GET_zyoutai_data_str(*c, 0)));
+    out.emplace_back(who + "statuses", or_dash(battele_zyoutai::GET_zyoutai_data_str(*c, 0)));
     for (std::size_t f = 0; f < c->folder.size(); ++f) {
       if (!c->folder[f].card_data_list) continue;
       const auto& slots = *c->folder[f].card_data_list;
@@ -453,16 +453,18 @@ state_map state_of(const battele& bt) {
       }
     }
   }
-  for (const auto& [name, value] : bt.now_trun_hensu_dic) out.emplace_back("turn variable " + name, value);
-  for (const auto& [name, value] : bt.battele_hensu_dic) out.emplace_back("battle variable " + name, value);
+  for (const auto& [name, value] : bt.now_trun_hensu_dic)
+    out.emplace_back("turn variable " + name, value);
+  for (const auto& [name, value] : bt.battele_hensu_dic)
+    out.emplace_back("battle variable " + name, value);
   return out;
 }
 
 // The lines "change" for every value that differs or is new, in the order of after.
 void print_changes(const state_map& before, const state_map& after) {
   for (const auto& [name, value] : after) {
-    const auto was = std::find_if(before.begin(), before.end(),
-                                  [&](const auto& p) { return p.first == name; });
+    const auto was =
+        std::find_if(before.begin(), before.end(), [&](const auto& p) { return p.first == name; });
     if (was == before.end()) {
       std::printf("change\t%s\t- -> %s\n", name.c_str(), value.c_str());
     } else if (was->second != value) {
@@ -472,9 +474,9 @@ void print_changes(const state_map& before, const state_map& after) {
 }
 
 int run_command(const Options& o) {
-  if (o.args.size() != 1 || !o.side || (*o.side != 0 && *o.side != 1) || o.card.empty() ||
-      o.step || o.steps || !o.klass.empty() || !o.vs.empty() || !o.vs_card.empty() ||
-      !o.title.empty() || !o.statuses.empty()) {
+  if (o.args.size() != 1 || !o.side || (*o.side != 0 && *o.side != 1) || o.card.empty() || o.step ||
+      o.steps || !o.klass.empty() || !o.vs.empty() || !o.vs_card.empty() || !o.title.empty() ||
+      !o.statuses.empty()) {
     return usage();
   }
   const std::string& entry = o.args[0];
@@ -522,12 +524,11 @@ int run_command(const Options& o) {
     }
     std::printf("script\t%s\n", text.c_str());
   };
-  battele_syori_kouka::hooks.zikkou = [](int r, std::size_t i,
-                                         const cls::battele_syori_NAIYOU::ONE_syori& c,
-                                         bool skipped) {
-    std::printf("command\t%d\t%zu\t%s\t%s%s\n", r, i, c.titile.c_str(), c.moto_str.c_str(),
-                skipped ? "\tskipped" : "");
-  };
+  battele_syori_kouka::hooks.zikkou =
+      [](int r, std::size_t i, const cls::battele_syori_NAIYOU::ONE_syori& c, bool skipped) {
+        std::printf("command\t%d\t%zu\t%s\t%s%s\n", r, i, c.titile.c_str(), c.moto_str.c_str(),
+                    skipped ? "\tskipped" : "");
+      };
   battele_syori_kouka::hooks.owari = [&](const battele_syori_kouka& k) {
     std::printf("executed\t%d\n", k.zikkou_su);
     for (const auto& [name, value] : k.hensu_dic) {
@@ -657,7 +658,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--step" || arg == "--seed" || arg == "--steps" || arg == "--side") {
       std::optional<int> n = number(value);
       if (!n) return usage();
-      (arg == "--step" ? o.step : arg == "--seed" ? o.seed : arg == "--side" ? o.side : o.steps) = n;
+      (arg == "--step"   ? o.step
+       : arg == "--seed" ? o.seed
+       : arg == "--side" ? o.side
+                         : o.steps) = n;
     } else {
       return usage();
     }

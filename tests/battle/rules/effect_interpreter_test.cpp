@@ -42,8 +42,8 @@ TEST_F(EffectRunTest, ATargetLoopRunsOncePerPositionWithThatPositionAsTarget) {
 }
 
 TEST_F(EffectRunTest, ANestedTargetLoopWithoutAListOfItsOwnLoopsOverTheCurrentTarget) {
-  const auto kouka = run(
-      "＄対象＆拘束＄FOR_対象＆{＄FOR_対象＆{＄変数＿内＆加算1＄状態異常更新＆対象＄}＄}");
+  const auto kouka =
+      run("＄対象＆拘束＄FOR_対象＆{＄FOR_対象＆{＄変数＿内＆加算1＄状態異常更新＆対象＄}＄}");
   EXPECT_EQ(var(kouka, "内"), "2");
   const std::vector<std::string> log = commands();
   ASSERT_EQ(log.size(), 2u);
@@ -57,9 +57,9 @@ TEST_F(EffectRunTest, TargetsAndTheirVariables) {
     int own;
     const char* target;
   };
-  for (const Case& k : {Case{"＄対象＆自分", 0, "0"}, Case{"＄対象＆相手", 0, "1"},
-                        Case{"＄対象＆相手", 1, "0"}, Case{"＄対象", 0, "1"},
-                        Case{"＄対象＆何か", 1, "0"}}) {
+  for (const Case& k :
+       {Case{"＄対象＆自分", 0, "0"}, Case{"＄対象＆相手", 0, "1"}, Case{"＄対象＆相手", 1, "0"},
+        Case{"＄対象", 0, "1"}, Case{"＄対象＆何か", 1, "0"}}) {
     const auto kouka = run(k.script, {}, k.own);
     EXPECT_EQ(var(kouka, "対象位置"), k.target) << k.script;
     EXPECT_EQ(var(kouka, "元対象位置"), k.target) << k.script;
@@ -68,9 +68,9 @@ TEST_F(EffectRunTest, TargetsAndTheirVariables) {
 }
 
 TEST_F(EffectRunTest, NumberAndTextVariables) {
-  const auto kouka = run(
-      "＄変数＿A＆5＆加算2＄変数＿B＆加算3＄変数＿C＆x＄文字列＿S＆ab＄文字列＿S＆ab＆追加"
-      "＄文字列＿T＆cd＄文字列＿T＆ef");
+  const auto kouka =
+      run("＄変数＿A＆5＆加算2＄変数＿B＆加算3＄変数＿C＆x＄文字列＿S＆ab＄文字列＿S＆ab＆追加"
+          "＄文字列＿T＆cd＄文字列＿T＆ef");
   EXPECT_EQ(var(kouka, "A"), "7");
   EXPECT_EQ(var(kouka, "B"), "3");
   EXPECT_EQ(var(kouka, "C"), "0");
@@ -124,8 +124,8 @@ TEST_F(EffectRunTest, AReferenceSetDuringTheRunReachesLaterCommandTexts) {
 }
 
 TEST_F(EffectRunTest, JumpsGoOnAfterTheirTargetAndAMissingTargetIsSkipped) {
-  const auto kouka = run(
-      "＄GOTO＿先＄変数＿飛ばされた＆1＄GOTOEND＿先＄変数＿着いた＆1＄GOTO＿無い＄変数＿後＆1");
+  const auto kouka =
+      run("＄GOTO＿先＄変数＿飛ばされた＆1＄GOTOEND＿先＄変数＿着いた＆1＄GOTO＿無い＄変数＿後＆1");
   EXPECT_EQ(var(kouka, "飛ばされた"), "(none)");
   EXPECT_EQ(var(kouka, "着いた"), "1");
   EXPECT_EQ(var(kouka, "後"), "1");
@@ -134,12 +134,13 @@ TEST_F(EffectRunTest, JumpsGoOnAfterTheirTargetAndAMissingTargetIsSkipped) {
 
 TEST_F(EffectRunTest, ABreakAndAContinueInACountedLoop) {
   // Pass 1 sets 止める; pass 2 breaks before anything else.
-  const auto broken = run(
-      "＄FOR_5＆{＄変数＿回＆加算1＄IF＆止める＆{＄FOR終了＄}＄変数＿後＆加算1＄変数＿止める＆1＄}");
+  const auto broken =
+      run("＄FOR_5＆{＄変数＿回＆加算1＄IF＆止める＆{＄FOR終了＄}"
+          "＄変数＿後＆加算1＄変数＿止める＆1＄}");
   EXPECT_EQ(var(broken, "回"), "2");
   EXPECT_EQ(var(broken, "後"), "1");
-  const auto continued = run(
-      "＄FOR_3＆{＄変数＿回＆加算1＄IF＆回＆{＄FOR戻る＄}＄変数＿後＆加算1＄}");
+  const auto continued =
+      run("＄FOR_3＆{＄変数＿回＆加算1＄IF＆回＆{＄FOR戻る＄}＄変数＿後＆加算1＄}");
   EXPECT_EQ(var(continued, "回"), "3");
   EXPECT_EQ(var(continued, "後"), "(none)");
 }
@@ -170,7 +171,8 @@ TEST_F(EffectRunTest, TheFixtureScriptOfEveryTitleRuns) {
   DB_tuika::syori_naiyou_hosei_str(script);
   c(0).step_card = {{give(c(0), card("赤10")), 0, 0}};
   c(1).step_card = {{give(c(1), card("緑5")), 0, 0}};
-  const auto kouka = run(script, hensu({{"HP回復", "5"}, {"闇", "10"}, {"闇対象", "20"}}), 0, card("赤10"));
+  const auto kouka =
+      run(script, hensu({{"HP回復", "5"}, {"闇", "10"}, {"闇対象", "20"}}), 0, card("赤10"));
   EXPECT_EQ(var(kouka, "ループ"), "6");
   EXPECT_LT(c(1).status.hp, 100);
   EXPECT_EQ(c(0).status.yami_suti, 10);

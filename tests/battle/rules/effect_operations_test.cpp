@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "battle/rules/b_c_rules.hpp"
-#include "battle/rules/battele_zyoutai.hpp"
-#include "core/str.hpp"
 #include "battle/rules/battele_syori_kouka_bunki_kobetu.hpp"
 #include "battle/rules/battele_syori_kouka_sub.hpp"
+#include "battle/rules/battele_zyoutai.hpp"
+#include "core/str.hpp"
 #include "tests/battle/rules/effect_run_fixture.hpp"
 
 namespace grotto::testing {
@@ -95,13 +95,11 @@ TEST_F(EffectOperations, KnockbackPushesTheTargetUpToDistanceFifty) {
     int after;
     const char* shown;
   };
-  for (const Case& k : {Case{"押す15", 1, false, 45, 50, "50_0"},
-                        Case{"押す15", 1, false, 0, 15, "150_0"},
-                        Case{"押す15", 1, false, 50, 50, "(none)"},
-                        Case{"赤10", 0, true, 40, 50, "100_0"},
-                        Case{"赤10", 0, true, 10, 30, "200_0"},
-                        Case{"赤10", 1, true, 10, 10, "(none)"},
-                        Case{"押す15", 0, true, 0, 35, "350_0"}}) {
+  for (const Case& k :
+       {Case{"押す15", 1, false, 45, 50, "50_0"}, Case{"押す15", 1, false, 0, 15, "150_0"},
+        Case{"押す15", 1, false, 50, 50, "(none)"}, Case{"赤10", 0, true, 40, 50, "100_0"},
+        Case{"赤10", 0, true, 10, 30, "200_0"}, Case{"赤10", 1, true, 10, 10, "(none)"},
+        Case{"押す15", 0, true, 0, 35, "350_0"}}) {
     new_battle();
     if (k.syoudo) c(0).status.skill_list_dic["焦土"] = 1;
     c(1).status.kyori = k.kyori;
@@ -146,7 +144,8 @@ TEST_F(EffectOperations, HealsRaiseHpToTheMaximumAndCountTheAmount) {
 }
 
 TEST_F(EffectOperations, StatusGrantsShowTheLevelAboveOne) {
-  run("＄状態異常＿攻撃＆ターン2＆LV1＄状態異常＿防御＆ターン3＆LV3＆対象＄状態異常＿無い状態＆LV2");
+  run("＄状態異常＿攻撃＆ターン2＆LV1＄状態異常＿防御＆ターン3＆LV3＆対象＄状態異常＿無い状態＆LV"
+      "2");
   EXPECT_EQ(battele_zyoutai::GET_zyoutai_LV(c(0), "攻撃", 0), 1);
   EXPECT_EQ(battele_zyoutai::GET_zyoutai_LV(c(0), "防御", 0), 3);  // the target is the own
   ASSERT_EQ(commands().size(), 2u);
@@ -162,8 +161,8 @@ TEST_F(EffectOperations, StatusGrantsShowTheLevelAboveOne) {
 
 TEST_F(EffectOperations, CardBreaksAndDrawsNeedACardOnTheRunsStep) {
   // Before the turn's step set-up the combatants have no step cards.
-  const auto kouka = run("＄対象＆相手＄カード破壊＄ドロー＿剣士_アイテム＄変数＿後＆1", {}, 0,
-                         -1, 0);
+  const auto kouka =
+      run("＄対象＆相手＄カード破壊＄ドロー＿剣士_アイテム＄変数＿後＆1", {}, 0, -1, 0);
   EXPECT_TRUE(commands().empty());
   EXPECT_EQ(var(kouka.hensu_dic, "後"), "1");
   // With the step card in place the target's card of the step breaks.
@@ -180,12 +179,11 @@ TEST_F(EffectOperations, DrawsByTypeAddCardsOfThatType) {
     const char* type;
     std::vector<int> counts;  // 道具, 道具2, 炎, 爆 (step folder), 爆 (other folder), broken 道具
   };
-  for (const Case& k : {Case{"剣士_アイテム", {1, 2, 0, 0, 0, 0}},
-                        Case{"剣士_フレイム", {0, 0, 1, 0, 0, 0}},
-                        Case{"魔導士_ブラスト", {0, 0, 0, 1, 0, 0}},
-                        Case{"魔導士_ブラストオール", {0, 0, 0, 1, 1, 0}},
-                        Case{"剣士_アイテム＆対象", {0, 0, 0, 0, 0, 0}},
-                        Case{"何か", {0, 0, 0, 0, 0, 0}}}) {
+  for (const Case& k :
+       {Case{"剣士_アイテム", {1, 2, 0, 0, 0, 0}}, Case{"剣士_フレイム", {0, 0, 1, 0, 0, 0}},
+        Case{"魔導士_ブラスト", {0, 0, 0, 1, 0, 0}},
+        Case{"魔導士_ブラストオール", {0, 0, 0, 1, 1, 0}},
+        Case{"剣士_アイテム＆対象", {0, 0, 0, 0, 0, 0}}, Case{"何か", {0, 0, 0, 0, 0, 0}}}) {
     new_battle();
     chara& own = c(0);
     card_data broken = slot(card("道具"), 0);
@@ -250,8 +248,8 @@ TEST_F(EffectOperations, DarkCardsReplaceCardsWhoseThresholdTheDarknessReaches) 
   const auto& cards = *c(0).folder[static_cast<std::size_t>(f)].card_data_list;
   EXPECT_EQ(cards[0].card_OOMOTO_DB_id, card("闇撃"));
   EXPECT_EQ(cards[0].yami_card_flag, 1);
-  EXPECT_EQ(cards[0].card_maisu, 2);        // the count and
-  EXPECT_EQ(cards[0].card_break_flag, 1);   // the break stay
+  EXPECT_EQ(cards[0].card_maisu, 2);       // the count and
+  EXPECT_EQ(cards[0].card_break_flag, 1);  // the break stay
   EXPECT_EQ(cards[1].card_OOMOTO_DB_id, card("緑5"));
   // Fully dark: every card with a dark version turns.
   c(0).status.yami_flag = 1;
@@ -262,8 +260,8 @@ TEST_F(EffectOperations, DarkCardsReplaceCardsWhoseThresholdTheDarknessReaches) 
 
 TEST_F(EffectOperations, ThePerTurnDrawTakesOneWeightedCardAFolderFromTheSeed) {
   chara& own = c(0);
-  folder(own, {slot(card("赤10"), 1, 2), slot(card("緑5"), 1, 0)});     // 5 and 3 entries
-  folder(own, {slot(card("赤10"), 1, -1), slot(card("緑5"), 1, 0)});    // never the first
+  folder(own, {slot(card("赤10"), 1, 2), slot(card("緑5"), 1, 0)});   // 5 and 3 entries
+  folder(own, {slot(card("赤10"), 1, -1), slot(card("緑5"), 1, 0)});  // never the first
   const int stopped = folder(own, {slot(card("赤10"), 1, 0)});
   own.folder[static_cast<std::size_t>(stopped)].teisi_TRUN = 2;
   folder(own, {slot(card("赤10"), 1, -1)});  // nothing to draw

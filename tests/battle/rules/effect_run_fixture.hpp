@@ -7,8 +7,8 @@
 
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ class EffectRunTest : public RulesTest {
   }
   std::vector<std::string> titles() const {
     std::vector<std::string> out;
-    for (const std::string& line : commands()) out.push_back(cls::battele::ensyutu_data(line).title);
+    for (const std::string& line : commands())
+      out.push_back(cls::battele::ensyutu_data(line).title);
     return out;
   }
   void clear_log() { bt->pt_bunki->ensyutu_log.clear(); }

@@ -130,10 +130,11 @@ TEST(BattlecalcCommands, LogPrintsCommandsAndTheFramesTheWaitsEndIn) {
 TEST(BattlecalcCommands, RunPrintsTheCommandsTheLogAndTheChangesOfState) {
   ToolRun run = battlecalc("run 斬る --side 0 --card 斬撃 --seed 3");
   ASSERT_EQ(run.status, 0);
-  for (const char* line : {"entry\t斬る\tside 0\tcard 斬撃\tseed 3", "variable\t威力\t100",
-                           "command\t1\t1\tIF\tIF＆ミス＆｛",
-                           "command\t5\t10\tダメージ処理\tダメージ処理", "change\tside 1 剣士 hp\t30 -> 26",
-                           "change\tturn variable 合計ダメージ_0\t- -> 4", "executed\t10"}) {
+  for (const char* line :
+       {"entry\t斬る\tside 0\tcard 斬撃\tseed 3", "variable\t威力\t100",
+        "command\t1\t1\tIF\tIF＆ミス＆｛", "command\t5\t10\tダメージ処理\tダメージ処理",
+        "change\tside 1 剣士 hp\t30 -> 26", "change\tturn variable 合計ダメージ_0\t- -> 4",
+        "executed\t10"}) {
     EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
   }
   EXPECT_NE(run.out.find("\nlog\t＃HP変更＄"), std::string::npos) << run.out;
