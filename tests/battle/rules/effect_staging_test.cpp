@@ -1,5 +1,6 @@
 // The staging commands of the effect interpreter: each command text against the presentation
-// commands it appends (the run's own position 0, target 1 after "対象＆相手", motion variant 7).
+// commands it appends (the run's own position 0, target 1 after "対象＆相手", motion variant 7;
+// the combatants have no picture records, so motion and expression names stay as written).
 
 #include <gtest/gtest.h>
 
