@@ -303,9 +303,10 @@ int check(const std::string& data_dir) {
         known = known || name == save;
         temporary = temporary || name.starts_with(save + ".tmp-");
       }
-      if (known || (std::string(folder) == "." && entry.is_directory())) continue;
-      if (std::string(folder) == "save_data/photo" && name == "001.png") continue;
-      if (std::string(folder) == "." && name == progress_file) continue;
+      temporary = temporary || name.starts_with("001.png.tmp-");
+      // In the data folder itself only the store's files are the loop's.
+      if (std::string(folder) == "." && !name.starts_with(prefs::file_name)) continue;
+      if (known || (std::string(folder) == "save_data/photo" && name == "001.png")) continue;
       if (temporary) {
         ++leftovers;
       } else {
