@@ -76,7 +76,6 @@ void title::report_failure(const std::string& what) {
   // As the runner reports: the debug log, the engine log whatever the debug flag, exit status 1.
   const std::string line = "タイトルの処理でエラー：" + what;
   d::b(line, 1);
-  if (d::debag_flag != 1) platform::log().error(line);
   platform::log().mark_flow_failed();
 }
 

@@ -82,6 +82,13 @@ class play_text_data : public play_text_data_kiso {
   static void add_sound_commands(command_table& table);   // music, loops, effects, voices
   static void add_cg_commands(command_table& table);      // illustrations
 
+  // Commands run without a frame wait, over every interpreter, after which the block yields a
+  // frame (a loop of jumps, calls or moves would otherwise hold the frame for ever); the first
+  // time per scene of a player's run an error line names the scene and the block.
+  inline static int commands_per_frame = 10000;
+  // The deepest scene-call stack; a call from the deepest scene is refused with an error line.
+  inline static int call_depth_max = 64;
+
   inline static const std::string text_path = "asset/text/";
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
   struct pic_name_s {
@@ -110,8 +117,9 @@ class play_text_data : public play_text_data_kiso {
   // The interpreter of a stack entry (null when it holds none).
   static std::shared_ptr<play_text_data> of(const save_adv::file_play_data& entry);
 
-  // Loads and parses file_name; false when a file scene does not exist or its name is refused
-  // (an absolute path or a ".." segment). A missing table cell is logged and reads as empty.
+  // Loads and parses file_name; false when a file scene does not exist, its name is refused (an
+  // absolute path or a ".." segment) or it holds no command ("no scene blocks in NAME"). A
+  // missing table cell is logged and reads as empty.
   bool load_file();
   void load_str(const std::string& main_text);
   // Plays blocks from now_index_iti until the file ends (then it leaves the stack) or END_FLAG.
@@ -180,6 +188,10 @@ class play_text_data : public play_text_data_kiso {
 
  private:
   static command_table& commands();
+  // Counts one command against commands_per_frame; true when the frame's budget is spent.
+  static bool command_budget_spent();
+  // The read-mark title of the current block, "" when there is none.
+  std::string block_title() const;
 };
 
 }  // namespace grotto
