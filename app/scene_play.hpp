@@ -11,8 +11,8 @@
 namespace grotto::app {
 
 struct scene_play_result {
-  bool done = false;     // the flow has finished; the frame loop may stop
-  bool missing = false;  // no such scene: a bad command line
+  bool done = false;        // the flow has finished; the frame loop may stop
+  bool missing = false;     // no such scene: a bad command line
   bool unreadable = false;  // the scene file is there but could not be read: exit status 1
 };
 

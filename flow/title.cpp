@@ -128,7 +128,7 @@ platform::Task<void> title::main() {
       for (const menu_data_cls& m : menu_data_list)
         if (m.kettei == choice) chosen = &m;
       if (chosen) {
-        d::b("ぴくちゃああ:" + chosen->pic_name_click, 1);
+        d::b("ぴくちゃああ:" + chosen->pic_name_click, 0);
         click_anime(chosen->pic_name_click);
       }
       // 6.5 Only ordinary failures are caught: a cancellation ends the title.

@@ -36,7 +36,8 @@ TEST_F(KeyWait, APressEndsTheWaitAndServesOnce) {
     auto data = std::make_shared<play_text_data>();
     data->now_main_play = &player;
     data->file_name = "asset/text/key_wait.txt";
-    data->load_str("＄キー待ち\n＄文章\nひとつの押下はいちどだけ効く。この行は一文字ずつ現れる。\n");
+    data->load_str(
+        "＄キー待ち\n＄文章\nひとつの押下はいちどだけ効く。この行は一文字ずつ現れる。\n");
     auto t = data->play();
     frames(30);
     EXPECT_EQ(save::adv.s_d.msg_text_main, "");  // still waiting for the key

@@ -36,9 +36,9 @@ TEST_F(DebugLog, OutsideADebugRunErrorLinesReachTheEngineLogOncePerTextPerScene)
     bool told;
   };
   const Step steps[] = {
-      {"", "missing picture", 1, true},  {"", "missing picture", 1, false},
-      {"", "progress", 0, false},        {"a", "missing picture", 1, true},
-      {"a", "missing jump", 1, true},    {"a", "missing jump", 1, false},
+      {"", "missing picture", 1, true},     {"", "missing picture", 1, false},
+      {"", "progress", 0, false},           {"a", "missing picture", 1, true},
+      {"a", "missing jump", 1, true},       {"a", "missing jump", 1, false},
       {"b", "a fourth distinct", 1, false},  // over the cap: one line says so, then silence
       {"b", "a fifth distinct", 1, false},
   };

@@ -36,7 +36,8 @@ std::string n(int v) {
 // One command from three bytes.
 std::string command(std::uint8_t what, std::uint8_t which, std::uint8_t value) {
   static const char* const conditions[] = {"＝", "＜", "＞", "！＝", "＜＝", "=", "", "？"};
-  static const char* const text_conditions[] = {"含む", "！含む", "前方一致", "後方一致", "不一致", ""};
+  static const char* const text_conditions[] = {"含む",     "！含む", "前方一致",
+                                                "後方一致", "不一致", ""};
   static const char* const operators[] = {"+", "-", "＊", "/", "=", "?"};
   const std::string label = "L" + n(which % 4);
   const std::string var = "v" + n(which % 3);
@@ -117,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Task<void> flow = player.play(0);
     platform::Runtime& rt = platform::runtime();
     for (int f = 0; f < frames && !flow.done(); ++f) {
-      fuzz::require(static_cast<int>(save::adv.s_d.file_iti_list.size()) <=
-                        play_text_data::call_depth_max,
-                    "the scene-call stack stays within its depth limit");
+      fuzz::require(
+          static_cast<int>(save::adv.s_d.file_iti_list.size()) <= play_text_data::call_depth_max,
+          "the scene-call stack stays within its depth limit");
       rt.input.begin_frame();
       rt.step();
     }
