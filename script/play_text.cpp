@@ -117,6 +117,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
       co_await load_syori(load_data_str);
       load_data_str.clear();
     } else if (auto first = play_text_com::make_play_data(play_text_file_path, load_goto)) {
+      if (!first->holds_commands()) first_scene_failed = 1;  // it plays nothing
       first->layer_no_kiso = layer_no_kiso;
       first->pic_name_kiso = pic_name_kiso;
       first->now_main_play = this;

@@ -80,13 +80,6 @@ std::string debug_copy(const std::string& text) {
          " bytes)";
 }
 
-// Whether any block holds a command.
-bool has_command(const play_text_com::txt_data_cls& scene) {
-  return std::ranges::any_of(scene.data_list, [](const play_text_com::one_datas& block) {
-    return block.moto_str.find("＄") != std::string::npos;
-  });
-}
-
 }  // namespace
 
 std::shared_ptr<play_text_data> play_text_data::of(const save_adv::file_play_data& entry) {
@@ -119,12 +112,15 @@ bool play_text_data::load_file() {
   }
   load_str(text);
   d::b("読み込みテキスト:" + debug_copy(text), 0);
-  if (!test_name.starts_with("DB") && !has_command(txt_data_list)) {
-    // Garbage, or a text without a single command: nothing of it would play.
-    d::b("no scene blocks in " + file_name, 1);
-    return false;
-  }
+  // Garbage, or a text without a single command: it loads, and plays nothing.
+  if (!test_name.starts_with("DB") && !holds_commands()) d::b("no scene blocks in " + file_name, 1);
   return true;
+}
+
+bool play_text_data::holds_commands() const {
+  return std::ranges::any_of(txt_data_list.data_list, [](const play_text_com::one_datas& block) {
+    return block.moto_str.find("＄") != std::string::npos;
+  });
 }
 
 void play_text_data::load_str(const std::string& main_text) {

@@ -117,10 +117,12 @@ class play_text_data : public play_text_data_kiso {
   // The interpreter of a stack entry (null when it holds none).
   static std::shared_ptr<play_text_data> of(const save_adv::file_play_data& entry);
 
-  // Loads and parses file_name; false when a file scene does not exist, its name is refused (an
-  // absolute path or a ".." segment) or it holds no command ("no scene blocks in NAME"). A
-  // missing table cell is logged and reads as empty.
+  // Loads and parses file_name; false when a file scene does not exist or its name is refused
+  // (an absolute path or a ".." segment). A missing table cell is logged and reads as empty; a
+  // file without a command is logged as "no scene blocks in NAME" and plays nothing.
   bool load_file();
+  // Whether any block holds a command.
+  bool holds_commands() const;
   void load_str(const std::string& main_text);
   // Plays blocks from now_index_iti until the file ends (then it leaves the stack) or END_FLAG.
   platform::Task<void> play();

@@ -2,7 +2,7 @@
 // block itself, a conditional jump, a scene that moves to itself) yield a frame at the command
 // budget with one error line per scene; scenes that call themselves (or each other)
 // stop at the depth limit with one error line and unwind; files with no command ("no scene
-// blocks"), whose debug-log copy is cut at 4 KB.
+// blocks", and a first scene the player could not read), whose debug-log copy is cut at 4 KB.
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,8 @@ TEST_F(HostileScripts, AFileWithNoCommandIsNoSceneAndItsDebugCopyIsCut) {
     log.clear();
     auto data = std::make_shared<play_text_data>();
     data->file_name = c.name;
-    EXPECT_FALSE(data->load_file());
+    EXPECT_TRUE(data->load_file());  // it plays nothing
+    EXPECT_FALSE(data->holds_commands());
     EXPECT_EQ(errors_containing("no scene blocks in asset/text/" + std::string(c.name) + ".txt"),
               1u);
     std::size_t copies = 0;
