@@ -276,7 +276,7 @@ platform::Task<void> play_text_menu::main() {
         if (entry.kettei == name) chosen = &entry;
       }
       if (chosen) {
-        d::b("ぴくちゃああ:" + chosen->pic_name_click, 1);
+        d::b("ぴくちゃああ:" + chosen->pic_name_click, 0);
         click_anime(chosen->pic_name_click);
       }
       if (name == "オート") {

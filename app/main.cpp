@@ -192,8 +192,10 @@ int run(int argc, char** argv) {
     platform::log().error(error);
     return 1;
   }
-  // A script's quit asks for 0, its time-out for 1; a failed flow makes any run 1.
-  return std::max(platform::log().flow_failed() ? 1 : 0, rt.quit_status());
+  // A script's quit asks for 0, its time-out for 1; a failed flow or a scene that could not be
+  // read makes any run 1.
+  bool failed = platform::log().flow_failed() || scene_result.unreadable;
+  return std::max(failed ? 1 : 0, rt.quit_status());
 }
 
 }  // namespace

@@ -133,7 +133,6 @@ platform::Task<void> main() {
     // whatever the debug flag, and the run reports a failure.
     std::string line = "(<color=red>" + std::string(e.what()) + "</color>) ";
     d::b(line, 1);
-    if (d::debag_flag != 1) platform::log().error(line);
     platform::log().mark_flow_failed();
   }
   if (last_step) last_step();

@@ -36,6 +36,7 @@ platform::Task<void> scene_play(std::string name, scene_play_result& result, int
   player.play_text_file_path = path;
   player.menu_type = menu_type;
   co_await player.play(-11111);
+  result.unreadable = player.first_scene_failed == 1;
   co_await player.play_end_anmaku(1);
   result.done = true;
 }

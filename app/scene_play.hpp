@@ -11,8 +11,9 @@
 namespace grotto::app {
 
 struct scene_play_result {
-  bool done = false;     // the flow has finished; the frame loop may stop
-  bool missing = false;  // no such scene: a bad command line
+  bool done = false;        // the flow has finished; the frame loop may stop
+  bool missing = false;     // no such scene: a bad command line
+  bool unreadable = false;  // the scene file is there but could not be read: exit status 1
 };
 
 // The flow run as the title, its in-play menu of `menu_type`. A name that is no scene file (or

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
@@ -18,7 +19,10 @@
 namespace grotto::d {
 
 void b(std::string_view msg, int err_flag, int back_no, std::source_location where) {
-  if (debag_flag != 1) return;
+  if (debag_flag != 1) {
+    if (err_flag == 1) tell_error_once(msg);
+    return;
+  }
   std::string time = debug_time();
   win_print_add(msg);
   rooping += 1;
@@ -55,6 +59,39 @@ void b(const std::vector<std::uint8_t>& msg, int back_no, std::source_location w
 }
 void b(bool msg, int back_no, std::source_location where) {
   b(msg ? "TRUE　〇" : "FALSE ×", 0, back_no + 1, where);
+}
+
+namespace {
+
+// Scene and text of every error line told outside a debug run, and whether the cap was met.
+struct told_errors {
+  std::unordered_set<std::string> seen;
+  bool full = false;
+};
+
+told_errors& told() {
+  static told_errors t;
+  return t;
+}
+
+}  // namespace
+
+void tell_error_once(std::string_view msg) {
+  told_errors& t = told();
+  if (t.full) return;
+  std::string key = log_scene + '\n' + std::string(msg);
+  if (t.seen.contains(key)) return;
+  if (t.seen.size() >= told_errors_max) {
+    t.full = true;
+    platform::log().error("too many distinct error lines; the rest are not shown");
+    return;
+  }
+  t.seen.insert(std::move(key));
+  platform::log().error(msg);
+}
+
+void forget_told_errors() {
+  told() = {};
 }
 
 std::string declaring_class(std::string_view fn) {
@@ -171,7 +208,17 @@ void b_print(std::string_view msg) {
   std::string path = deug_file();
   finding = false;
   if (path.empty()) return;
-  append_log_file(path, std::string(msg) + "\n");
+  if (debug_log_written > debug_log_cap) return;  // stopped
+  std::string text = std::string(msg) + "\n";
+  std::string stop =
+      "debug log stopped: " + std::to_string(debug_log_cap) + " bytes written in this start\n";
+  if (debug_log_written + text.size() + stop.size() > debug_log_cap) {
+    text = std::move(stop);  // the last line; the file stays within the cap
+    debug_log_written = debug_log_cap + 1;
+  } else {
+    debug_log_written += text.size();
+  }
+  append_log_file(path, text);
 }
 
 std::string deug_file() {

@@ -85,6 +85,20 @@ std::string deug_file();
 bool fire_open_check(const std::string& file_name);
 platform::Task<void> stariting_msg();
 platform::Routine deb_printi_iee();
+
+// Error lines outside a debug run: each goes to the engine log once per distinct text per scene
+// (log_scene, set by whoever starts a scene), so that a loop cannot flood standard error. At most
+// told_errors_max distinct lines are kept; past that one line says the rest are not shown.
+inline std::string log_scene;
+inline std::size_t told_errors_max = 4096;
+void tell_error_once(std::string_view msg);
+// Forgets the lines told (a new start, or tests).
+void forget_told_errors();
+
+// The debug log file takes at most debug_log_cap bytes per start, its last line saying that it
+// stopped. debug_log_written counts this start's bytes (above the cap once stopped).
+inline std::uintmax_t debug_log_cap = 64ull << 20;
+inline std::uintmax_t debug_log_written = 0;
 platform::Task<void> b_print_ie(std::string msg);
 void b_print2();
 

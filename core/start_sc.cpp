@@ -25,7 +25,6 @@ platform::Task<void> stating_game() {
   } catch (const std::exception& e) {
     std::string line = "(<color=red>" + std::string(e.what()) + "</color>) ";
     d::b(line, 1, 1);
-    if (d::debag_flag != 1) platform::log().error(line);
     platform::log().mark_flow_failed();
   }
   if (hooks.title) co_await hooks.title();
@@ -62,10 +61,20 @@ platform::Routine rest_syori() {
 
 void quit() {
   platform::log().info("ゲームが終了しました");
+  auto cancelled = [] {
+    if (quit_cancelled_for_tests) quit_cancelled_for_tests();
+  };
   g::tsk_con.cancel();
+  cancelled();
   // The desktop window installs no file drag-and-drop hook, so there is none to remove.
-  for (auto& source : g::start_con_list) source.cancel();
-  for (const auto& name : g::sub_con_dic.keys()) g::sub_con_cancel(name);
+  for (auto& source : g::start_con_list) {
+    source.cancel();
+    cancelled();
+  }
+  for (const auto& name : g::sub_con_dic.keys()) {
+    g::sub_con_cancel(name);
+    cancelled();
+  }
 }
 
 }  // namespace grotto::start_sc

@@ -34,7 +34,10 @@ platform::Task<void> stating_game();
 // Reset watch, run every frame.
 void frame_handler();
 platform::Routine rest_syori();
-// Quit handler: cancels every source.
+// Quit handler: writes its line, then cancels g::tsk_con, the sources of g::start_con_list in
+// list order and those of g::sub_con_dic in their order.
 void quit();
+// Called after each source quit cancels (tests watch the order).
+inline std::function<void()> quit_cancelled_for_tests;
 
 }  // namespace grotto::start_sc

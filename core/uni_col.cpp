@@ -31,9 +31,12 @@ platform::Task<void> RunTaskHandlingErrorAsync(platform::Task<void> task) {
   // At quit the scheduler unwinds every waiting flow only to free it: nothing to report.
   if (platform::runtime().scheduler.shutting_down()) co_return;
   std::string line = "エラー!：" + report(platform::describe_failure(failure));
-  d::b(line, 1, 1);
-  if (platform::is_cancellation(failure)) co_return;
-  if (d::debag_flag != 1) platform::log().error(line);
+  if (platform::is_cancellation(failure)) {
+    // Only the debug log tells of a cancelled flow (every soft reset cancels some).
+    if (d::debag_flag == 1) d::b(line, 1, 1);
+    co_return;
+  }
+  d::b(line, 1, 1);  // an error line reaches the engine log in every run
   platform::log().mark_flow_failed();
 }
 

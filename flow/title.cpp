@@ -76,7 +76,6 @@ void title::report_failure(const std::string& what) {
   // As the runner reports: the debug log, the engine log whatever the debug flag, exit status 1.
   const std::string line = "タイトルの処理でエラー：" + what;
   d::b(line, 1);
-  if (d::debag_flag != 1) platform::log().error(line);
   platform::log().mark_flow_failed();
 }
 
@@ -129,7 +128,7 @@ platform::Task<void> title::main() {
       for (const menu_data_cls& m : menu_data_list)
         if (m.kettei == choice) chosen = &m;
       if (chosen) {
-        d::b("ぴくちゃああ:" + chosen->pic_name_click, 1);
+        d::b("ぴくちゃああ:" + chosen->pic_name_click, 0);
         click_anime(chosen->pic_name_click);
       }
       // 6.5 Only ordinary failures are caught: a cancellation ends the title.

@@ -170,7 +170,7 @@ void snapshot(const std::vector<std::string>& sources, float m, Vec2 centre, int
     image = platform::read_pixels(
         tex, {0, 0, std::min(side, tex.width()), std::min(side, tex.height())});
   }
-  d::b("だすよ", 1);
+  d::b("だすよ", 0);
   if (!file_name.empty()) write_png(snapshot_folder + file_name, image);
 }
 

@@ -140,8 +140,8 @@ Vec2 size_of(const picture::pic_cach& e, int gazou_type, int oya_FLAG) {
   if (oya_FLAG == 0 && !e.parent_pic_name.empty()) {
     Vec2 parent;
     if (const picture::pic_cach* p = entry(e.parent_pic_name)) parent = size_of(*p, 0, 1);
-    d::b("syutokuサイズ：" + vec_text(size), 1);
-    d::b("親サイズ：" + vec_text(parent), 1);
+    d::b("syutokuサイズ：" + vec_text(size), 0);
+    d::b("親サイズ：" + vec_text(parent), 0);
     // A parent of size 0 on an axis gives 0 percent there.
     size = {parent.x != 0 ? size.x * 100 / parent.x : 0,
             parent.y != 0 ? size.y * 100 / parent.y : 0};

@@ -117,6 +117,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
       co_await load_syori(load_data_str);
       load_data_str.clear();
     } else if (auto first = play_text_com::make_play_data(play_text_file_path, load_goto)) {
+      if (!first->holds_commands()) first_scene_failed = 1;  // it plays nothing
       first->layer_no_kiso = layer_no_kiso;
       first->pic_name_kiso = pic_name_kiso;
       first->now_main_play = this;
@@ -126,6 +127,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
     } else {
       // Nothing to play: the stack stays empty and the loop below ends the scenario.
       d::b("play_textエラー！ 最初のシーンが読めません：" + play_text_file_path, 1);
+      first_scene_failed = 1;
     }
     g::stop_watch.restart();
 
@@ -140,7 +142,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
         file_iti_list->pop_back();
         continue;
       }
-      d::b("実行開始：" + top->file_name, 1);
+      d::b("実行開始：" + top->file_name, 0);
       d::b("カウント:" + number_text(static_cast<int>(file_iti_list->size())), 0);
       co_await top->play();
     }
@@ -148,7 +150,7 @@ platform::Task<void> play_text::play(int main_layer_no) {
 }
 
 platform::Task<void> play_text::play_end_anmaku(float syori_sec) {
-  d::b("しゅうりょうしょり", 1);
+  d::b("しゅうりょうしょり", 0);
   if (g::anmaku(syori_sec, 255, 1, 0) == 1) syori_sec = 0;  // a global curtain was up already
   end_sound(0.5f);
   co_await wait::s(syori_sec + 0.25, 1);

@@ -8,6 +8,7 @@
 // scene down and restores that slot. The game flow awaits play, then play_end_anmaku.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class play_text {
   int now_yomikomi_file_list_iti = 0;  // the interpreter being played (top of the stack)
   int now_play_load_end = 0;           // 1: the menu asked for a load
   int now_play_end = 0;                // 1: the menu ended the scene
+  int first_scene_failed = 0;          // 1: the first scene could not be read; nothing played
+  std::set<std::string> spin_told;     // scenes whose loop without a frame wait was told
   std::shared_ptr<play_text_menu_kiso> play_menu;
   int menu_type = 1;
   std::shared_ptr<msg> now_msg;

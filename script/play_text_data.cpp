@@ -1,5 +1,6 @@
 #include "script/play_text_data.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "data/save_g.hpp"
 #include "data/split_text.hpp"
 #include "input_ui/msg.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_menu_kiso.hpp"
@@ -31,6 +33,16 @@ bool unsafe_scene_path(const std::string& path) {
     }
   }
   return false;
+}
+
+// At most the first 4 KB of a scene text (cut before a UTF-8 sequence), for the debug log.
+std::string debug_copy(const std::string& text) {
+  constexpr std::size_t most = 4096;
+  if (text.size() <= most) return text;
+  std::size_t cut = most;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "…(" + platform::number_text(static_cast<long long>(text.size())) +
+         " bytes)";
 }
 
 }  // namespace
@@ -101,8 +113,16 @@ bool play_text_data::load_file() {
     }
   }
   load_str(text);
-  d::b("読み込みテキスト:" + text, 0);
+  d::b("読み込みテキスト:" + debug_copy(text), 0);
+  // Garbage, or a text without a single command: it loads, and plays nothing.
+  if (!test_name.starts_with("DB") && !holds_commands()) d::b("no scene blocks in " + file_name, 1);
   return true;
+}
+
+bool play_text_data::holds_commands() const {
+  return std::ranges::any_of(txt_data_list.data_list, [](const play_text_com::one_datas& block) {
+    return block.moto_str.find("＄") != std::string::npos;
+  });
 }
 
 void play_text_data::load_str(const std::string& main_text) {
@@ -119,10 +139,11 @@ platform::Task<void> play_text_data::play() {
   pic_list_name = file_name;
   if (now_main_play) now_main_play->dic_chk(pic_list_name);
   if (now_lOAD_ZURASi_FLAG > 0) {
-    d::b("ずらしたよ" + platform::number_text(now_index_iti) + "+1", 1);
+    d::b("ずらしたよ" + platform::number_text(now_index_iti) + "+1", 0);
     now_index_iti += now_lOAD_ZURASi_FLAG;
     now_lOAD_ZURASi_FLAG = 0;
   }
+  d::log_scene = file_name;
   for (;;) {
     const auto& blocks = txt_data_list.data_list;
     if (now_index_iti < 0) now_index_iti = 0;
@@ -204,6 +225,17 @@ platform::Task<void> play_text_data::syori(std::string main_txt_str) {
   body.tagengo_str.clear();
 
   for (; body.data_i < static_cast<int>(body.one_syori_list.size()); ++body.data_i) {
+    if (command_budget_spent()) {
+      // Once per scene in a player's run (a scene move makes a new interpreter), naming the
+      // block where the budget ran out first.
+      if (!now_main_play || now_main_play->spin_told.insert(file_name).second) {
+        d::b(platform::number_text(commands_per_frame) + " commands without a frame wait: scene " +
+                 file_name + ", block " + platform::number_text(now_index_iti) + " (" +
+                 block_title() + ")",
+             1);
+      }
+      co_await wait::f();
+    }
     bool failed = false;
     std::string failure;
     try {
@@ -253,6 +285,26 @@ std::string play_text_data::hikisu_get(const std::vector<std::string>& data_list
 }
 
 void play_text_data::END() {}
+
+std::string play_text_data::block_title() const {
+  const auto& blocks = txt_data_list.data_list;
+  if (now_index_iti < 0 || now_index_iti >= static_cast<int>(blocks.size())) return "";
+  return blocks[static_cast<std::size_t>(now_index_iti)].reban_index_titile;
+}
+
+bool play_text_data::command_budget_spent() {
+  // Counted per frame of the running runtime (tests make a fresh one per case).
+  static const platform::Runtime* runtime = nullptr;
+  static std::uint64_t frame = 0;
+  static int used = 0;
+  const platform::Runtime* rt = &platform::runtime();
+  if (rt != runtime || rt->frame() != frame) {
+    runtime = rt;
+    frame = rt->frame();
+    used = 0;
+  }
+  return ++used > commands_per_frame;
+}
 
 bool play_text_data::goto_syori(syori_body& body, const std::string& label) {
   const int* target = txt_data_list.goto_index_dic.find(label);

@@ -82,6 +82,13 @@ class play_text_data : public play_text_data_kiso {
   static void add_sound_commands(command_table& table);   // music, loops, effects, voices
   static void add_cg_commands(command_table& table);      // illustrations
 
+  // Commands run without a frame wait, over every interpreter, after which the block yields a
+  // frame (a loop of jumps, calls or moves would otherwise hold the frame for ever); the first
+  // time per scene of a player's run an error line names the scene and the block.
+  inline static int commands_per_frame = 10000;
+  // The deepest scene-call stack; a call from the deepest scene is refused with an error line.
+  inline static int call_depth_max = 64;
+
   inline static const std::string text_path = "asset/text/";
   inline static const std::string pic_floder_path = "asset/pic/adv_c_pic/";
   struct pic_name_s {
@@ -111,8 +118,11 @@ class play_text_data : public play_text_data_kiso {
   static std::shared_ptr<play_text_data> of(const save_adv::file_play_data& entry);
 
   // Loads and parses file_name; false when a file scene does not exist or its name is refused
-  // (an absolute path or a ".." segment). A missing table cell is logged and reads as empty.
+  // (an absolute path or a ".." segment). A missing table cell is logged and reads as empty; a
+  // file without a command is logged as "no scene blocks in NAME" and plays nothing.
   bool load_file();
+  // Whether any block holds a command.
+  bool holds_commands() const;
   // The text of a scene held in a table cell, name "DB" (or "db") + ["＠" + table + "％" + column
   // + "＠"] + row: without the "＠" part, column default_column of "ADV呼び出し". Empty, with the
   // loader's diagnostics naming what is missing, when the cell is missing or empty.
@@ -185,6 +195,10 @@ class play_text_data : public play_text_data_kiso {
 
  private:
   static command_table& commands();
+  // Counts one command against commands_per_frame; true when the frame's budget is spent.
+  static bool command_budget_spent();
+  // The read-mark title of the current block, "" when there is none.
+  std::string block_title() const;
 };
 
 }  // namespace grotto

@@ -134,8 +134,15 @@ void push(std::vector<save_adv::file_play_data>& stack, std::shared_ptr<play_tex
 // This file resumes after the call block once the callee has run. It advances only after the
 // callee is pushed: a call that fails passes over nothing.
 void scene_yobidasi_com(play_text_data& self, body_t&, const com& c) {
-  d::b("読み込みシーン大元::" + c.data_str + " ", 1);
-  d::b("読みdddddd::" + c.data_str_moto + " ", 1);
+  d::b("読み込みシーン大元::" + c.data_str + " ", 0);
+  d::b("読みdddddd::" + c.data_str_moto + " ", 0);
+  // A call past the depth limit is refused: the call block ends as if the callee had run.
+  if (static_cast<int>(self.stack().size()) >= play_text_data::call_depth_max) {
+    d::b("scene call refused: " + platform::number_text(play_text_data::call_depth_max) +
+             " scenes deep, " + self.file_name + " calls " + c.data_str,
+         1);
+    return;
+  }
   auto next = callee(self, c.data_str);
   if (!next) return;
   push(self.stack(), std::move(next));
@@ -145,7 +152,7 @@ void scene_yobidasi_com(play_text_data& self, body_t&, const com& c) {
 
 // Every frame of the stack is ended and removed; the new scene is the only one.
 void scene_idou_com(play_text_data& self, body_t&, const com& c) {
-  d::b("読み込みシーン大元::" + c.data_str + " ", 1);
+  d::b("読み込みシーン大元::" + c.data_str + " ", 0);
   auto next = callee(self, c.data_str);
   if (!next) return;
   auto& stack = self.stack();

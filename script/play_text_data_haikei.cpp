@@ -321,7 +321,7 @@ std::string play_text::pic_saihyouzi(
     save_adv::hozon_data& /*s_d*/,
     const platform::OrderedMap<std::string, std::string>& kekka_data) {
   std::string haikei = save_adv::get_kekka_dic("背景データ", kekka_data);
-  d::b("背景だーた大元:::" + haikei, 1);
+  d::b("背景だーた大元:::" + haikei, 0);
   auto slots = save_adv::get_title_and_data(haikei);
   dic_chk("ロードピクチャ");
   auto field = [](const platform::OrderedMap<std::string, std::string>& fields,
@@ -360,7 +360,7 @@ std::string play_text::pic_saihyouzi(
   }
 
   std::string tatie = save_adv::get_kekka_dic("立ち絵データ", kekka_data);
-  d::b("立ち絵データ:::" + tatie, 1);
+  d::b("立ち絵データ:::" + tatie, 0);
   auto pieces = data_text::split(tatie, "＆タチ＆");
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     std::string piece(pieces[i]);

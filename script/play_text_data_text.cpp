@@ -151,13 +151,23 @@ platform::Task<void> bunsyou_com(play_text_data& self, body_t& body, com c) {
   co_await self.text_wait(body);
 }
 
-platform::Task<void> key_mati_com(play_text_data&, body_t&, com) {
+// The in-play menu reads the same press and publishes "決定" for it in that frame or the next
+// (for two frames): it is taken here, so that the press does not also show the next text at once.
+platform::Task<void> key_mati_com(play_text_data& self, body_t&, com) {
   co_await wait::f();
   key_get reader = key_get::key(0);
   reader.hidari_click = "決定";
   reader.renda_kekka_add("キャンセル", 90);
   reader.get_key_type(0);
   co_await reader.get();
+  std::shared_ptr<play_text_menu_kiso> menu =
+      self.now_main_play ? self.now_main_play->play_menu : nullptr;
+  if (!menu) co_return;
+  for (int frame = 0; menu->kekka != "決定"; ++frame) {
+    if (frame == 3) co_return;  // the menu took no decide from this press
+    co_await wait::f();
+  }
+  menu->kekka.clear();
 }
 
 // The list's own flow keeps it alive while it runs.

@@ -211,11 +211,10 @@ TEST_F(DemoAll, PlaysEndToEndUnderTheScriptedInput) {
   EXPECT_TRUE(save::adv.s_d.file_iti_list.empty());
   EXPECT_FALSE(g::anmaku_nameing.empty());
   EXPECT_EQ(save::g.data("デモ全部到達"), "1");
-  for (const auto& line : log.lines()) {
-    if (line.level == platform::LogLevel::error) {
-      EXPECT_TRUE(testing::demo_error_on_purpose(line.text)) << line.text;
-    }
-  }
+  // Scene starts, calls, moves, the restore's dumps and the closing fade are info lines: the demo
+  // writes no error line.
+  for (const auto& line : log.lines())
+    EXPECT_NE(line.level, platform::LogLevel::error) << line.text;
 }
 
 TEST_F(DemoAll, EveryCommandTitleAndSubCommandOccursInTheDemo) {

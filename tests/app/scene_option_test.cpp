@@ -80,9 +80,7 @@ TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
       << output();
   std::istringstream lines(output());
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("[error]")) {
-      EXPECT_TRUE(testing::demo_error_on_purpose(line)) << line;
-    }
+    EXPECT_FALSE(line.starts_with("[error]")) << line;  // the demo writes no error line
   }
 
   // The closing curtain covers the screen (the debug overlays at the right edge aside).

@@ -30,6 +30,11 @@ class CoreFixture : public ::testing::Test {
     d::kidou_time.clear();
     d::file_path = "0dbug/";
     d::d_data_list.clear();
+    d::log_scene.clear();
+    d::forget_told_errors();
+    d::told_errors_max = 4096;
+    d::debug_log_written = 0;
+    d::debug_log_cap = 64ull << 20;
     g::tsk_con = platform::CancellationSource();
     g::start_con_list.clear();
     g::sub_con_dic.clear();

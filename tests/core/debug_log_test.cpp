@@ -27,6 +27,56 @@ TEST_F(DebugLog, WithoutTheFlagNothingChanges) {
   EXPECT_FALSE(std::filesystem::exists(folder / "0dbug"));
 }
 
+TEST_F(DebugLog, OutsideADebugRunErrorLinesReachTheEngineLogOncePerTextPerScene) {
+  d::told_errors_max = 3;
+  struct Step {
+    const char* scene;
+    const char* msg;
+    int err_flag;
+    bool told;
+  };
+  const Step steps[] = {
+      {"", "missing picture", 1, true},     {"", "missing picture", 1, false},
+      {"", "progress", 0, false},           {"a", "missing picture", 1, true},
+      {"a", "missing jump", 1, true},       {"a", "missing jump", 1, false},
+      {"b", "a fourth distinct", 1, false},  // over the cap: one line says so, then silence
+      {"b", "a fifth distinct", 1, false},
+  };
+  std::size_t expected = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.scene) + " " + s.msg);
+    d::log_scene = s.scene;
+    d::b(s.msg, s.err_flag);
+    if (s.told) {
+      ++expected;
+      ASSERT_EQ(log.lines().size(), expected);
+      EXPECT_EQ(log.lines().back().level, platform::LogLevel::error);
+      EXPECT_EQ(log.lines().back().text, s.msg);
+    }
+  }
+  ASSERT_EQ(log.lines().size(), expected + 1);
+  EXPECT_EQ(log.lines().back().text, "too many distinct error lines; the rest are not shown");
+  EXPECT_FLOAT_EQ(d::rooping, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "0dbug"));
+}
+
+TEST_F(DebugLog, TheLogFileStopsAtItsCapWithOneLine) {
+  d::debag_flag = 1;
+  d::debug_log_cap = 1000;
+  for (int i = 0; i < 40; ++i) d::b("line " + std::to_string(i));
+  std::ifstream in(folder / d::deug_file(), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  EXPECT_LE(text.size(), 1000u + 3);  // the byte-order mark comes on top
+  EXPECT_NE(text.find("line 0:"), std::string::npos);
+  EXPECT_EQ(text.find("line 39:"), std::string::npos);
+  const std::string stop = "debug log stopped: 1000 bytes written in this start\n";
+  ASSERT_GE(text.size(), stop.size());
+  EXPECT_EQ(text.substr(text.size() - stop.size()), stop);
+  EXPECT_EQ(log.count_containing("line 39:"), 1u);  // the engine log goes on
+}
+
 TEST_F(DebugLog, LineHasCounterTimeMessageAndCaller) {
   d::debag_flag = 1;
   int line = __LINE__ + 1;

@@ -159,24 +159,33 @@ TEST_F(StartUpAndReset, RunnerReportsFailuresInColourAndStaysSilentOnSuccess) {
 }
 
 TEST_F(StartUpAndReset, QuitCancelsEverySourceInOrder) {
-  Trace order;
-  auto watch = [&](const std::string& name, platform::CancellationSource s) {
-    // Records the moment each source is seen cancelled, checked after each step of quit.
-    return std::pair<std::string, platform::CancellationSource>(name, s);
-  };
   std::vector<std::pair<std::string, platform::CancellationSource>> sources;
   g::start_con_list = {platform::CancellationSource(), platform::CancellationSource()};
-  sources.push_back(watch("tsk_con", g::tsk_con));
-  sources.push_back(watch("start 0", g::start_con_list[0]));
-  sources.push_back(watch("start 1", g::start_con_list[1]));
-  sources.push_back(watch("sub b", g::get_sub_con("b")));
-  sources.push_back(watch("sub a", g::get_sub_con("a")));
+  sources.emplace_back("tsk_con", g::tsk_con);
+  sources.emplace_back("start 0", g::start_con_list[0]);
+  sources.emplace_back("start 1", g::start_con_list[1]);
+  sources.emplace_back("sub b", g::get_sub_con("b"));
+  sources.emplace_back("sub a", g::get_sub_con("a"));
+  // The sources cancelled so far, seen when the line is written and after each cancel.
+  auto cancelled = [&] {
+    std::string out;
+    for (auto& [name, s] : sources)
+      if (s.is_cancellation_requested()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+  };
+  Trace seen;
+  log.clear();
+  platform::log().set_sink([&](platform::LogLevel, std::string_view line) {
+    seen.push_back(std::string(line) + " | " + cancelled());
+  });
+  start_sc::quit_cancelled_for_tests = [&] { seen.push_back(cancelled()); };
   start_sc::quit();
-  for (auto& [name, s] : sources) EXPECT_TRUE(s.is_cancellation_requested()) << name;
+  start_sc::quit_cancelled_for_tests = {};
+  platform::log().set_sink({});
+  EXPECT_EQ(seen, (Trace{"ゲームが終了しました | ", "tsk_con", "tsk_con, start 0",
+                         "tsk_con, start 0, start 1", "tsk_con, start 0, start 1, sub b",
+                         "tsk_con, start 0, start 1, sub b, sub a"}));
   EXPECT_TRUE(g::sub_con_dic.empty());
-  ASSERT_GE(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].text, "ゲームが終了しました");
-  EXPECT_EQ(log.error_count(), 0u);
 }
 
 TEST_F(StartUpAndReset, QuitWithNothingButTheGlobalSourceLogsNoError) {

@@ -43,7 +43,9 @@ platform::Task<void> record_play(main_play_syori* play, Started* s) {
 class TitleScreen : public TitleFixture {
  protected:
   TitleScreen() {
-    title::sub_flows_for_tests.main_play = [this](main_play_syori& p) { return record_play(&p, &started); };
+    title::sub_flows_for_tests.main_play = [this](main_play_syori& p) {
+      return record_play(&p, &started);
+    };
   }
   ~TitleScreen() override { stop(); }
 
@@ -321,6 +323,16 @@ TEST_F(TitleScreen, OptionsOpenFromTheTitleAndTheOtherMenuMayAskForARedraw) {
 
 // ---- Failures -----------------------------------------------------------------------------------
 
+// Error lines other than the fixture's missing pictures (every run tells of those).
+std::size_t failure_lines(const platform::LogCapture& log) {
+  std::size_t n = 0;
+  for (const auto& l : log.lines())
+    if (l.level == platform::LogLevel::error &&
+        l.text.find("画像ファイルなしエラー") == std::string::npos)
+      ++n;
+  return n;
+}
+
 TEST_F(TitleScreen, AFailingSubFlowIsLoggedFailsTheRunAndTheTitleKeepsWaiting) {
   platform::LogCapture log;
   std::vector<int> seen;
@@ -340,7 +352,7 @@ TEST_F(TitleScreen, AFailingSubFlowIsLoggedFailsTheRunAndTheTitleKeepsWaiting) {
   open();
   click_box("メニュー＿オプション");
   ASSERT_TRUE(until([&] { return log.count_containing("オプションの失敗") == 1; }));
-  EXPECT_EQ(log.error_count(), 1u);
+  EXPECT_EQ(failure_lines(log), 1u);
   EXPECT_TRUE(platform::log().flow_failed());
   ASSERT_TRUE(until_offered("メニュー＿つづきから"));
   EXPECT_FALSE(redrawn());
@@ -350,7 +362,7 @@ TEST_F(TitleScreen, AFailingSubFlowIsLoggedFailsTheRunAndTheTitleKeepsWaiting) {
   ASSERT_TRUE(until([&] { return log.count_containing("壊れたセーブ") == 1; }));
   ASSERT_TRUE(until_offered("メニュー＿つづきから"));
   EXPECT_TRUE(redrawn());
-  EXPECT_EQ(log.error_count(), 2u);
+  EXPECT_EQ(failure_lines(log), 2u);
   EXPECT_FALSE(flow.done());
 }
 
@@ -372,7 +384,7 @@ TEST_F(TitleScreen, ACancellationGoesThroughTheTitle) {
     cancelled = true;
   }
   EXPECT_TRUE(cancelled);
-  EXPECT_EQ(log.error_count(), 0u);
+  EXPECT_EQ(failure_lines(log), 0u);
   EXPECT_FALSE(platform::log().flow_failed());
 }
 

@@ -166,8 +166,8 @@ TEST_F(Queries, PercentOfTheParentWritesTwoLinesAndGuardsAZeroParent) {
   ASSERT_EQ(d::d_data_list.size(), 2u);
   EXPECT_NE(d::d_data_list[0].msg.find("syutokuサイズ：(10, 10)"), std::string::npos);
   EXPECT_NE(d::d_data_list[1].msg.find("親サイズ：(200, 100)"), std::string::npos);
-  EXPECT_EQ(d::d_data_list[0].err_flag, 1);
-  EXPECT_EQ(d::d_data_list[1].err_flag, 1);
+  EXPECT_EQ(d::d_data_list[0].err_flag, 0);  // dumps, not errors: no run shows them
+  EXPECT_EQ(d::d_data_list[1].err_flag, 0);
   sc.set_local_scale(entry("parent").pic_obj_childe, {0, 1, 1});
   sc.set_local_scale(entry("child").pic_obj_childe, {1, 1, 1});
   Vec2 guarded = get.size("child", 0, 0);

@@ -123,6 +123,9 @@ TEST_F(BlockInterpreter, AFailingCommandLetsTheBlockGoOn) {
   auto quiet = quiet_scene->play();
   EXPECT_TRUE(quiet.done());  // no frame wait outside debug runs
   ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(logged("コマンドエラー：壊れた"), 1u);  // an error line in every run
+  EXPECT_EQ(log.error_count(), 1u);
+  log.clear();
 
   d::debag_flag = 1;
   records.clear();

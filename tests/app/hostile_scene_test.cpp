@@ -1,0 +1,105 @@
+// Hostile scenes run by the executable in a release run (the scripts packed into a text bundle of
+// their own beside the shipped bundles): a block that jumps to itself, a scene that calls itself,
+// two scenes that call each other, a garbage file and a text without a command. Each run ends
+// within its --frames, says what went wrong once on standard error, and ends with its status: 0
+// for the loops and calls (the run goes on), 1 for a scene that could not be read.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace grotto::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileScene : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root = fs::path(::testing::TempDir()) / ("grotto_hostile_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path exe_dir = fs::path(GROTTO_EXE).parent_path();
+    const fs::path shipped = exe_dir / "StreamingAssets";
+    // The shipped scripts and the hostile ones, packed into a text bundle.
+    const fs::path tree = root / "tree" / "asset" / "text";
+    fs::create_directories(tree);
+    fs::copy(exe_dir / "resources" / "asset" / "text", tree, fs::copy_options::recursive);
+    for (const auto& e : fs::directory_iterator(fs::path(std::getenv("GROTTO_SOURCE_DIR")) /
+                                                "tests/app/fixtures/hostile_scenes"))
+      fs::copy_file(e.path(), tree / e.path().filename());
+    std::string pack = std::string(BUNDLE_PACK) + " --tree " + (root / "tree").string() +
+                       " --out " + (root / "packed").string() + " --settings " +
+                       (shipped / "grotto.ini").string();
+    ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
+    fs::create_directories(root / "assets");
+    for (const char* name : {"pic", "db", "sound", "grotto.ini"})
+      fs::create_symlink(shipped / name, root / "assets" / name);
+    fs::copy_file(root / "packed" / "text", root / "assets" / "text");
+  }
+  static void TearDownTestSuite() { fs::remove_all(root); }
+
+  // Runs the scene for at most `frames` frames; the exit status (-1 when stopped by timeout).
+  int run(const std::string& scene, int frames) {
+    const fs::path data = root / ("data_" + scene);
+    fs::remove_all(data);
+    std::string cmd = "timeout 120 " + std::string(GROTTO_EXE) + " --headless --assets " +
+                      (root / "assets").string() + " --data-dir " + data.string() + " --scene " +
+                      scene + " --frames " + std::to_string(frames) + " >" +
+                      (root / "out.txt").string() + " 2>" + (root / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+      ++n;
+    return n;
+  }
+
+  inline static fs::path root;
+};
+
+TEST_F(HostileScene, EachEndsWithinItsFramesWithItsErrorLineOnceAndItsStatus) {
+  struct Case {
+    const char* scene;
+    int frames;
+    int status;
+    std::string error;  // the line, once on standard error
+  };
+  const Case cases[] = {
+      {"hostile_goto_loop", 60, 0,
+       "[error] 10000 commands without a frame wait: scene asset/text/hostile_goto_loop.txt, "
+       "block 2 (％2)"},
+      {"hostile_call_self", 200, 0,
+       "[error] scene call refused: 64 scenes deep, asset/text/hostile_call_self.txt calls "
+       "hostile_call_self"},
+      {"hostile_call_cycle_a", 200, 0,
+       "[error] scene call refused: 64 scenes deep, asset/text/hostile_call_cycle_b.txt calls "
+       "hostile_call_cycle_a"},
+      {"hostile_garbage", 200, 1, "[error] no scene blocks in asset/text/hostile_garbage.txt"},
+      {"hostile_headerless", 200, 1,
+       "[error] no scene blocks in asset/text/hostile_headerless.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    EXPECT_EQ(run(c.scene, c.frames), c.status);
+    const std::string err = read(root / "err.txt");
+    EXPECT_EQ(count(err, c.error + "\n"), 1u) << err;
+    EXPECT_LT(err.size(), 4000u) << err;  // nothing floods it
+  }
+}
+
+}  // namespace
+}  // namespace grotto::app
