@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -49,9 +50,10 @@ bool read_frame(std::string_view w, std::uint64_t& frame) {
   return r.ec == std::errc() && r.ptr == w.data() + w.size() && frame >= 1;
 }
 
+// A finite number: "nan" and "inf" read as floats but are no position.
 bool read_number(std::string_view w, float& v) {
   auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+  return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(v);
 }
 
 bool read_count(std::string_view w, std::uint64_t& n) {
