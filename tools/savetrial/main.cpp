@@ -3,17 +3,26 @@
 //
 //   savetrial loop --data-dir DIR [--rounds N] [--settings FILE]
 //       round after round (N rounds, or until killed), as a save screen and the global save do:
-//       the slot text of the scenario slot (which also writes the read marks) into slot 1, then
-//       the global record. Round k stores k in each file: the slot variable 回数, the read mark of
-//       block k, the global value 回数, each with a filler text that depends on k. After the three
-//       files of round k are written, the line "k" is appended to DIR/trial_progress.
+//       the slot text of the scenario slot (which also writes the read marks) into slot 1, the
+//       global record, then the play data. Round k stores k in each file: the slot variable 回数,
+//       the read mark of block k, the global and play-data value 回数, each with a filler text
+//       that depends on k. Just before each file is written, its exact bytes are recorded in
+//       DIR/trial_expect/<file>/<n> (the last two kept). After the four files of round k are
+//       written, the line "k" is appended to DIR/trial_progress.
 //   savetrial check --data-dir DIR [--settings FILE]
 //       reads each file back through the game's readers. With P the last round in the progress
 //       file, each must be a whole save of round P or P+1 (the round being written when the loop
-//       was killed); a missing, empty, unreadable or mixed file is damaged. A leftover temporary
-//       file of an atomic write is fine as long as it is the only other kind of file in the save
-//       folders; a file kept aside as unreadable is damaged. One line per file, exit status 1
-//       when any is damaged.
+//       was killed), and its bytes must be those of the last or the one before last recorded for
+//       it (bit for bit); a missing, empty, unreadable, mixed or other file is damaged. A
+//       leftover temporary file of an atomic write is fine as long as it is the only other kind of
+//       file in the save folders; a file kept aside as unreadable is damaged. One line per file,
+//       exit status 1 when any is damaged.
+//   savetrial check-game --data-dir DIR [--settings FILE] [--after]
+//       the check of a killed game (`grotto --headless --scene save_trial`, which writes the
+//       global value 回数 frame after frame): the global record and, when there, the read marks
+//       read whole through the game's readers, and the save folders hold nothing else but
+//       leftover temporary files of atomic writes. With --after (the check after the game's next
+//       start) no leftover may remain either.
 //
 // The settings (the save cipher) default to the build's StreamingAssets/grotto.ini. Exit status 2
 // on a bad command line.
@@ -22,8 +31,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +47,7 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "data/save_adv_data.hpp"
+#include "data/save_l.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -50,11 +62,14 @@ const std::string label = "周回";
 const std::string count_key = "回数";
 const std::string filler_key = "詰め物";
 const int slot = 1;
+const std::string expect_folder = "trial_expect";
+const std::string play_file = save::save_floder_loacl + "trial" + save_l::lo_kaku_tyousi_2;
 
 int usage() {
   std::fputs(
       "usage: savetrial loop --data-dir DIR [--rounds N] [--settings FILE]\n"
-      "       savetrial check --data-dir DIR [--settings FILE]\n",
+      "       savetrial check --data-dir DIR [--settings FILE]\n"
+      "       savetrial check-game --data-dir DIR [--settings FILE] [--after]\n",
       stderr);
   return 2;
 }
@@ -76,6 +91,28 @@ void open_data_folder(const std::string& data_dir) {
   file_cont::RIHNdae();
 }
 
+// The folder of the recorded bytes of one save file (its path below the data folder, "/" made
+// "_").
+std::string expect_of(const std::string& data_dir, const std::string& full_path) {
+  std::string relative = full_path.substr(c_temp::loacl_address.size());
+  for (char& c : relative) {
+    if (c == '/') c = '_';
+  }
+  return data_dir + "/" + expect_folder + "/" + relative;
+}
+
+// Records the bytes of every save before it is written, keeping the last two per file.
+void record_expectations(const std::string& data_dir) {
+  save::hooks.before_write = [data_dir, counts = std::map<std::string, int>()](
+                                 const std::string& path, const file_cont::bytes& bytes) mutable {
+    const std::string folder = expect_of(data_dir, path);
+    platform::make_folders(folder);
+    const int n = ++counts[folder];
+    platform::write_file_atomic(folder + "/" + platform::number_text(n), bytes);
+    std::filesystem::remove(folder + "/" + platform::number_text(n - 2));
+  };
+}
+
 void save_round(int round) {
   const std::string k = platform::number_text(round);
   save::adv_data.data(count_key, k);
@@ -85,12 +122,16 @@ void save_round(int round) {
   save::g.data(count_key, k);
   save::g.data(filler_key, filler(round));
   save::g.save_syori();
+  save::l.data(count_key, k);
+  save::l.data(filler_key, filler(round));
+  save::l.save_syori(play_file);
 }
 
 int loop(const std::string& data_dir, int rounds) {
   open_data_folder(data_dir);
   save::ch_save_folder();
   save_g::main_load_syori();
+  record_expectations(data_dir);
   const std::string progress = data_dir + "/" + progress_file;
   const int fd = ::open(progress.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error("cannot open " + progress);
@@ -200,30 +241,49 @@ verdict check_read_marks() {
   return v;
 }
 
-int check(const std::string& data_dir) {
-  open_data_folder(data_dir);
-  const int last = last_round(data_dir);
-  int damaged = 0;
-  auto report = [&](const char* name, const verdict& v) {
-    if (v.round && (*v.round == last || *v.round == last + 1)) {
-      std::printf("%s\tround %d\n", name, *v.round);
-      return;
-    }
-    ++damaged;
-    std::printf("%s\tdamaged: %s\n", name,
-                v.round ? ("round " + platform::number_text(*v.round) + " after round " +
-                           platform::number_text(last))
-                              .c_str()
-                        : v.why.c_str());
-  };
-  report("slot", check_slot());
-  report("global", check_global());
-  report("read-marks", check_read_marks());
+verdict check_play_data() {
+  verdict v;
+  if (!read_save(play_file, v.why)) return v;
+  save_l record;
+  record.data_dic.clear();
+  if (!record.load_syori(play_file)) {
+    v.why = "unreadable";
+    return v;
+  }
+  const int round = str::str_int(record.data(count_key));
+  if (round <= 0) {
+    v.why = "no round";
+  } else if (record.data(filler_key) != filler(round)) {
+    v.why = "value of another round";
+  } else {
+    v.round = round;
+  }
+  return v;
+}
 
-  // Whatever else lies in the save folders: leftovers of atomic writes, or damage.
-  const std::vector<std::string> saves = {save_adv::save_file_name(slot), "save_g.kvsm",
-                                          "save_k.kvsm"};
-  int leftovers = 0;
+// "" when the file's bytes are those last or before last recorded for it, else what differs.
+std::string bit_for_bit(const std::string& data_dir, const std::string& relative) {
+  const std::string path = file_cont::local_path(relative);
+  const std::string folder = expect_of(data_dir, path);
+  if (!platform::is_folder(folder)) return "no bytes recorded";
+  std::vector<int> recorded;
+  for (const std::string& name : platform::list_files(folder)) {
+    if (name.find(".tmp-") == std::string::npos) recorded.push_back(str::str_int(name));
+  }
+  std::sort(recorded.begin(), recorded.end());
+  if (recorded.empty()) return "no bytes recorded";
+  if (!platform::is_file(path)) return "missing";
+  const platform::Bytes bytes = platform::read_file(path);
+  for (std::size_t i = recorded.size(); i-- > 0 && i + 2 >= recorded.size();) {
+    if (platform::read_file(folder + "/" + platform::number_text(recorded[i])) == bytes) return "";
+  }
+  return "bytes of no recorded save";
+}
+
+// Counts what else lies in the save folders: leftovers of atomic writes (counted in leftovers)
+// and anything else (printed, counted in damaged).
+void other_files(const std::string& data_dir, const std::vector<std::string>& saves,
+                 int& leftovers, int& damaged) {
   for (const char* folder : {"savefile", "save_data", "play_data"}) {
     const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
     if (!std::filesystem::is_directory(dir)) continue;
@@ -244,6 +304,87 @@ int check(const std::string& data_dir) {
       }
     }
   }
+}
+
+int check_game(const std::string& data_dir, bool after) {
+  open_data_folder(data_dir);
+  int damaged = 0;
+  verdict global;
+  if (auto text = read_save(save::g.get_save_path(), global.why)) {
+    platform::OrderedMap<std::string, std::string> record;
+    save::detail::kv_read(*text, [&](const std::string& title, const std::string& value) {
+      record[title] = value;
+    });
+    if (record.find("ID") == nullptr) global.why = "no ID: not a whole record";
+    const std::string* count = record.find(count_key);
+    global.round = count ? str::str_int(*count) : 0;
+    if (!global.why.empty()) global.round.reset();
+  }
+  if (global.round) {
+    std::printf("global\tround %d\n", *global.round);
+  } else {
+    ++damaged;
+    std::printf("global\tdamaged: %s\n", global.why.c_str());
+  }
+  std::vector<std::string> saves = {"save_g.kvsm"};
+  if (platform::is_file(file_cont::local_path(save::save_floder + "save_k" + save::kaku_tyousi))) {
+    saves.push_back("save_k.kvsm");
+    std::string why;
+    if (!read_save(save::save_floder + "save_k" + save::kaku_tyousi, why)) {
+      ++damaged;
+      std::printf("read-marks\tdamaged: %s\n", why.c_str());
+    }
+  }
+  int leftovers = 0;
+  other_files(data_dir, saves, leftovers, damaged);
+  std::printf("leftover temporary files\t%d\n", leftovers);
+  if (after && leftovers > 0) {
+    ++damaged;
+    std::printf("leftovers\tdamaged: still there after the next start\n");
+  }
+  return damaged == 0 ? 0 : 1;
+}
+
+int check(const std::string& data_dir) {
+  open_data_folder(data_dir);
+  const int last = last_round(data_dir);
+  int damaged = 0;
+  auto report = [&](const char* name, const verdict& v) {
+    if (v.round && (*v.round == last || *v.round == last + 1)) {
+      std::printf("%s\tround %d\n", name, *v.round);
+      return;
+    }
+    ++damaged;
+    std::printf("%s\tdamaged: %s\n", name,
+                v.round ? ("round " + platform::number_text(*v.round) + " after round " +
+                           platform::number_text(last))
+                              .c_str()
+                        : v.why.c_str());
+  };
+  report("slot", check_slot());
+  report("global", check_global());
+  report("read-marks", check_read_marks());
+  report("play-data", check_play_data());
+  // Every kind of save, bit for bit with what the loop last wrote to it.
+  for (const auto& [name, relative] : std::initializer_list<std::pair<const char*, std::string>>{
+           {"slot", save_adv::save_full_path_name(slot)},
+           {"global", save::g.get_save_path()},
+           {"read-marks", save::save_floder + "save_k" + save::kaku_tyousi},
+           {"play-data", play_file}}) {
+    const std::string why = bit_for_bit(data_dir, relative);
+    if (why.empty()) {
+      std::printf("%s\tbit for bit\n", name);
+    } else {
+      ++damaged;
+      std::printf("%s\tdamaged: %s\n", name, why.c_str());
+    }
+  }
+
+  // Whatever else lies in the save folders: leftovers of atomic writes, or damage.
+  const std::vector<std::string> saves = {save_adv::save_file_name(slot), "save_g.kvsm",
+                                          "save_k.kvsm", file_cont::GET_FILE_NAME(play_file)};
+  int leftovers = 0;
+  other_files(data_dir, saves, leftovers, damaged);
   std::printf("leftover temporary files\t%d\n", leftovers);
   return damaged == 0 ? 0 : 1;
 }
@@ -256,10 +397,15 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   std::string data_dir;
   int rounds = 0;
+  bool after = false;
   game_settings::settings_file =
       platform::executable_folder() + "/../../app/StreamingAssets/grotto.ini";
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--after" && command == "check-game") {
+      after = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string value = argv[++i];
     if (arg == "--data-dir") {
@@ -276,6 +422,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "loop") return loop(data_dir, rounds);
     if (command == "check") return check(data_dir);
+    if (command == "check-game") return check_game(data_dir, after);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "savetrial: %s\n", e.what());
     return 1;
