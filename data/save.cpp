@@ -80,6 +80,10 @@ const std::string key_settings = "settings \"cipher_key\" and \"cipher_iv\"";
 // Renames an unreadable save out of the way; remembers the path when that fails. True when the
 // file is aside.
 bool keep_aside(const std::string& path, failure why) {
+  if (why == failure::key) {
+    report("save " + path + " cannot be deciphered with the configured key (" + key_settings +
+           " of the settings file)");
+  }
   std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
   std::string aside = path + ".bad-" + stamp;
   for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
@@ -99,17 +103,14 @@ bool keep_aside(const std::string& path, failure why) {
   kakikomi_kinsi.erase(path);  // the file is safe: the path may be written again
   report("読めないセーブファイルを退避しました：" + path + " → " + aside);
   ++this_start.count;
-  if (why == failure::key) {
-    ++this_start.key_failures;
-    report("save " + path + " cannot be deciphered with the configured key (" + key_settings +
-           " of the settings file); kept aside as " + aside);
-  }
+  if (why == failure::key) ++this_start.key_failures;
   if (!this_start.cause_said && this_start.count >= 2 &&
       this_start.key_failures == this_start.count) {
     this_start.cause_said = true;
     report("all " + platform::number_text(this_start.count) +
            " saves kept aside in this start failed to decipher: the configured key (" +
-           key_settings + ") is the likely cause; with the right key, \"gamedata restore FILE\" "
+           key_settings +
+           ") is the likely cause; with the right key, \"gamedata restore FILE\" "
            "puts a kept-aside save back");
   }
   return true;
@@ -138,7 +139,8 @@ std::vector<std::string> save_folder_files() {
     std::string root = file_cont::local_path(folder);
     if (root.ends_with('/')) root.pop_back();
     if (!platform::is_folder(root)) continue;
-    for (const std::string& relative : platform::list_tree(root)) out.push_back(root + "/" + relative);
+    for (const std::string& relative : platform::list_tree(root))
+      out.push_back(root + "/" + relative);
   }
   return out;
 }
@@ -369,15 +371,14 @@ std::string restore_kept_aside(const std::string& kept_path) {
   if (!platform::is_file(kept)) throw std::runtime_error("no file " + kept);
   read_result read = read_save(kept);
   if (read.why != failure::none) {
-    throw std::runtime_error(kept + " does not decipher with the configured key (" +
-                             key_settings + "): " + read.message);
+    throw std::runtime_error(kept + " does not decipher with the configured key (" + key_settings +
+                             "): " + read.message);
   }
   // The file in its place is kept too (a hard link, else a copy), then the kept one is renamed
   // over it: the path holds the old file or the restored one, never neither.
   std::string replaced;
   if (platform::is_file(*original)) {
-    std::string stamp =
-        platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
+    std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
     replaced = *original + ".bad-" + stamp;
     for (int n = 2; platform::is_file(replaced) || platform::is_folder(replaced); ++n) {
       replaced = *original + ".bad-" + stamp + "_" + platform::number_text(n);
@@ -389,8 +390,7 @@ std::string restore_kept_aside(const std::string& kept_path) {
   std::error_code ec;
   std::filesystem::rename(kept, *original, ec);
   if (ec) {
-    throw std::runtime_error("cannot put " + kept + " back as " + *original + ": " +
-                             ec.message());
+    throw std::runtime_error("cannot put " + kept + " back as " + *original + ": " + ec.message());
   }
   kakikomi_kinsi.erase(*original);
   report("退避したセーブファイルを戻しました：" + kept + " → " + *original);

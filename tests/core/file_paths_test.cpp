@@ -94,19 +94,19 @@ TEST_F(FilePaths, WritingIntoTheDataFolderMakesNoNestedFolder) {
 }
 
 TEST(FilePathsInside, OnlyPathsThatStayInTheirFolder) {
-  for (auto [path, inside] : std::initializer_list<std::pair<const char*, bool>>{
-           {"a.png", true},
-           {"shots/a.png", true},
-           {"./画像/a.png", true},
-           {"a..b.png", true},
-           {"", false},
-           {"/etc/a.png", false},
-           {"\\a.png", false},
-           {"C:a.png", false},
-           {"../a.png", false},
-           {"shots/../../a.png", false},
-           {"shots\\..\\a.png", false},
-           {"shots/..", false}}) {
+  for (auto [path, inside] :
+       std::initializer_list<std::pair<const char*, bool>>{{"a.png", true},
+                                                           {"shots/a.png", true},
+                                                           {"./画像/a.png", true},
+                                                           {"a..b.png", true},
+                                                           {"", false},
+                                                           {"/etc/a.png", false},
+                                                           {"\\a.png", false},
+                                                           {"C:a.png", false},
+                                                           {"../a.png", false},
+                                                           {"shots/../../a.png", false},
+                                                           {"shots\\..\\a.png", false},
+                                                           {"shots/..", false}}) {
     EXPECT_EQ(stays_inside(path), inside) << path;
   }
 }

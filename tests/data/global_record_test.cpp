@@ -139,9 +139,9 @@ TEST_F(GlobalRecord, ReadMarksSurviveASaveAndALoad) {
 
 TEST_F(GlobalRecord, ReadMarksOfAnyLabelComeBackExactly) {
   const std::vector<std::pair<std::string, std::string>> marks = {
-      {"a＆b.txt", "ラベル＆x"}, {"a.txt", "＠3"},          {"a.txt", "＆＆"},
-      {"a.txt", "<Kan>＜"},     {"a.txt", "<Klt><"},       {"＄.txt", "＃＃％改データ％"},
-      {"a.txt", "＆あっと＆"},   {"a.txt", "x<Kat"},        {"a.txt", ""}};
+      {"a＆b.txt", "ラベル＆x"}, {"a.txt", "＠3"},    {"a.txt", "＆＆"},
+      {"a.txt", "<Kan>＜"},      {"a.txt", "<Klt><"}, {"＄.txt", "＃＃％改データ％"},
+      {"a.txt", "＆あっと＆"},   {"a.txt", "x<Kat"},  {"a.txt", ""}};
   for (const auto& [file, label] : marks) save_g::chk_kidou(file, label, 7);
   save_g::kidoku_save_syori();
   save_g::kidoku_dic.clear();

@@ -252,10 +252,10 @@ TEST_F(ScenarioSlot, VariablesRoundTripAndAMissingEntryReadsNothing) {
 
 TEST_F(ScenarioSlot, VariablesOfAnyTextComeBackExactly) {
   const std::vector<std::pair<std::string, std::string>> values = {
-      {"cut", "a＃＃b"},        {"mark", "％改データ％x＃＃y"},
-      {"＃＃name", "v"},        {"amp", "＆ぱぁ＆＆"},
-      {"lt", "<Ks><Klt><"},     {"lines", "a\r\nb,「c」"},
-      {"quotes", "”’＄＠"},     {"empty", ""}};
+      {"cut", "a＃＃b"},    {"mark", "％改データ％x＃＃y"},
+      {"＃＃name", "v"},    {"amp", "＆ぱぁ＆＆"},
+      {"lt", "<Ks><Klt><"}, {"lines", "a\r\nb,「c」"},
+      {"quotes", "”’＄＠"}, {"empty", ""}};
   for (const auto& [name, value] : values) save::adv_data.data(name, value);
   auto entries = save::get_deta_dic(save::adv.save_syori());
   save_adv_data loaded(0);

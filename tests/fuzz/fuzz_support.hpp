@@ -2,8 +2,8 @@
 
 // What every fuzz target shares: one set-up per process (the engine log silenced, the debug log
 // off, a headless runtime, the escape table), a scratch folder of its own for targets that go
-// through files, the "\0"-separated pieces of an input, a fixed save cipher, and `require`, which stops the run with a message when a property fails (libFuzzer
-// then keeps the input as a crash).
+// through files, the "\0"-separated pieces of an input, a fixed save cipher, and `require`, which
+// stops the run with a message when a property fails (libFuzzer then keeps the input as a crash).
 
 #include <unistd.h>
 
@@ -27,8 +27,12 @@ namespace grotto::fuzz {
 // A folder under the temporary folder for this process, removed at a normal exit.
 class Scratch {
  public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "grotto-fuzz-XXXXXX").string();
+  // Under base, else the temporary folder.
+  explicit Scratch(const std::string& base = "") {
+    std::string pattern =
+        ((base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base)) /
+         "grotto-fuzz-XXXXXX")
+            .string();
     if (!::mkdtemp(pattern.data())) {
       std::perror("grotto fuzz: cannot make a scratch folder");
       std::abort();
@@ -63,6 +67,20 @@ inline Scratch& setup() {
     return &folder;
   }();
   return *scratch;
+}
+
+// Makes the local data folder a scratch folder in memory (/dev/shm when there is one), for the
+// targets that write saves: an atomic write flushes to disk, which on a busy disk takes longer
+// than a fuzz input may. Returns that folder.
+inline Scratch& use_memory_data_folder() {
+  static Scratch* folder = [] {
+    setup();
+    static Scratch memory(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+    platform::runtime().data_folder = memory.path();
+    c_temp::loacl_address = memory.path() + "/";
+    return &memory;
+  }();
+  return *folder;
 }
 
 // Writes the bytes to path as they are: a plain write, since the fuzz input is no save. The old

@@ -39,7 +39,7 @@ bool same_table(const save_g::kidoku_table& a, const save_g::kidoku_table& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::setup();
+  fuzz::use_memory_data_folder();
   fuzz::use_save_cipher();
   const std::string text = fuzz::text_of(data, size);
   if (!platform::utf8::valid(text)) return 0;  // the load keeps such a file aside: not this target

@@ -28,7 +28,7 @@ std::vector<std::string> kept(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Scratch& scratch = fuzz::setup();
+  fuzz::Scratch& scratch = fuzz::use_memory_data_folder();
   fuzz::use_save_cipher();
   const std::string folder = scratch / "savefile";
   std::filesystem::remove_all(folder);
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   save::kakikomi_kinsi.clear();
 
   platform::Bytes bytes(data, data + size);
-  if (size > 0 && data[0] % 2 == 1) bytes = save::save_str_ANGOUKA(fuzz::text_of(data + 1, size - 1));
+  if (size > 0 && data[0] % 2 == 1)
+    bytes = save::save_str_ANGOUKA(fuzz::text_of(data + 1, size - 1));
   const std::string path = folder + "/f.kvsm";
   fuzz::write_input(path, bytes.data(), bytes.size());
 

@@ -4,6 +4,7 @@
 // answers every "key = value" line with its value, trimmed, and the checked reading of the cipher
 // settings refuses with the setting's name and the file only.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,10 @@ bool parse_refusal(const std::string& message, const std::vector<line>& lines) {
   const std::string rest = message.substr(at);
   if (rest == ": expected key = value") return true;
   for (const line& l : lines) {
-    if (rest == ": setting " + l.key + " is given twice") return true;
+    // what() is a C string: a key holding "\0" reads up to it.
+    std::string expected = ": setting " + l.key + " is given twice";
+    expected.resize(std::min(expected.size(), expected.find('\0')));
+    if (rest == expected) return true;
   }
   return false;
 }
@@ -76,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* key : {"cipher_key", "cipher_iv"}) {
       try {
-        fuzz::require(file.require(key, platform::SettingsFile::Rule::letters_or_digits_16) ==
-                          *file.get(key),
-                      "a checked value is the value");
+        fuzz::require(
+            file.require(key, platform::SettingsFile::Rule::letters_or_digits_16) == *file.get(key),
+            "a checked value is the value");
       } catch (const platform::SettingsError& e) {
         const std::string where = "setting " + std::string(key) + " in " + source;
         const std::string message = e.what();
@@ -91,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string message = e.what();
     fuzz::require(message.starts_with("settings file " + source + " line "),
                   "a refused text names the file and the line");
-    const std::size_t named = std::stoul(message.substr(("settings file " + source + " line ").size()));
+    const std::size_t named =
+        std::stoul(message.substr(("settings file " + source + " line ").size()));
     fuzz::require(named >= 1 && named <= count, "the line named is one of the text's");
     fuzz::require(parse_refusal(message, lines), "a refused text names no value");
   }

@@ -39,9 +39,9 @@ TEST_F(OutsidePicture, GoodMissingAndBadFiles) {
 TEST_F(OutsidePicture, PathsLeavingTheDataFolderAreRefused) {
   platform::Bitmap b(2, 2);
   file_cont::FILE_OUTPUT_BYTE("asset/pic/picture/photo.png", platform::encode_png(b));
-  for (std::string path : {std::string("shots/../asset/pic/picture/photo.png"),
-                           std::string("../photo.png"), c_temp::loacl_address + "shots/x.png",
-                           std::string("/etc/passwd")}) {
+  for (std::string path :
+       {std::string("shots/../asset/pic/picture/photo.png"), std::string("../photo.png"),
+        c_temp::loacl_address + "shots/x.png", std::string("/etc/passwd")}) {
     d::d_data_list.clear();
     EXPECT_EQ(file_cont::PRINT_PIC_GAIBU("far", path, 3), "") << path;
     EXPECT_FALSE(picture::pic_cach_list.contains("far")) << path;

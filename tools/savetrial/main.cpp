@@ -30,8 +30,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -282,8 +282,8 @@ std::string bit_for_bit(const std::string& data_dir, const std::string& relative
 
 // Counts what else lies in the save folders: leftovers of atomic writes (counted in leftovers)
 // and anything else (printed, counted in damaged).
-void other_files(const std::string& data_dir, const std::vector<std::string>& saves,
-                 int& leftovers, int& damaged) {
+void other_files(const std::string& data_dir, const std::vector<std::string>& saves, int& leftovers,
+                 int& damaged) {
   for (const char* folder : {"savefile", "save_data", "play_data"}) {
     const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
     if (!std::filesystem::is_directory(dir)) continue;
@@ -312,9 +312,8 @@ int check_game(const std::string& data_dir, bool after) {
   verdict global;
   if (auto text = read_save(save::g.get_save_path(), global.why)) {
     platform::OrderedMap<std::string, std::string> record;
-    save::detail::kv_read(*text, [&](const std::string& title, const std::string& value) {
-      record[title] = value;
-    });
+    save::detail::kv_read(
+        *text, [&](const std::string& title, const std::string& value) { record[title] = value; });
     if (record.find("ID") == nullptr) global.why = "no ID: not a whole record";
     const std::string* count = record.find(count_key);
     global.round = count ? str::str_int(*count) : 0;

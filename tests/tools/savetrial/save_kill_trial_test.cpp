@@ -1,6 +1,7 @@
 // The save kill trial: its check passes whole saves of the last round or the one being written,
 // bit for bit with what the loop wrote, and a leftover temporary file, and reports a file cut
-// short, emptied, missing, of an older round, of another run or kept aside as damaged; tools/save-kill-trial 3 kills the loop three times with no damage.
+// short, emptied, missing, of an older round, of another run or kept aside as damaged;
+// tools/save-kill-trial 3 kills the loop three times with no damage.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -80,8 +81,9 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
          fs::copy_file(twin.path() + "/" + global, dir + "/" + global,
                        fs::copy_options::overwrite_existing);
        },
-       1, "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nslot\tbit for bit\n"
-          "global\tdamaged: bytes of no recorded save\n"},
+       1,
+       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nslot\tbit for bit\n"
+       "global\tdamaged: bytes of no recorded save\n"},
       {"play data cut short",
        [&](const std::string& dir, auto&) { truncate_half(dir + "/play_data/trial.btb"); }, 1,
        "play-data\tdamaged: unreadable\n"},
