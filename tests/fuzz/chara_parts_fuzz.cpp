@@ -3,7 +3,8 @@
 // (`chara_mo::parts_gazou_yomikomi_data_get`), one animation set
 // (`chara_mo::anime_set_torikomi_data`, base or temporary table) or one motion text
 // (`chara_mo::str_on_motin`). No text crashes or hangs a reader; a picture part (not a reference
-// to a set) always has a path, an animation set a part name, and a motion's times are finite.
+// to a set) always has a path, an animation set a part name, and every page of a motion has finite
+// times.
 
 #include <cmath>
 #include <string>
@@ -51,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     default: {
       cls_temp::motion_DB_data motion = chara_mo::str_on_motin(text);
-      fuzz::require(std::isfinite(motion.ALL_sec) && std::isfinite(motion.ALL_NOLASTWAIT_sec),
-                    "a motion's times are finite");
+      for (const auto& page : motion.data) {
+        fuzz::require(std::isfinite(page.syori_sec) && std::isfinite(page.mati_sec),
+                      "a page's times are finite");
+      }
       break;
     }
   }
