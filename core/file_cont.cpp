@@ -1,6 +1,9 @@
 #include "core/file_cont.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/asseting.hpp"
 #include "core/c_temp_base.hpp"
@@ -58,10 +61,61 @@ const platform::Aes128Cbc& cipher() {
 
 }  // namespace
 
+namespace {
+
+// The absolute, lexically normal form of a path, without a trailing separator.
+std::filesystem::path normal_form(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(path, error);
+  if (error) full = path;
+  full = full.lexically_normal();
+  if (!full.has_filename() && full.has_parent_path() && full != full.root_path()) {
+    full = full.parent_path();
+  }
+  return full;
+}
+
+// Whether path names the folder root or something below it, in whatever spelling.
+bool under(const std::string& path, const std::string& root) {
+  if (path.starts_with(root) && path.find("..") == std::string::npos) return true;
+  std::filesystem::path inside = normal_form(path);
+  std::filesystem::path folder = normal_form(root);
+  auto [end, unused] = std::mismatch(folder.begin(), folder.end(), inside.begin(), inside.end());
+  return end == folder.end();
+}
+
+}  // namespace
+
 std::string local_path(const std::string& path) {
   const std::string& root = c_temp::loacl_address;
-  if (root.empty() || path.starts_with(root)) return path;
-  return root + path;
+  if (root.empty() || under(path, root)) return path;
+  // The data folder goes in front once: "./a", "/a" and "a" all name <data>/a.
+  std::string_view rest = path;
+  for (;;) {
+    if (rest.starts_with("./")) {
+      rest.remove_prefix(2);
+    } else if (rest.starts_with('/')) {
+      rest.remove_prefix(1);
+    } else {
+      break;
+    }
+  }
+  if (rest == ".") rest = {};
+  return root + std::string(rest);
+}
+
+bool stays_inside(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  if (path.size() > 1 && path[1] == ':') return false;  // a drive letter
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = path.find_first_of("/\\", start);
+    std::string_view part = std::string_view(path).substr(
+        start, end == std::string::npos ? std::string::npos : end - start);
+    if (part == "..") return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
 }
 
 std::optional<std::string> GET_TEXT_FILE(const std::string& file_path) {
@@ -189,7 +243,9 @@ bool chk_asset_file(const std::string& full_path) {
     std::string key = asseting::aset_path + full_path.substr(0, full_path.find('.'));
     if (asseting::asset_datas.contains(platform::to_lower(key))) return true;
   }
-  return platform::is_file(full_path);
+  // Never the working folder: a relative path found there would depend on where the game was
+  // started, not on its resources.
+  return false;
 }
 
 std::optional<platform::Image> GET_IMAGE_FLIE(const std::string& file_path) {

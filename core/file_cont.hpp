@@ -64,6 +64,8 @@ std::vector<std::string> get_folder_index(const std::string& folder_path,
                                           const std::string& bukatumozi = "\n");
 // Cut before the first ".png", then ".jpeg", then ".jpg"; every "\" becomes "/".
 std::string path_str_check(std::string path_str);
+// Whether full_path is a built-in resource (the loose tree, or the bundles' index when
+// d::asseting_flag is 1); the working folder is never looked in.
 bool chk_asset_file(const std::string& full_path);
 
 // An outside picture under the local data folder, decoded and checked (PNG or JPEG, at most
@@ -88,7 +90,12 @@ void RIHNdae();
 bytes angouka(const bytes& moto);
 bytes hukugouka(const bytes& angou);
 
-// The local data folder rule: the folder put in front unless path already starts with it.
+// The local data folder rule: the folder put in front unless path already lies in it (in any
+// spelling: relative, absolute, with "./" or ".."); put in front once, so "a", "./a" and "/a"
+// all name <data>/a.
 std::string local_path(const std::string& path);
+// Whether path stays inside the folder it is read from: not empty, not absolute (no leading "/"
+// or "\\", no drive letter) and no ".." segment.
+bool stays_inside(const std::string& path);
 
 }  // namespace grotto::file_cont

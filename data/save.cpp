@@ -10,6 +10,7 @@
 #include "core/sub.hpp"
 #include "core/wait.hpp"
 #include "data/split_text.hpp"
+#include "platform/files/crypto.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -39,6 +40,122 @@ void report(const std::string& line) {
 
 bool keep_aside_fails = false;
 
+// How a save failed to read. A wrong key shows as bad padding or, rarely, as deciphered bytes that
+// are no UTF-8; a cipher text of the wrong length was cut or damaged whatever the key.
+enum class failure { none, key, damage };
+
+struct read_result {
+  std::string text;
+  failure why = failure::none;
+  std::string message;
+};
+
+read_result read_save(const std::string& path) {
+  read_result out;
+  try {
+    out.text = save_str_HUKU_GOU_KA(platform::read_file(path));
+    if (!platform::utf8::valid(out.text)) {
+      out = {"", failure::key, "the deciphered text is not UTF-8"};
+    }
+  } catch (const platform::CipherError& e) {
+    std::string_view what = e.what();
+    out = {"", what.starts_with("bad padding") ? failure::key : failure::damage, e.what()};
+  } catch (const std::exception& e) {
+    out = {"", failure::damage, e.what()};
+  }
+  return out;
+}
+
+// What this start kept aside, for the line that names the key as the likely cause.
+struct aside_record {
+  int count = 0;
+  int key_failures = 0;
+  bool cause_said = false;
+  std::set<std::string> offered;  // paths whose kept files were looked at
+};
+aside_record this_start;
+
+const std::string key_settings = "settings \"cipher_key\" and \"cipher_iv\"";
+
+// Renames an unreadable save out of the way; remembers the path when that fails. True when the
+// file is aside.
+bool keep_aside(const std::string& path, failure why) {
+  if (why == failure::key) {
+    report("save " + path + " cannot be deciphered with the configured key (" + key_settings +
+           " of the settings file)");
+  }
+  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
+  std::string aside = path + ".bad-" + stamp;
+  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
+    aside = path + ".bad-" + stamp + "_" + platform::number_text(n);
+  }
+  std::error_code ec;
+  if (keep_aside_fails)
+    ec = std::make_error_code(std::errc::permission_denied);
+  else
+    std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    kakikomi_kinsi.insert(path);
+    report("読めないセーブファイルを退避できません（上書きしません）：" + path + " → " + aside +
+           " (" + ec.message() + ")");
+    return false;
+  }
+  kakikomi_kinsi.erase(path);  // the file is safe: the path may be written again
+  report("読めないセーブファイルを退避しました：" + path + " → " + aside);
+  ++this_start.count;
+  if (why == failure::key) ++this_start.key_failures;
+  if (!this_start.cause_said && this_start.count >= 2 &&
+      this_start.key_failures == this_start.count) {
+    this_start.cause_said = true;
+    report("all " + platform::number_text(this_start.count) +
+           " saves kept aside in this start failed to decipher: the configured key (" +
+           key_settings +
+           ") is the likely cause; with the right key, \"gamedata restore FILE\" "
+           "puts a kept-aside save back");
+  }
+  return true;
+}
+
+// Once per path and start: names the kept-aside files of path that read with the current key.
+void offer_kept_files(const std::string& path) {
+  if (!this_start.offered.insert(path).second) return;
+  auto slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!platform::is_folder(folder)) return;
+  for (const std::string& file : platform::list_files(folder)) {
+    if (!file.starts_with(name) || kept_aside_original(file) != name) continue;
+    std::string kept = folder + "/" + file;
+    if (read_save(kept).why != failure::none) continue;
+    report("kept-aside save " + kept + " reads with the current key: \"gamedata restore " + kept +
+           "\" puts it back in place of " + path);
+  }
+}
+
+// Every file below the save folders of the data root, as full paths.
+std::vector<std::string> save_folder_files() {
+  std::vector<std::string> out;
+  for (const std::string& folder : {save_floder, std::string("save_data/"), save_floder_loacl}) {
+    std::string root = file_cont::local_path(folder);
+    if (root.ends_with('/')) root.pop_back();
+    if (!platform::is_folder(root)) continue;
+    for (const std::string& relative : platform::list_tree(root))
+      out.push_back(root + "/" + relative);
+  }
+  return out;
+}
+
+bool all_of_class(std::string_view text, bool (*is)(char)) {
+  return std::all_of(text.begin(), text.end(), [is](char c) { return is(c); });
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool is_alnum(char c) {
+  return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -137,29 +254,53 @@ void kv_read(const std::string& text,
   }
 }
 
-// Renames an unreadable save out of the way; remembers the path when that fails.
+std::string field_escape(std::string text) {
+  str::tikan_true(text, "<", "<Klt>");
+  sub::data_taihi(text);
+  return text;
+}
+
+std::string field_unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t open = text.find('<', at);
+    if (open == std::string_view::npos) {
+      out.append(text.substr(at));
+      break;
+    }
+    out.append(text.substr(at, open - at));
+    std::size_t close = text.find('>', open);
+    std::string piece(text.substr(open, close == std::string_view::npos ? 1 : close - open + 1));
+    if (piece == "<Klt>") {
+      out += '<';
+    } else {
+      std::string plain = piece;
+      sub::taihi_modosi(plain);
+      if (plain == piece) {  // no escape: the "<" is text
+        out += '<';
+        piece = "<";
+      } else {
+        out += plain;
+      }
+    }
+    at = open + piece.size();
+  }
+  return out;
+}
+
+// Files beside the saves that are no save (the integer store) are kept aside as damaged.
 void keep_aside(const std::string& path) {
-  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
-  std::string aside = path + ".bad-" + stamp;
-  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
-    aside = path + ".bad-" + stamp + "_" + platform::number_text(n);
-  }
-  std::error_code ec;
-  if (keep_aside_fails)
-    ec = std::make_error_code(std::errc::permission_denied);
-  else
-    std::filesystem::rename(path, aside, ec);
-  if (!ec) {
-    report("読めないセーブファイルを退避しました：" + path + " → " + aside);
-    return;
-  }
-  kakikomi_kinsi.insert(path);
-  report("読めないセーブファイルを退避できません（上書きしません）：" + path + " → " + aside +
-         " (" + ec.message() + ")");
+  save::keep_aside(path, failure::damage);
 }
 
 void inject_keep_aside_failure_for_tests(bool on) {
   keep_aside_fails = on;
+}
+
+void forget_this_start_for_tests() {
+  this_start = {};
 }
 
 }  // namespace detail
@@ -167,26 +308,116 @@ void inject_keep_aside_failure_for_tests(bool on) {
 void save_syori(const std::string& file_path, const std::string& save_string) {
   std::string path = file_path;
   std::replace(path.begin(), path.end(), '\\', '/');
-  if (kakikomi_kinsi.contains(file_cont::local_path(path))) {
-    report("読めないセーブファイルを守るため書き込みません：" + file_cont::local_path(path));
+  const std::string full = file_cont::local_path(path);
+  // A file that does not read with the current key is kept before it is replaced: no save is
+  // written over without a copy.
+  if (platform::is_file(full)) {
+    read_result old = read_save(full);
+    if (old.why != failure::none) keep_aside(full, old.why);
+  }
+  if (kakikomi_kinsi.contains(full)) {
+    report("読めないセーブファイルを守るため書き込みません：" + full);
     return;
   }
-  file_cont::FILE_OUTPUT_BYTE(path, save_str_ANGOUKA(save_string));
+  const file_cont::bytes bytes = save_str_ANGOUKA(save_string);
+  if (hooks.before_write) hooks.before_write(full, bytes);
+  file_cont::FILE_OUTPUT_BYTE(path, bytes);
 }
 
 std::string load_syori(const std::string& file_path) {
   const std::string path = file_cont::local_path(file_path);
-  if (!platform::is_file(path)) return "";
-  try {
-    std::string text = save_str_HUKU_GOU_KA(platform::read_file(path));
-    if (!platform::utf8::valid(text)) throw std::runtime_error("the deciphered text is not UTF-8");
-    return text;
-  } catch (const std::exception& e) {
-    ::grotto::d::b("セーブファイル読み込みエラー::" + path + " ", 1);
-    ::grotto::d::b("(<color=red>" + std::string(e.what()) + "</color>) ", 1);
-    detail::keep_aside(path);
+  if (!platform::is_file(path)) {
+    offer_kept_files(path);
     return "";
   }
+  read_result read = read_save(path);
+  if (read.why == failure::none) {
+    offer_kept_files(path);
+    return read.text;
+  }
+  ::grotto::d::b("セーブファイル読み込みエラー::" + path + " ", 1);
+  ::grotto::d::b("(<color=red>" + read.message + "</color>) ", 1);
+  if (keep_aside(path, read.why)) offer_kept_files(path);
+  return "";
+}
+
+std::optional<std::string> kept_aside_original(const std::string& path) {
+  // NAME + ".bad-" + yyyyMMdd_HHmmss, then "_" + n for a second one in the same second.
+  static const std::string mark = ".bad-";
+  auto at = path.rfind(mark);
+  if (at == std::string::npos || at == 0 || path[at - 1] == '/') return std::nullopt;
+  std::string_view stamp = std::string_view(path).substr(at + mark.size());
+  if (stamp.size() < 15 || !all_of_class(stamp.substr(0, 8), is_digit) || stamp[8] != '_' ||
+      !all_of_class(stamp.substr(9, 6), is_digit)) {
+    return std::nullopt;
+  }
+  std::string_view extra = stamp.substr(15);
+  if (!extra.empty() &&
+      (extra.size() < 2 || extra[0] != '_' || !all_of_class(extra.substr(1), is_digit))) {
+    return std::nullopt;
+  }
+  return path.substr(0, at);
+}
+
+std::vector<kept_file> kept_aside_files() {
+  std::vector<kept_file> out;
+  for (const std::string& path : save_folder_files()) {
+    auto original = kept_aside_original(path);
+    if (!original) continue;
+    out.push_back({path, *original, read_save(path).why == failure::none});
+  }
+  return out;
+}
+
+std::string restore_kept_aside(const std::string& kept_path) {
+  const std::string kept = file_cont::local_path(kept_path);
+  auto original = kept_aside_original(kept);
+  if (!original) throw std::runtime_error(kept + " is no kept-aside save (NAME.bad-STAMP)");
+  if (!platform::is_file(kept)) throw std::runtime_error("no file " + kept);
+  read_result read = read_save(kept);
+  if (read.why != failure::none) {
+    throw std::runtime_error(kept + " does not decipher with the configured key (" + key_settings +
+                             "): " + read.message);
+  }
+  // The file in its place is kept too (a hard link, else a copy), then the kept one is renamed
+  // over it: the path holds the old file or the restored one, never neither.
+  std::string replaced;
+  if (platform::is_file(*original)) {
+    std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
+    replaced = *original + ".bad-" + stamp;
+    for (int n = 2; platform::is_file(replaced) || platform::is_folder(replaced); ++n) {
+      replaced = *original + ".bad-" + stamp + "_" + platform::number_text(n);
+    }
+    std::error_code ec;
+    std::filesystem::create_hard_link(*original, replaced, ec);
+    if (ec) platform::write_file_atomic(replaced, platform::read_file(*original));
+  }
+  std::error_code ec;
+  std::filesystem::rename(kept, *original, ec);
+  if (ec) {
+    throw std::runtime_error("cannot put " + kept + " back as " + *original + ": " + ec.message());
+  }
+  kakikomi_kinsi.erase(*original);
+  report("退避したセーブファイルを戻しました：" + kept + " → " + *original);
+  return replaced;
+}
+
+int remove_write_leftovers() {
+  int removed = 0;
+  for (const std::string& path : save_folder_files()) {
+    // NAME + ".tmp-" + six letters or digits: the temporary file of an atomic write.
+    static const std::string mark = ".tmp-";
+    auto at = path.rfind(mark);
+    if (at == std::string::npos || at == 0 || path[at - 1] == '/') continue;
+    std::string_view tail = std::string_view(path).substr(at + mark.size());
+    if (tail.size() != 6 || !all_of_class(tail, is_alnum)) continue;
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec)) {
+      ++removed;
+      ::grotto::d::b("書き込み途中で残った一時ファイルを消しました：" + path);
+    }
+  }
+  return removed;
 }
 
 file_cont::bytes save_str_ANGOUKA(const std::string& save_string) {
@@ -200,6 +431,7 @@ std::string save_str_HUKU_GOU_KA(const file_cont::bytes& angou) {
 void ch_save_folder() {
   file_cont::CHECK_FOLDER(save_floder, 1);
   file_cont::CHECK_FOLDER(save_floder_loacl, 1);
+  remove_write_leftovers();
 }
 
 std::string get_time() {

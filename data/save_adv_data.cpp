@@ -36,9 +36,12 @@ void save_adv_data::data(const std::string& title, float naiyou) {
 }
 
 std::string save_adv_data::get_dic_save() const {
-  std::string value;
+  // Names and values are script text: escaped, so "＃＃" or "％改データ％" in them cut nothing.
+  // The mark before the first entry is skipped by every reader.
+  std::string value = save::detail::escaped_fields_mark;
   for (const auto& [name, text] : data_dic) {
-    value += variable_mark + name + value_mark + text + value_mark;
+    value += variable_mark + save::detail::field_escape(name) + value_mark +
+             save::detail::field_escape(text) + value_mark;
   }
   return save::data_one_string(entry_title, value);
 }
@@ -47,10 +50,15 @@ void save_adv_data::get_dic_load(const str_dic& kekka_data) {
   const std::string* value = kekka_data.find(entry_title);
   if (!value) return;
   auto pieces = data_text::split(*value, variable_mark);
+  // Entries written before the fields were escaped hold them as they are.
+  const bool escaped = pieces[0] == save::detail::escaped_fields_mark;
+  auto field = [escaped](std::string_view text) {
+    return escaped ? save::detail::field_unescape(text) : std::string(text);
+  };
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     auto parts = data_text::split(pieces[i], value_mark);
     if (parts[0].empty()) continue;
-    data_dic[std::string(parts[0])] = parts.size() > 1 ? std::string(parts[1]) : std::string();
+    data_dic[field(parts[0])] = parts.size() > 1 ? field(parts[1]) : std::string();
   }
 }
 

@@ -151,11 +151,16 @@ bool save_g::chk_kidou(const std::string& file_name, const std::string& index_st
 }
 
 void save_g::kidoku_save_syori() {
-  std::string text;
+  // Scene names and labels are script text: escaped, so "＆" and "＠" in them cut nothing. The
+  // mark before the first "＆＆" is skipped by every reader.
+  std::string text = save::detail::escaped_fields_mark;
   for (const auto& [file_name, labels] : kidoku_dic) {
-    text += "＆＆" + file_name;
+    text += "＆＆" + save::detail::field_escape(file_name);
     for (const auto& [label, numbers] : labels) {
-      text += "＆" + label;
+      // A label without marks says nothing, and an empty one written bare would run into the
+      // next "＆＆".
+      if (numbers.empty()) continue;
+      text += "＆" + save::detail::field_escape(label);
       for (const auto& [number, unused] : numbers) text += "＠" + platform::number_text(number);
     }
   }
@@ -167,14 +172,19 @@ void save_g::kidoku_load_syori() {
   if (text.empty()) return;
   kidoku_table table;
   std::vector<std::string_view> files = split(text, "＆＆");
+  // Files written before the fields were escaped hold them as they are.
+  const bool escaped = files[0] == save::detail::escaped_fields_mark;
+  auto field = [escaped](std::string_view text) {
+    return escaped ? save::detail::field_unescape(text) : std::string(text);
+  };
   for (std::size_t f = 1; f < files.size(); ++f) {
     std::vector<std::string_view> parts = split(files[f], "＆");
-    std::string file_name(parts[0]);
+    std::string file_name = field(parts[0]);
     if (table.contains(file_name)) continue;
     auto& labels = table[file_name];
     for (std::size_t p = 1; p < parts.size(); ++p) {
       std::vector<std::string_view> items = split(parts[p], "＠");
-      std::string label(items[0]);
+      std::string label = field(items[0]);
       if (labels.contains(label)) continue;  // a label twice keeps its first set
       auto& numbers = labels[label];
       for (std::size_t i = 1; i < items.size(); ++i) numbers[str::str_int(std::string(items[i]))];

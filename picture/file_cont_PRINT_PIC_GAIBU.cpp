@@ -1,5 +1,6 @@
 #include "picture/file_cont_PRINT_PIC_GAIBU.hpp"
 
+#include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/texture.hpp"
@@ -8,6 +9,10 @@ namespace grotto::file_cont {
 
 std::string PRINT_PIC_GAIBU(const std::string& pic_name, const std::string& pic_path,
                             int layer_no) {
+  if (!stays_inside(pic_path)) {
+    d::b("外部画像のパスがデータフォルダの外を指すので読みません：" + pic_path, 1);
+    return "";
+  }
   std::string path =
       pic_path.find('/') == std::string::npos ? picture::picture_path + pic_path : pic_path;
   path = local_path(path);

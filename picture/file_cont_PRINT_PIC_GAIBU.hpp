@@ -8,7 +8,9 @@
 
 namespace grotto::file_cont {
 
-// A path without "/" is taken in picture::picture_path, then under the local data folder. The
+// A path that could leave the data folder (absolute, a drive letter, a ".." segment) is refused
+// with an error line and gives "". A path without "/" is taken in picture::picture_path, then
+// under the local data folder. The
 // file is decoded by the checked decoder of GET_IMAGE_FLIE; a missing file or one that is no
 // picture gives "" (an unreadable one with its error line). Otherwise the ID name of the new
 // sprite picture.

@@ -122,6 +122,18 @@ set::set(int syoki_type) {
   }
 }
 
+namespace {
+
+// Keeps a curtain's or net's name for anmaku_del: the names whose picture is gone (ended,
+// deleted) and an earlier entry of the same name are dropped first, so the list holds at most
+// the pictures that are there.
+void remember(const std::string& name) {
+  std::erase_if(anmaku_list, [&](const std::string& n) { return n == name || !pic::chk(n); });
+  anmaku_list.push_back(name);
+}
+
+}  // namespace
+
 // ---- Curtains ----
 
 std::string anmaku(const set& data) {
@@ -129,7 +141,7 @@ std::string anmaku(const set& data) {
   box_at(data.pic_name, -20, -20, c_temp::yoko_size + 60, c_temp::tate_size + 60, layer);
   black_at_once(data.pic_name);
   fade_to_cover(data.pic_name, data);
-  anmaku_list.push_back(data.pic_name);
+  remember(data.pic_name);
   if (data.anmaku_tyou_flag == 1) keep_out_of_top_layer(data.pic_name);
   return data.pic_name;
 }
@@ -180,7 +192,7 @@ std::string amikake(const set& data) {
   box_at(data.pic_name, 0, 0, c_temp::yoko_size, c_temp::tate_size, layer);
   black_at_once(data.pic_name);
   fade_to_cover(data.pic_name, data);
-  anmaku_list.push_back(data.pic_name);
+  remember(data.pic_name);
   return data.pic_name;
 }
 

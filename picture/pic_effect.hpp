@@ -44,8 +44,8 @@ struct set {
   explicit set(int syoki_type);
 };
 
-// Names of the curtains and nets drawn so far (grows with anmaku and amikake, shrinks only with
-// anmaku_del).
+// Names of the curtains and nets drawn, for anmaku_del: each anmaku and amikake drops the names
+// whose picture is gone and adds its own once; anmaku_del empties it.
 inline std::vector<std::string> anmaku_list;
 
 // The name an amikake_end looks for first: the net's name with this appended.

@@ -67,10 +67,22 @@ resolved resolve(const std::string& path, const std::string& folder) {
   return {p, clip};
 }
 
+// One-shot players that have ended but are still listed: their end watch was stopped (a soft
+// reset stops every routine). The watch would have deleted them; this does it late.
+void drop_ended_one_shots() {
+  for (const std::string& name : sound_cach_list.keys()) {
+    const sound_cach* rec = find(name);
+    if (rec && !rec->delete_times.empty() && !rec->audio.is_playing()) {
+      del_syori(name, rec->delete_times);
+    }
+  }
+}
+
 // Makes the player record (replacing a player of that name at once) and gives its source the
 // level of its kind through the one level computation.
 void create_player(const std::string& name, const resolved& r, int type, int roop_flag,
                    float DB_volume_par) {
+  drop_ended_one_shots();
   del(name, 0);
   sound_cach rec;
   rec.sound_name = name;

@@ -1,4 +1,6 @@
 // Motion texts: pages, markers, sections, pattern commands, part moves and times.
+#include <cmath>
+
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "data/chara_mo/chara_mo.hpp"
@@ -19,7 +21,13 @@ bool take_flag(std::string& body, const std::string& marker) {
 float time_after(const std::string& body, const std::string& marker) {
   auto rest = detail::after_key(body, marker);
   if (!rest) return 0;
-  return detail::flo_after(*rest, "＆ROL", 0) / 100.0f;
+  const float sec = detail::flo_after(*rest, "＆ROL", 0) / 100.0f;
+  // A number past the float range reads as infinite: a page that would never end reads as 0.
+  if (!std::isfinite(sec)) {
+    d::b("モーション時間が大きすぎます：" + marker, 1);
+    return 0;
+  }
+  return sec;
 }
 
 void read_pattern_commands(const std::string& section, cls_temp::motion_DB_data_page& page) {

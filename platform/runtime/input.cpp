@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -49,9 +50,13 @@ bool read_frame(std::string_view w, std::uint64_t& frame) {
   return r.ec == std::errc() && r.ptr == w.data() + w.size() && frame >= 1;
 }
 
+// A number of at most a million: "nan", "inf" and numbers near the float range read as floats
+// but are no position (scaled to the window they would overflow).
 bool read_number(std::string_view w, float& v) {
+  constexpr float limit = 1e6f;
   auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+  return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(v) &&
+         std::fabs(v) <= limit;
 }
 
 bool read_count(std::string_view w, std::uint64_t& n) {

@@ -134,7 +134,8 @@ class InputState {
 //   tap until box NAME [every K] [at X Y]     left clicks every K frames until the box is offered
 //   quit                                      the run ends after this frame
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
-// the window's scale when applied. A click moves the pointer and presses the button in FRAME and
+// the window's scale when applied; they and N are finite numbers of at most 1000000 in size
+// ("nan", "inf" and larger numbers are refused as not numbers). A click moves the pointer and presses the button in FRAME and
 // releases it in FRAME+1. "move" only moves the pointer. "wheel" turns the wheel by N notches
 // (negative towards the player, down). TEXT is typed as it stands: the rest of the line after
 // "text" and one space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank

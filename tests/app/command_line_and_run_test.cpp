@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,19 @@ TEST_F(HeadlessRun, ReleaseRunWithoutTheDebugFlagWritesNoDebugLog) {
   EXPECT_EQ(run_grotto("--headless --frames 5 --data-dir " + (dir / "rel").string(), &out), 0)
       << out;
   EXPECT_FALSE(std::filesystem::exists(dir / "rel/0dbug"));
+}
+
+TEST_F(HeadlessRun, AFirstStartLeavesOnlyTheFilesItMeansToWrite) {
+  std::string out;
+  ASSERT_EQ(run_grotto("--headless --frames 5 --data-dir " + (dir / "first").string(), &out), 0)
+      << out;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "first")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  // No nested copy of the data folder's own path.
+  EXPECT_EQ(names, (std::vector<std::string>{"language.ini", "play_data", "savefile"}));
 }
 
 TEST_F(HeadlessRun, ReleaseRunWithAnotherBundlePasswordLogsTheFailedLoadAndExitsWithOne) {

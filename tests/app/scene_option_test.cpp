@@ -72,6 +72,44 @@ TEST_F(SceneRun, ASceneIsPlayedAndTheRunQuitsByItself) {
   EXPECT_TRUE(fs::exists(dir / "data" / "savefile" / "save_k.kvsm"));  // the read marks
 }
 
+TEST_F(SceneRun, SavesUnderAnotherCipherKeyAreNamedKeptAsideAndOfferedBack) {
+  // Key A (the content's settings): the flow demo writes the global record and the read marks.
+  ASSERT_EQ(run("--scene demo_flow"), 0) << output();
+  std::ifstream in(std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/grotto.ini");
+  std::stringstream settings;
+  settings << in.rdbuf();
+  std::string other = settings.str();
+  other.replace(other.find("GrottoDemoKey001"), 16, "AnotherKey000001");
+  std::ofstream(dir / "other.ini") << other;
+
+  // Key B: a release run goes on with fresh records, says why and ends within its frames.
+  EXPECT_EQ(run("--frames 60 --settings " + (dir / "other.ini").string()), 0) << output();
+  const std::string b = output();
+  EXPECT_NE(b.find("savefile/save_g.kvsm cannot be deciphered with the configured key "
+                   "(settings \"cipher_key\" and \"cipher_iv\""),
+            std::string::npos)
+      << b;
+  EXPECT_NE(b.find("savefile/save_k.kvsm cannot be deciphered"), std::string::npos) << b;
+  EXPECT_NE(b.find("all 2 saves kept aside in this start failed to decipher: the configured key"),
+            std::string::npos)
+      << b;
+  EXPECT_EQ(b.find("AnotherKey000001"), std::string::npos) << b;
+  EXPECT_EQ(b.find("GrottoDemoKey001"), std::string::npos) << b;
+
+  // Key A again: what key B wrote is kept aside in turn, and the first kept files are offered.
+  EXPECT_EQ(run("--frames 60"), 0) << output();
+  const std::string a = output();
+  EXPECT_NE(a.find("reads with the current key: \"gamedata restore " + (dir / "data").string() +
+                   "/savefile/save_g.kvsm.bad-"),
+            std::string::npos)
+      << a;
+  std::size_t kept = 0;
+  for (const auto& entry : fs::directory_iterator(dir / "data" / "savefile")) {
+    kept += entry.path().filename().string().find(".bad-") != std::string::npos;
+  }
+  EXPECT_EQ(kept, 3u);  // key A's two records and key B's global one: nothing written over
+}
+
 TEST_F(SceneRun, TheWholeDemoPlaysToItsEndUnderItsScriptedInput) {
   std::string source = std::getenv("GROTTO_SOURCE_DIR");
   ASSERT_EQ(run("--debug --scene demo_all --input " + source +

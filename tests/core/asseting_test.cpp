@@ -3,6 +3,8 @@
 
 #include "core/asseting.hpp"
 
+#include <filesystem>
+
 #include "tests/core/files_fixture.hpp"
 
 namespace grotto::asseting {
@@ -86,6 +88,18 @@ TEST_F(Asseting, BundleIndexKeysOrderAndFallback) {
   EXPECT_EQ(asset_datas.at("assets/editor/resources/x/a").kakutyousi, "b.png");
   EXPECT_TRUE(file_cont::chk_asset_file("shared/k.png"));
   EXPECT_FALSE(file_cont::chk_asset_file("shared/none.png"));
+}
+
+TEST_F(Asseting, AssetCheckNeverLooksInTheWorkingFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  put(data.path(), "asset/text/cwd_only.txt", "in the working folder");
+  std::filesystem::current_path(data.path());
+  bool found_loose = file_cont::chk_asset_file("asset/text/cwd_only.txt");
+  d::asseting_flag = 1;
+  bool found_bundled = file_cont::chk_asset_file("asset/text/cwd_only.txt");
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(found_loose);
+  EXPECT_FALSE(found_bundled);
 }
 
 TEST_F(Asseting, LooseLookupStaysInsideItsRoot) {

@@ -58,12 +58,57 @@ TEST_F(FilePaths, FolderCheckAnswersFalseAfterAnError) {
 TEST_F(FilePaths, LocalDataFolderIsPutInFrontOnce) {
   EXPECT_EQ(local_path("save/a.txt"), data / "save/a.txt");
   EXPECT_EQ(local_path(data / "save/a.txt"), data / "save/a.txt");
+  // Every spelling of a file directly in the data folder, or of the folder itself.
+  for (auto [path, local] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"a.txt", data / "a.txt"},
+           {"./a.txt", data / "a.txt"},
+           {"/a.txt", data / "a.txt"},
+           {data / "a.txt", data / "a.txt"},
+           {data.path(), data.path()},
+           {data / "sub/../a.txt", data / "sub/../a.txt"},
+           {data / "./a.txt", data / "./a.txt"}}) {
+    EXPECT_EQ(local_path(path), local) << path;
+  }
+  c_temp::loacl_address = data.path() + "//";
+  EXPECT_EQ(local_path(data / "a.txt"), data / "a.txt");
+  c_temp::loacl_address = data.path() + "/";
   ASSERT_TRUE(FILE_OUTPUT(data / "save/a.txt", "x"));
   EXPECT_TRUE(CHECK_FILE("save/a.txt"));
   EXPECT_TRUE(CHECK_FILE(data / "save/a.txt"));
   EXPECT_FALSE(platform::is_folder(data / data.path()));
   c_temp::loacl_address.clear();
   EXPECT_EQ(local_path("save/a.txt"), "save/a.txt");
+}
+
+TEST_F(FilePaths, WritingIntoTheDataFolderMakesNoNestedFolder) {
+  for (std::string path : {std::string("top.txt"), std::string("./dot.txt"),
+                           std::string("/slash.txt"), data / "full.txt"}) {
+    ASSERT_TRUE(FILE_OUTPUT(path, "x")) << path;
+  }
+  EXPECT_TRUE(CHECK_FOLDER("./x.txt", 0));
+  EXPECT_TRUE(CHECK_FOLDER(data / "x.txt", 0));
+  FILE_OUTPUT_BYTE("bytes.dat", {1});
+  EXPECT_EQ(platform::list_files(data.path()),
+            (std::vector<std::string>{"bytes.dat", "dot.txt", "full.txt", "slash.txt", "top.txt"}));
+  EXPECT_TRUE(platform::list_folders(data.path()).empty());
+}
+
+TEST(FilePathsInside, OnlyPathsThatStayInTheirFolder) {
+  for (auto [path, inside] :
+       std::initializer_list<std::pair<const char*, bool>>{{"a.png", true},
+                                                           {"shots/a.png", true},
+                                                           {"./画像/a.png", true},
+                                                           {"a..b.png", true},
+                                                           {"", false},
+                                                           {"/etc/a.png", false},
+                                                           {"\\a.png", false},
+                                                           {"C:a.png", false},
+                                                           {"../a.png", false},
+                                                           {"shots/../../a.png", false},
+                                                           {"shots\\..\\a.png", false},
+                                                           {"shots/..", false}}) {
+    EXPECT_EQ(stays_inside(path), inside) << path;
+  }
 }
 
 TEST_F(FilePaths, TextFilesGetOneMarkAndReadWithoutIt) {

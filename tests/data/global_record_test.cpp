@@ -1,6 +1,7 @@
 // The global record across starts: the first start writes the defaults, later starts renew the
 // ID, values with separators survive, callers' titles keep their order, play time counts once
-// per save, read marks survive a save and a load, and an unreadable file is kept aside.
+// per save, read marks survive a save and a load (any label, and files written before the
+// labels were escaped), and an unreadable file is kept aside.
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST_F(GlobalRecord, ReadMarksSurviveASaveAndALoad) {
   EXPECT_TRUE(save_g::chk_kidou("b.txt", "ラベル", 1));
   EXPECT_FALSE(save_g::chk_kidou("c.txt", "never saved", 1));
   EXPECT_EQ(save::load_syori("savefile/save_k.kvsm"),
-            "＆＆a.txt＆ラベル＠1＠2＆次＠1＆＆b.txt＆ラベル＠1");
+            "エスケープ１＆＆a.txt＆ラベル＠1＠2＆次＠1＆＆b.txt＆ラベル＠1");
 
   // The play-data record's twins work on the same table and file.
   EXPECT_TRUE(save_l::chk_kidou("a.txt", "ラベル", 1));
@@ -134,6 +135,31 @@ TEST_F(GlobalRecord, ReadMarksSurviveASaveAndALoad) {
   save_g::kidoku_dic.clear();
   save_l::kidoku_load_syori();
   EXPECT_TRUE(save_g::chk_kidou("c.txt", "never saved", 1));
+}
+
+TEST_F(GlobalRecord, ReadMarksOfAnyLabelComeBackExactly) {
+  const std::vector<std::pair<std::string, std::string>> marks = {
+      {"a＆b.txt", "ラベル＆x"}, {"a.txt", "＠3"},    {"a.txt", "＆＆"},
+      {"a.txt", "<Kan>＜"},      {"a.txt", "<Klt><"}, {"＄.txt", "＃＃％改データ％"},
+      {"a.txt", "＆あっと＆"},   {"a.txt", "x<Kat"},  {"a.txt", ""}};
+  for (const auto& [file, label] : marks) save_g::chk_kidou(file, label, 7);
+  save_g::kidoku_save_syori();
+  save_g::kidoku_dic.clear();
+  save_g::kidoku_load_syori();
+  for (const auto& [file, label] : marks) {
+    EXPECT_TRUE(save_g::chk_kidou(file, label, 7)) << file << " " << label;
+  }
+  EXPECT_EQ(save_g::kidoku_dic.size(), 3u);
+  EXPECT_EQ(save_g::kidoku_dic["a.txt"].size(), 7u);
+}
+
+TEST_F(GlobalRecord, ReadMarksWrittenBeforeTheEscapesReadTheSame) {
+  save::save_syori("savefile/save_k.kvsm", "＆＆a.txt＆<Kat>＠1＆ラ<ベル＠2＠3＆＆b.txt＆x＠4");
+  save_g::kidoku_load_syori();
+  EXPECT_TRUE(save_g::chk_kidou("a.txt", "<Kat>", 1));
+  EXPECT_TRUE(save_g::chk_kidou("a.txt", "ラ<ベル", 3));
+  EXPECT_TRUE(save_g::chk_kidou("b.txt", "x", 4));
+  EXPECT_EQ(save_g::kidoku_dic["a.txt"].size(), 2u);
 }
 
 TEST_F(GlobalRecord, UnreadableFileIsKeptAsideBesideAFreshRecord) {
@@ -151,10 +177,14 @@ TEST_F(GlobalRecord, UnreadableFileIsKeptAsideBesideAFreshRecord) {
   platform::write_file_atomic(path, garbage);
   save::detail::inject_keep_aside_failure_for_tests(true);
   save_g::main_load_syori();
-  save::detail::inject_keep_aside_failure_for_tests(false);
   EXPECT_EQ(save::g.data("save_nasi_flag"), "1");
   save::g.save_syori();
   EXPECT_EQ(platform::read_file(path), garbage);
+  // Once it can be kept aside, the next save does so and writes the record.
+  save::detail::inject_keep_aside_failure_for_tests(false);
+  save::g.save_syori();
+  EXPECT_EQ(file_value("save_nasi_flag"), "1");
+  EXPECT_EQ(platform::read_file(path + ".bad-20240102_030405_2"), garbage);
 }
 
 TEST_F(GlobalRecord, PlayerKeyHasTwentyDigits) {

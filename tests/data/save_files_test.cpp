@@ -1,6 +1,7 @@
 // Enciphered save files under a temporary data root: replacing a longer file, missing files,
-// unreadable files kept aside (and never written over when that fails), the root put in front
-// once, folders, and a failed write that keeps the old file and reaches the caller.
+// unreadable files kept aside (and never written over when that fails, until they are aside), a
+// wrong key named and the kept files put back with the right one, leftovers of killed writes,
+// the root put in front once, folders, and a failed write that keeps the old file.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,18 @@ class SaveFiles : public testing::DataTest {
     platform::inject_write_failure_for_tests(std::nullopt);
     detail::inject_keep_aside_failure_for_tests(false);
     kakikomi_kinsi.clear();
+    detail::forget_this_start_for_tests();
     DataTest::TearDown();
   }
+  void SetUp() override {
+    DataTest::SetUp();
+    detail::forget_this_start_for_tests();
+  }
+  // Makes the string cipher from another key (the same IV), as a changed setting would.
+  void use_key(std::string_view key) {
+    file_cont::rijndael_g.emplace(block(key), block("fedcba9876543210"));
+  }
+  std::string full(const std::string& relative) { return root.path() + "/" + relative; }
   std::vector<std::string> files_in(const std::string& folder) {
     return platform::list_files(root.path() + "/" + folder);
   }
@@ -72,6 +83,106 @@ TEST_F(SaveFiles, UnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
   save_syori("savefile/g.kvsm", "defaults");
   EXPECT_EQ(platform::read_file(path), garbage);
   EXPECT_GE(log.count_containing("上書きしません"), 1u);
+}
+
+TEST_F(SaveFiles, PathRefusedAfterAFailedKeepAsideIsWritableOnceTheFileIsAside) {
+  platform::make_folders(full("savefile"));
+  const platform::Bytes garbage(48, 0x77);
+  for (bool kept_by_load : {true, false}) {
+    SCOPED_TRACE(kept_by_load ? "kept aside by a later load" : "kept aside by the save");
+    platform::write_file_atomic(full("savefile/g.kvsm"), garbage);
+    detail::inject_keep_aside_failure_for_tests(true);
+    EXPECT_EQ(load_syori("savefile/g.kvsm"), "");
+    save_syori("savefile/g.kvsm", "refused");
+    EXPECT_EQ(platform::read_file(full("savefile/g.kvsm")), garbage);
+    detail::inject_keep_aside_failure_for_tests(false);
+    if (kept_by_load) EXPECT_EQ(load_syori("savefile/g.kvsm"), "");  // after F5
+    save_syori("savefile/g.kvsm", "written");
+    EXPECT_EQ(load_syori("savefile/g.kvsm"), "written");
+    EXPECT_TRUE(kakikomi_kinsi.empty());
+    std::filesystem::remove_all(full("savefile"));
+    platform::make_folders(full("savefile"));
+  }
+}
+
+TEST_F(SaveFiles, WrongKeyIsNamedAndKeptFilesComeBackWithTheRightOne) {
+  save_syori("savefile/save_g.kvsm", "global A");
+  save_syori("savefile/save_k.kvsm", "marks A");
+  use_key("wrongwrongwrong1");
+  log.clear();
+  EXPECT_EQ(load_syori("savefile/save_g.kvsm"), "");
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm"), "");
+  EXPECT_EQ(log.count_containing("cannot be deciphered with the configured key"), 2u);
+  EXPECT_EQ(log.count_containing("settings \"cipher_key\" and \"cipher_iv\""), 3u);
+  EXPECT_EQ(log.count_containing("the likely cause"), 1u);
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find("wrongwrongwrong1"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("0123456789abcdef"), std::string::npos) << line.text;
+  }
+  save_syori("savefile/save_g.kvsm", "defaults under the wrong key");
+
+  // Back to the right key: the defaults are kept aside in turn, the first kept file is offered.
+  use_key("0123456789abcdef");
+  detail::forget_this_start_for_tests();
+  log.clear();
+  EXPECT_EQ(load_syori("savefile/save_g.kvsm"), "");
+  EXPECT_EQ(log.count_containing("reads with the current key: \"gamedata restore " +
+                                 full("savefile/save_g.kvsm.bad-20240102_030405") + "\""),
+            1u);
+  std::vector<kept_file> kept = kept_aside_files();
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].path, full("savefile/save_g.kvsm.bad-20240102_030405"));
+  EXPECT_EQ(kept[0].original, full("savefile/save_g.kvsm"));
+  EXPECT_TRUE(kept[0].readable);
+  EXPECT_EQ(kept[1].path, full("savefile/save_g.kvsm.bad-20240102_030405_2"));
+  EXPECT_FALSE(kept[1].readable);
+  EXPECT_TRUE(kept[2].readable);  // the read marks
+
+  EXPECT_EQ(restore_kept_aside(kept[0].path), "");
+  EXPECT_EQ(load_syori("savefile/save_g.kvsm"), "global A");
+  // Restoring over a save keeps that save aside first.
+  save_syori("savefile/save_k.kvsm", "marks B");
+  EXPECT_EQ(restore_kept_aside(kept[2].path), full("savefile/save_k.kvsm.bad-20240102_030405_2"));
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm"), "marks A");
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm.bad-20240102_030405_2"), "marks B");
+}
+
+TEST_F(SaveFiles, RestoreRefusesWhatIsNoReadableKeptFile) {
+  save_syori("savefile/a.kvsm", "a");
+  platform::write_file_atomic(full("savefile/a.kvsm.bad-20240101_000000"), platform::Bytes(32, 1));
+  for (const char* path : {"savefile/a.kvsm", "savefile/a.kvsm.bad-20240101_000000",
+                           "savefile/a.kvsm.bad-20240101_000001", "savefile/a.kvsm.bad-2024"}) {
+    EXPECT_THROW(restore_kept_aside(path), std::runtime_error) << path;
+  }
+  EXPECT_EQ(load_syori("savefile/a.kvsm"), "a");
+}
+
+TEST_F(SaveFiles, KeptAsideNamesAndWriteLeftovers) {
+  for (auto [path, original] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"s/a.kvsm.bad-20240102_030405", "s/a.kvsm"},
+           {"s/a.kvsm.bad-20240102_030405_12", "s/a.kvsm"},
+           {"s/a.kvsm.bad-20240102_03040", ""},
+           {"s/a.kvsm.bad-20240102_030405_", ""},
+           {"s/a.kvsm.bad-20240102x030405", ""},
+           {"s/.bad-20240102_030405", ""},
+           {"s/a.kvsm", ""}}) {
+    EXPECT_EQ(kept_aside_original(path).value_or(""), original) << path;
+  }
+  save_syori("savefile/save_g.kvsm", "g");
+  save_syori("play_data/x/rec.btb", "r");
+  for (const char* name :
+       {"savefile/save_g.kvsm.tmp-Ab12Cd", "play_data/x/rec.btb.tmp-zzzzzz",
+        "savefile/save_g.kvsm.tmp-Ab12C", "savefile/save_g.kvsm.tmp-Ab12Cde",
+        "savefile/save_g.kvsm.tmp-Ab1.Cd", "savefile/.tmp-Ab12Cd", "other/a.tmp-Ab12Cd"}) {
+    platform::make_folders(full(name).substr(0, full(name).rfind('/')));
+    platform::write_file_atomic(full(name), platform::Bytes{1});
+  }
+  ch_save_folder();
+  EXPECT_EQ(files_in("savefile"),
+            (std::vector<std::string>{".tmp-Ab12Cd", "save_g.kvsm", "save_g.kvsm.tmp-Ab1.Cd",
+                                      "save_g.kvsm.tmp-Ab12C", "save_g.kvsm.tmp-Ab12Cde"}));
+  EXPECT_EQ(files_in("play_data/x"), (std::vector<std::string>{"rec.btb"}));
+  EXPECT_EQ(files_in("other"), (std::vector<std::string>{"a.tmp-Ab12Cd"}));
 }
 
 TEST_F(SaveFiles, FailedWriteKeepsTheOldFileAndReachesTheCaller) {

@@ -49,7 +49,7 @@ class ScenarioSlot : public testing::DataTest {
 
 TEST_F(ScenarioSlot, FreshStateSlotText) {
   const std::string escaped_variables =
-      "＆ぱぁ＆改データ＆ぱぁ＆tesu1＆シャープ＆＆シャープ＆＆シャープ＆＆シャープ＆"
+      "エスケープ１＆ぱぁ＆改データ＆ぱぁ＆tesu1＆シャープ＆＆シャープ＆＆シャープ＆＆シャープ＆"
       "＆ぱぁ＆改データ＆ぱぁ＆tesu2＆シャープ＆＆シャープ＆＆シャープ＆＆シャープ＆";
   EXPECT_EQ(save::adv.save_syori(),
             "＃ファイルリスト「」％ファイルリストEND"
@@ -263,6 +263,36 @@ TEST_F(ScenarioSlot, VariablesRoundTripAndAMissingEntryReadsNothing) {
   entries.erase("変数DIC");
   untouched.get_dic_load(entries);
   EXPECT_EQ(untouched.data_dic.keys(), (std::vector<std::string>{"tesu1", "tesu2"}));
+}
+
+TEST_F(ScenarioSlot, VariablesOfAnyTextComeBackExactly) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"cut", "a＃＃b"},    {"mark", "％改データ％x＃＃y"},
+      {"＃＃name", "v"},    {"amp", "＆ぱぁ＆＆"},
+      {"lt", "<Ks><Klt><"}, {"lines", "a\r\nb,「c」"},
+      {"quotes", "”’＄＠"}, {"empty", ""}};
+  for (const auto& [name, value] : values) save::adv_data.data(name, value);
+  auto entries = save::get_deta_dic(save::adv.save_syori());
+  save_adv_data loaded(0);
+  loaded.data_dic.clear();
+  loaded.get_dic_load(entries);
+  for (const auto& [name, value] : values) {
+    ASSERT_NE(loaded.data_dic.find(name), nullptr) << name;
+    EXPECT_EQ(*loaded.data_dic.find(name), value) << name;
+  }
+  EXPECT_EQ(loaded.data_dic.size(), values.size() + 2);  // with tesu1 and tesu2
+}
+
+TEST_F(ScenarioSlot, VariablesWrittenBeforeTheEscapesReadTheSame) {
+  // A slot text of the earlier writer: the entries as they were, "<" forms included.
+  auto entries = save::get_deta_dic(
+      save::data_one_string("変数DIC", "％改データ％a＃＃<Ks>1＃＃％改データ％b＃＃x<y＃＃"));
+  save_adv_data loaded(0);
+  loaded.data_dic.clear();
+  loaded.get_dic_load(entries);
+  EXPECT_EQ(loaded.data("a"), "<Ks>1");
+  EXPECT_EQ(loaded.data("b"), "x<y");
+  EXPECT_EQ(loaded.data_dic.size(), 2u);
 }
 
 TEST_F(ScenarioSlot, SavingWritesTheReadMarks) {

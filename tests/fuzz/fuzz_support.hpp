@@ -2,8 +2,8 @@
 
 // What every fuzz target shares: one set-up per process (the engine log silenced, the debug log
 // off, a headless runtime, the escape table), a scratch folder of its own for targets that go
-// through files, and `require`, which stops the run with a message when a property fails (libFuzzer
-// then keeps the input as a crash).
+// through files, the "\0"-separated pieces of an input, a fixed save cipher, and `require`, which
+// stops the run with a message when a property fails (libFuzzer then keeps the input as a crash).
 
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
@@ -26,8 +27,12 @@ namespace grotto::fuzz {
 // A folder under the temporary folder for this process, removed at a normal exit.
 class Scratch {
  public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "grotto-fuzz-XXXXXX").string();
+  // Under base, else the temporary folder.
+  explicit Scratch(const std::string& base = "") {
+    std::string pattern =
+        ((base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base)) /
+         "grotto-fuzz-XXXXXX")
+            .string();
     if (!::mkdtemp(pattern.data())) {
       std::perror("grotto fuzz: cannot make a scratch folder");
       std::abort();
@@ -64,6 +69,20 @@ inline Scratch& setup() {
   return *scratch;
 }
 
+// Makes the local data folder a scratch folder in memory (/dev/shm when there is one), for the
+// targets that write saves: an atomic write flushes to disk, which on a busy disk takes longer
+// than a fuzz input may. Returns that folder.
+inline Scratch& use_memory_data_folder() {
+  static Scratch* folder = [] {
+    setup();
+    static Scratch memory(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
+    platform::runtime().data_folder = memory.path();
+    c_temp::loacl_address = memory.path() + "/";
+    return &memory;
+  }();
+  return *folder;
+}
+
 // Writes the bytes to path as they are: a plain write, since the fuzz input is no save. The old
 // file is removed first, as truncating it would make ext4 flush it on close (auto_da_alloc),
 // which costs far more than the parsing.
@@ -89,6 +108,32 @@ inline std::string with_crlf(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+// The pieces of text between "\0" bytes (one piece when there is none).
+inline std::vector<std::string> pieces(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t begin = 0;
+  for (std::size_t at; (at = text.find('\0', begin)) != std::string::npos; begin = at + 1) {
+    out.push_back(text.substr(begin, at - begin));
+  }
+  out.push_back(text.substr(begin));
+  return out;
+}
+
+// Makes the string cipher of the saves from a fixed key and vector (once a process), for the
+// targets that read or write saves.
+inline void use_save_cipher() {
+  static const bool made = [] {
+    platform::Block16 key{}, iv{};
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      key[i] = static_cast<std::uint8_t>('a' + i);
+      iv[i] = static_cast<std::uint8_t>('A' + i);
+    }
+    file_cont::rijndael_g.emplace(key, iv);
+    return true;
+  }();
+  (void)made;
 }
 
 // Stops the run when a property does not hold.

@@ -1,9 +1,11 @@
 // The scripted input format (`--input` files): a fuzzed text read by InputScript::parse. A text
 // that is refused names, in its error, a line that the text has ("NAME:LINE: ..."); a text that
 // is read plays its first 300 frames against a lister that offers two boxes from frame 40 on,
-// so the anchored lines (box, tap until box, +N, quit, the time-out) all act, and nothing fails.
+// so the anchored lines (box, tap until box, +N, quit, the time-out) all act, nothing fails and
+// the pointer and the wheel stay finite numbers ("nan" and "inf" are refused as positions).
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (frame = 1; frame <= 300 && !script->quit_request(); ++frame) {
     input.begin_frame();
     script->apply(frame, input);
+    fuzz::require(std::isfinite(input.pointer().x) && std::isfinite(input.pointer().y) &&
+                      std::isfinite(input.wheel()),
+                  "the pointer and the wheel are finite");
   }
   return 0;
 }

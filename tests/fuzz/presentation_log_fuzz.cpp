@@ -135,13 +135,9 @@ const std::vector<operation>& operations() {
   return all;
 }
 
+// At least five texts, the missing ones empty.
 std::vector<std::string> pieces(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t begin = 0;
-  for (std::size_t at; (at = text.find('\0', begin)) != std::string::npos; begin = at + 1) {
-    out.push_back(text.substr(begin, at - begin));
-  }
-  out.push_back(text.substr(begin));
+  std::vector<std::string> out = fuzz::pieces(text);
   out.resize(std::max<std::size_t>(out.size(), 5));
   return out;
 }

@@ -114,6 +114,19 @@ TEST_F(ScreenEffects, RemoveAllTakesWhateverPictureBearsTheNames) {
   EXPECT_TRUE(pic_effect::anmaku_list.empty());
 }
 
+TEST_F(ScreenEffects, TheCurtainListKeepsOnlyPicturesThatAreThere) {
+  pic_effect::anmaku("残る幕", 500, 255, 0, 0, 0, {});
+  for (int i = 0; i < 50; ++i) {
+    pic_effect::anmaku("幕", 500, 255, 0, 0, 0, {});
+    pic_effect::anmaku("幕", 500, 255, 0, 0, 0, {});  // drawn again under the same name
+    pic_effect::anmaku_end("幕", 0, 0, 0, {});
+    pic_effect::amikake("網", 0, 0, 0, {});
+    pic_effect::amikake_end("網", 0, 0, 0, {});
+  }
+  pic_effect::amikake("最後の網", 0, 0, 0, {});
+  EXPECT_EQ(pic_effect::anmaku_list, (std::vector<std::string>{"残る幕", "最後の網"}));
+}
+
 TEST_F(ScreenEffects, NetEndMeetsTheNetUnderEitherName) {
   struct Case {
     const char* made;   // names drawn with amikake

@@ -7,6 +7,14 @@
 //       none, keeping an unreadable one aside) and prints it
 //   gamedata save FILE [--settings FILE]
 //       deciphers a save file and prints its text
+//   gamedata kept --data-dir DIR [--settings FILE]
+//       lists the saves kept aside as unreadable under the save folders of that data folder, one
+//       a line: the kept file, tab, "readable" when it deciphers with the configured key (else
+//       "unreadable"), tab, the save it was kept from
+//   gamedata restore FILE --data-dir DIR [--settings FILE]
+//       puts a kept-aside save that deciphers with the configured key back in place of its save,
+//       atomically; the save in its place, if any, is kept aside first (its kept name printed).
+//       Exit 1, naming why, when FILE is no kept-aside save or does not decipher
 //   gamedata build [--resources DIR] [--data-dir DIR]
 //       runs the battle database build and then the derived picture tables on the built-in
 //       tables, as start-up does, and prints the size of every map they made and every error line
@@ -59,6 +67,8 @@ int usage() {
       "usage: gamedata cell TABLE ROW COLUMN [--eng] [--resources DIR]\n"
       "       gamedata global --data-dir DIR [--settings FILE]\n"
       "       gamedata save FILE [--settings FILE]\n"
+      "       gamedata kept --data-dir DIR [--settings FILE]\n"
+      "       gamedata restore FILE --data-dir DIR [--settings FILE]\n"
       "       gamedata build [--resources DIR] [--data-dir DIR]\n"
       "       gamedata qr FILE [--resources DIR] [--settings FILE]\n",
       stderr);
@@ -118,6 +128,33 @@ int global(const std::string& data_dir) {
   std::printf("file\t%s\n", path.c_str());
   for (const auto& [title, value] : save::g.data_dic)
     std::printf("%s\t%s\n", title.c_str(), one_line(value).c_str());
+  return 0;
+}
+
+void open_data_folder(const std::string& data_dir) {
+  platform::runtime().data_folder = data_dir;
+  c_temp::get_load_adoress();
+  file_cont::escape_data_set();
+  file_cont::RIHNdae();
+}
+
+int kept(const std::string& data_dir) {
+  if (data_dir.empty()) return usage();
+  open_data_folder(data_dir);
+  for (const save::kept_file& k : save::kept_aside_files()) {
+    std::printf("%s\t%s\t%s\n", k.path.c_str(), k.readable ? "readable" : "unreadable",
+                k.original.c_str());
+  }
+  return 0;
+}
+
+int restore(const std::string& file, const std::string& data_dir) {
+  if (data_dir.empty()) return usage();
+  open_data_folder(data_dir);
+  const std::string replaced = save::restore_kept_aside(file);
+  const std::string kept = file_cont::local_path(file);
+  std::printf("restored\t%s\n", save::kept_aside_original(kept).value_or(kept).c_str());
+  if (!replaced.empty()) std::printf("kept\t%s\n", replaced.c_str());
   return 0;
 }
 
@@ -245,6 +282,8 @@ int main(int argc, char** argv) {
     if (eng) return usage();
     if (command == "global") return args.empty() ? global(data_dir) : usage();
     if (command == "save") return args.size() == 1 ? save_file(args[0]) : usage();
+    if (command == "kept") return args.empty() ? kept(data_dir) : usage();
+    if (command == "restore") return args.size() == 1 ? restore(args[0], data_dir) : usage();
     if (command == "build") return args.empty() ? run_builds(data_dir) : usage();
     if (command == "qr") return args.size() == 1 ? qr_file(args[0]) : usage();
   } catch (const std::exception& e) {

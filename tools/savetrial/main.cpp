@@ -4,18 +4,25 @@
 //   savetrial loop --data-dir DIR [--rounds N] [--settings FILE]
 //       round after round (N rounds, or until killed), as a save screen and the global save do:
 //       the slot text of the scenario slot (which also writes the read marks) into slot 1, the
-//       last saved slot "save_iti" of the integer store ("prefs.txt"), the slot's 640×360
-//       thumbnail ("save_data/photo/001.png"), then the global record. Round k stores k in each
-//       file: the slot variable 回数, the read mark of block k, "save_iti" k, the thumbnail's grey
-//       k % 251, the global value 回数, each text file with a filler text that depends on k. After
-//       the five files of round k are written, the line "k" is appended to DIR/trial_progress.
+//       global record, then the play data. Round k stores k in each file: the slot variable 回数,
+//       the read mark of block k, the global and play-data value 回数, each with a filler text
+//       that depends on k. Just before each file is written, its exact bytes are recorded in
+//       DIR/trial_expect/<file>/<n> (the last two kept). After the four files of round k are
+//       written, the line "k" is appended to DIR/trial_progress.
 //   savetrial check --data-dir DIR [--settings FILE]
 //       reads each file back through the game's readers. With P the last round in the progress
 //       file, each must be a whole save of round P or P+1 (the round being written when the loop
-//       was killed); a missing, empty, unreadable or mixed file is damaged. A leftover temporary
-//       file of an atomic write is fine as long as it is the only other kind of file in the save
-//       folders; a file kept aside as unreadable is damaged. One line per file, exit status 1
-//       when any is damaged.
+//       was killed), and its bytes must be those of the last or the one before last recorded for
+//       it (bit for bit); a missing, empty, unreadable, mixed or other file is damaged. A
+//       leftover temporary file of an atomic write is fine as long as it is the only other kind of
+//       file in the save folders; a file kept aside as unreadable is damaged. One line per file,
+//       exit status 1 when any is damaged.
+//   savetrial check-game --data-dir DIR [--settings FILE] [--after]
+//       the check of a killed game (`grotto --headless --scene save_trial`, which writes the
+//       global value 回数 frame after frame): the global record and, when there, the read marks
+//       read whole through the game's readers, and the save folders hold nothing else but
+//       leftover temporary files of atomic writes. With --after (the check after the game's next
+//       start) no leftover may remain either.
 //
 // The settings (the save cipher) default to the build's StreamingAssets/grotto.ini. Exit status 2
 // on a bad command line.
@@ -23,9 +30,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +47,7 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "data/save_adv_data.hpp"
-#include "data/prefs.hpp"
-#include "platform/render/texture.hpp"
+#include "data/save_l.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -54,11 +62,14 @@ const std::string label = "周回";
 const std::string count_key = "回数";
 const std::string filler_key = "詰め物";
 const int slot = 1;
+const std::string expect_folder = "trial_expect";
+const std::string play_file = save::save_floder_loacl + "trial" + save_l::lo_kaku_tyousi_2;
 
 int usage() {
   std::fputs(
       "usage: savetrial loop --data-dir DIR [--rounds N] [--settings FILE]\n"
-      "       savetrial check --data-dir DIR [--settings FILE]\n",
+      "       savetrial check --data-dir DIR [--settings FILE]\n"
+      "       savetrial check-game --data-dir DIR [--settings FILE] [--after]\n",
       stderr);
   return 2;
 }
@@ -80,19 +91,26 @@ void open_data_folder(const std::string& data_dir) {
   file_cont::RIHNdae();
 }
 
-// The thumbnail of a round: 640×360 of one grey that depends on the round.
-std::uint8_t grey_of(int round) {
-  return static_cast<std::uint8_t>(round % 251);
+// The folder of the recorded bytes of one save file (its path below the data folder, "/" made
+// "_").
+std::string expect_of(const std::string& data_dir, const std::string& full_path) {
+  std::string relative = full_path.substr(c_temp::loacl_address.size());
+  for (char& c : relative) {
+    if (c == '/') c = '_';
+  }
+  return data_dir + "/" + expect_folder + "/" + relative;
 }
-file_cont::bytes thumbnail(int round) {
-  platform::Bitmap b(640, 360);
-  for (int y = 0; y < 360; ++y)
-    for (int x = 0; x < 640; ++x) {
-      std::uint8_t* p = b.at(x, y);
-      p[0] = p[1] = p[2] = grey_of(round);
-      p[3] = 255;
-    }
-  return platform::encode_png(b);
+
+// Records the bytes of every save before it is written, keeping the last two per file.
+void record_expectations(const std::string& data_dir) {
+  save::hooks.before_write = [data_dir, counts = std::map<std::string, int>()](
+                                 const std::string& path, const file_cont::bytes& bytes) mutable {
+    const std::string folder = expect_of(data_dir, path);
+    platform::make_folders(folder);
+    const int n = ++counts[folder];
+    platform::write_file_atomic(folder + "/" + platform::number_text(n), bytes);
+    std::filesystem::remove(folder + "/" + platform::number_text(n - 2));
+  };
 }
 
 void save_round(int round) {
@@ -101,17 +119,19 @@ void save_round(int round) {
   save::adv.s_d.msg_text_main = filler(round);
   save_g::chk_kidou(scene, label, round);
   save::save_syori(save_adv::save_full_path_name(slot), save::adv.save_syori());
-  if (!prefs::set("save_iti", round)) throw std::runtime_error("cannot write prefs.txt");
-  file_cont::FILE_OUTPUT_BYTE(save_adv::save_full_path_photo(slot), thumbnail(round));
   save::g.data(count_key, k);
   save::g.data(filler_key, filler(round));
   save::g.save_syori();
+  save::l.data(count_key, k);
+  save::l.data(filler_key, filler(round));
+  save::l.save_syori(play_file);
 }
 
 int loop(const std::string& data_dir, int rounds) {
   open_data_folder(data_dir);
   save::ch_save_folder();
   save_g::main_load_syori();
+  record_expectations(data_dir);
   const std::string progress = data_dir + "/" + progress_file;
   const int fd = ::open(progress.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error("cannot open " + progress);
@@ -198,45 +218,6 @@ verdict check_global() {
   return v;
 }
 
-verdict check_store() {
-  verdict v;
-  const std::string path = file_cont::local_path(prefs::file_name);
-  if (!platform::is_file(path)) {
-    v.why = "missing";
-    return v;
-  }
-  prefs::forget();
-  if (!prefs::has("save_iti")) {
-    v.why = "no save_iti";
-    return v;
-  }
-  v.round = prefs::get("save_iti");
-  return v;
-}
-
-verdict check_thumbnail() {
-  verdict v;
-  const std::string relative = save_adv::save_full_path_photo(slot);
-  if (!platform::is_file(file_cont::local_path(relative))) {
-    v.why = "missing";
-    return v;
-  }
-  const std::optional<platform::Image> image = file_cont::GET_IMAGE_FLIE(relative);
-  if (!image || image->width != 640 || image->height != 360) {
-    v.why = "no 640×360 picture";
-    return v;
-  }
-  const std::uint8_t grey = image->rgba[0];
-  for (int round = 1; round <= 251; ++round) {
-    if (grey_of(round) == grey) {
-      v.round = round;
-      break;
-    }
-  }
-  if (!v.round) v.why = "a grey of no round";
-  return v;
-}
-
 verdict check_read_marks() {
   verdict v;
   auto text = read_save(save::save_floder + "save_k" + save::kaku_tyousi, v.why);
@@ -260,6 +241,109 @@ verdict check_read_marks() {
   return v;
 }
 
+verdict check_play_data() {
+  verdict v;
+  if (!read_save(play_file, v.why)) return v;
+  save_l record;
+  record.data_dic.clear();
+  if (!record.load_syori(play_file)) {
+    v.why = "unreadable";
+    return v;
+  }
+  const int round = str::str_int(record.data(count_key));
+  if (round <= 0) {
+    v.why = "no round";
+  } else if (record.data(filler_key) != filler(round)) {
+    v.why = "value of another round";
+  } else {
+    v.round = round;
+  }
+  return v;
+}
+
+// "" when the file's bytes are those last or before last recorded for it, else what differs.
+std::string bit_for_bit(const std::string& data_dir, const std::string& relative) {
+  const std::string path = file_cont::local_path(relative);
+  const std::string folder = expect_of(data_dir, path);
+  if (!platform::is_folder(folder)) return "no bytes recorded";
+  std::vector<int> recorded;
+  for (const std::string& name : platform::list_files(folder)) {
+    if (name.find(".tmp-") == std::string::npos) recorded.push_back(str::str_int(name));
+  }
+  std::sort(recorded.begin(), recorded.end());
+  if (recorded.empty()) return "no bytes recorded";
+  if (!platform::is_file(path)) return "missing";
+  const platform::Bytes bytes = platform::read_file(path);
+  for (std::size_t i = recorded.size(); i-- > 0 && i + 2 >= recorded.size();) {
+    if (platform::read_file(folder + "/" + platform::number_text(recorded[i])) == bytes) return "";
+  }
+  return "bytes of no recorded save";
+}
+
+// Counts what else lies in the save folders: leftovers of atomic writes (counted in leftovers)
+// and anything else (printed, counted in damaged).
+void other_files(const std::string& data_dir, const std::vector<std::string>& saves, int& leftovers,
+                 int& damaged) {
+  for (const char* folder : {"savefile", "save_data", "play_data"}) {
+    const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
+    if (!std::filesystem::is_directory(dir)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      bool known = false;
+      bool temporary = false;
+      for (const std::string& save : saves) {
+        known = known || name == save;
+        temporary = temporary || name.starts_with(save + ".tmp-");
+      }
+      if (known) continue;
+      if (temporary) {
+        ++leftovers;
+      } else {
+        ++damaged;
+        std::printf("%s/%s\tdamaged: an unexpected file\n", folder, name.c_str());
+      }
+    }
+  }
+}
+
+int check_game(const std::string& data_dir, bool after) {
+  open_data_folder(data_dir);
+  int damaged = 0;
+  verdict global;
+  if (auto text = read_save(save::g.get_save_path(), global.why)) {
+    platform::OrderedMap<std::string, std::string> record;
+    save::detail::kv_read(
+        *text, [&](const std::string& title, const std::string& value) { record[title] = value; });
+    if (record.find("ID") == nullptr) global.why = "no ID: not a whole record";
+    const std::string* count = record.find(count_key);
+    global.round = count ? str::str_int(*count) : 0;
+    if (!global.why.empty()) global.round.reset();
+  }
+  if (global.round) {
+    std::printf("global\tround %d\n", *global.round);
+  } else {
+    ++damaged;
+    std::printf("global\tdamaged: %s\n", global.why.c_str());
+  }
+  std::vector<std::string> saves = {"save_g.kvsm"};
+  if (platform::is_file(file_cont::local_path(save::save_floder + "save_k" + save::kaku_tyousi))) {
+    saves.push_back("save_k.kvsm");
+    std::string why;
+    if (!read_save(save::save_floder + "save_k" + save::kaku_tyousi, why)) {
+      ++damaged;
+      std::printf("read-marks\tdamaged: %s\n", why.c_str());
+    }
+  }
+  int leftovers = 0;
+  other_files(data_dir, saves, leftovers, damaged);
+  std::printf("leftover temporary files\t%d\n", leftovers);
+  if (after && leftovers > 0) {
+    ++damaged;
+    std::printf("leftovers\tdamaged: still there after the next start\n");
+  }
+  return damaged == 0 ? 0 : 1;
+}
+
 int check(const std::string& data_dir) {
   open_data_folder(data_dir);
   const int last = last_round(data_dir);
@@ -279,42 +363,27 @@ int check(const std::string& data_dir) {
   report("slot", check_slot());
   report("global", check_global());
   report("read-marks", check_read_marks());
-  report("store", check_store());
-  // The thumbnail's grey repeats every 251 rounds: it must be that of round P or P + 1.
-  verdict photo = check_thumbnail();
-  if (photo.round) {
-    for (int r : {last, last + 1})
-      if (r > 0 && grey_of(r) == grey_of(*photo.round)) photo.round = r;
+  report("play-data", check_play_data());
+  // Every kind of save, bit for bit with what the loop last wrote to it.
+  for (const auto& [name, relative] : std::initializer_list<std::pair<const char*, std::string>>{
+           {"slot", save_adv::save_full_path_name(slot)},
+           {"global", save::g.get_save_path()},
+           {"read-marks", save::save_floder + "save_k" + save::kaku_tyousi},
+           {"play-data", play_file}}) {
+    const std::string why = bit_for_bit(data_dir, relative);
+    if (why.empty()) {
+      std::printf("%s\tbit for bit\n", name);
+    } else {
+      ++damaged;
+      std::printf("%s\tdamaged: %s\n", name, why.c_str());
+    }
   }
-  report("thumbnail", photo);
 
   // Whatever else lies in the save folders: leftovers of atomic writes, or damage.
   const std::vector<std::string> saves = {save_adv::save_file_name(slot), "save_g.kvsm",
-                                          "save_k.kvsm", "photo", prefs::file_name};
+                                          "save_k.kvsm", file_cont::GET_FILE_NAME(play_file)};
   int leftovers = 0;
-  for (const char* folder : {".", "savefile", "save_data", "save_data/photo", "play_data"}) {
-    const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
-    if (!std::filesystem::is_directory(dir)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      const std::string name = entry.path().filename().string();
-      bool known = false;
-      bool temporary = false;
-      for (const std::string& save : saves) {
-        known = known || name == save;
-        temporary = temporary || name.starts_with(save + ".tmp-");
-      }
-      temporary = temporary || name.starts_with("001.png.tmp-");
-      // In the data folder itself only the store's files are the loop's.
-      if (std::string(folder) == "." && !name.starts_with(prefs::file_name)) continue;
-      if (known || (std::string(folder) == "save_data/photo" && name == "001.png")) continue;
-      if (temporary) {
-        ++leftovers;
-      } else {
-        ++damaged;
-        std::printf("%s/%s\tdamaged: an unexpected file\n", folder, name.c_str());
-      }
-    }
-  }
+  other_files(data_dir, saves, leftovers, damaged);
   std::printf("leftover temporary files\t%d\n", leftovers);
   return damaged == 0 ? 0 : 1;
 }
@@ -327,10 +396,15 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   std::string data_dir;
   int rounds = 0;
+  bool after = false;
   game_settings::settings_file =
       platform::executable_folder() + "/../../app/StreamingAssets/grotto.ini";
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--after" && command == "check-game") {
+      after = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string value = argv[++i];
     if (arg == "--data-dir") {
@@ -347,6 +421,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "loop") return loop(data_dir, rounds);
     if (command == "check") return check(data_dir);
+    if (command == "check-game") return check_game(data_dir, after);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "savetrial: %s\n", e.what());
     return 1;

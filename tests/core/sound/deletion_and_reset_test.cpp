@@ -99,5 +99,24 @@ TEST_F(Deletion, SoftResetKeepsPlayersFreezesFadesAndLeaksNoSource) {
   EXPECT_EQ(platform::audio().live_sources(), baseline_sources + 1);
 }
 
+TEST_F(Deletion, OneShotsWhoseWatchTheResetStoppedGoAtTheNextPlayer) {
+  sound::se("ループ", "loop", 1);
+  for (const char* name : {"a", "b", "c"}) sound::se("短い", name);  // 0.2 s each
+  frames(1);
+  soft_reset();
+  frames(1);
+  g::tsk_con = platform::CancellationSource();
+  frames(10);  // ended, but no watch is left to delete them
+  EXPECT_TRUE(sound::chk("a"));
+  sound::se("決定", "next");
+  EXPECT_FALSE(sound::chk("a"));
+  EXPECT_FALSE(sound::chk("b"));
+  EXPECT_FALSE(sound::chk("c"));
+  EXPECT_TRUE(sound::chk("loop"));  // a loop has no end to wait for
+  EXPECT_TRUE(sound::chk("next"));
+  frames(3);
+  EXPECT_EQ(platform::audio().live_sources(), baseline_sources + 2);
+}
+
 }  // namespace
 }  // namespace grotto::test

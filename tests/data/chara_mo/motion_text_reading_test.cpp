@@ -1,5 +1,5 @@
 // Motion texts: pages and their names, markers and sections, pattern commands, part moves with
-// their keys, and the running sums of the move times and waits.
+// their keys, the running sums of the move times and waits, and times past the float range.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,17 @@ TEST_F(MotionReading, TimesAndPointSums) {
   EXPECT_NEAR(*twice.point_syori_sec.find(1), 0.1f, 1e-5);
   EXPECT_NEAR(twice.ALL_sec, 0.6f, 1e-5);
   EXPECT_NEAR(twice.ALL_NOLASTWAIT_sec, 0.2f, 1e-5);
+}
+
+TEST_F(MotionReading, ATimePastTheFloatRangeReadsAsZeroWithALine) {
+  const std::string huge(45, '9');
+  auto motion = chara_mo::str_on_motin("％動き時間＆ROL" + huge + "％動き後待ち時間＆ROL" + huge +
+                                       "＄＃％動き時間＆ROL30");
+  ASSERT_EQ(motion.data.size(), 2u);
+  EXPECT_EQ(motion.data[0].syori_sec, 0.f);
+  EXPECT_EQ(motion.data[0].mati_sec, 0.f);
+  EXPECT_NEAR(motion.ALL_sec, 0.3f, 1e-5);
+  EXPECT_EQ(log.count_containing("モーション時間が大きすぎます"), 2u);
 }
 
 TEST_F(MotionReading, PartMovesAndTheirKeys) {

@@ -1,7 +1,8 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
 // created and then renewed at every run, an overwritten global file kept aside, a save file
-// deciphered, both table builds with their counts, a missing table and an unbalanced effect
-// script, a QR file without character data, and the failures.
+// deciphered, saves kept aside under another key listed and put back, both table builds with their
+// counts, a missing table and an unbalanced effect script, a QR file without character data, and
+// the failures.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,36 @@ TEST(GamedataCommands, GlobalRecordCreatedRenewedAndKeptAside) {
   EXPECT_TRUE(files[1].starts_with("save_g.kvsm.bad-")) << files[1];
   EXPECT_EQ(gamedata("save " + data.path() + "/savefile/" + files[1]).status, 1);
   EXPECT_EQ(gamedata("global").status, 2);
+}
+
+TEST(GamedataCommands, SavesKeptAsideUnderAnotherKeyAreListedAndPutBack) {
+  grotto::testing::TempFolder data;
+  const std::string other = data.path() + "/other.ini";
+  std::ofstream(other) << "cipher_key = AnotherKey000001\ncipher_iv = GrottoDemoIv0002\n";
+  const std::string dir = " --data-dir " + data.path();
+  ASSERT_EQ(gamedata("global" + dir).status, 0);
+  ASSERT_EQ(gamedata("global" + dir + " --settings " + other).status, 0);  // kept aside
+
+  ToolRun listed = gamedata("kept" + dir);
+  ASSERT_EQ(listed.status, 0);
+  const std::regex line("(" + data.path() +
+                        "/savefile/save_g\\.kvsm\\.bad-\\d{8}_\\d{6})\treadable\t" + data.path() +
+                        "/savefile/save_g\\.kvsm\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(listed.out, m, line)) << listed.out;
+  const std::string kept = m[1].str();
+  EXPECT_NE(gamedata("kept" + dir + " --settings " + other).out.find("\tunreadable\t"),
+            std::string::npos);
+
+  EXPECT_EQ(gamedata("restore " + kept + dir + " --settings " + other).status, 1);
+  ToolRun restored = gamedata("restore " + kept + dir);
+  EXPECT_EQ(restored.status, 0);
+  EXPECT_EQ(value_of(restored.out, "restored"), data.path() + "/savefile/save_g.kvsm");
+  EXPECT_TRUE(
+      value_of(restored.out, "kept").starts_with(data.path() + "/savefile/save_g.kvsm.bad-"));
+  EXPECT_EQ(value_of(gamedata("global" + dir).out, "save_nasi_flag"), "0");  // the first save
+  EXPECT_EQ(gamedata("restore " + data.path() + "/savefile/save_g.kvsm" + dir).status, 1);
+  EXPECT_EQ(gamedata("kept").status, 2);
 }
 
 TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {

@@ -1,6 +1,7 @@
-// The save kill trial: its check passes whole saves of the last round or the one being written
-// and a leftover temporary file, and reports a file cut short, emptied, missing, of an older round
-// or kept aside as damaged; tools/save-kill-trial 3 kills the loop three times with no damage.
+// The save kill trial: its check passes whole saves of the last round or the one being written,
+// bit for bit with what the loop wrote, and a leftover temporary file, and reports a file cut
+// short, emptied, missing, of an older round, of another run or kept aside as damaged;
+// tools/save-kill-trial 3 kills the loop three times with no damage.
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -44,7 +45,9 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
   };
   const Case cases[] = {
       {"untouched", [](auto&, auto&) {}, 0,
-       "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\n"},
+       "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
+       "slot\tbit for bit\nglobal\tbit for bit\nread-marks\tbit for bit\n"
+       "play-data\tbit for bit\n"},
       {"the round being written",
        [](const std::string& dir, auto&) {
          std::ofstream(dir + "/trial_progress", std::ios::trunc) << "1\n2\n";
@@ -71,6 +74,19 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
                        fs::copy_options::overwrite_existing);
        },
        1, "global\tdamaged: round 1 after round 3\n"},
+      {"global of another run of the same round: whole, but not what this run wrote",
+       [&](const std::string& dir, auto&) {
+         grotto::testing::TempFolder twin;
+         ASSERT_EQ(savetrial("loop", twin.path(), " --rounds 3").status, 0);
+         fs::copy_file(twin.path() + "/" + global, dir + "/" + global,
+                       fs::copy_options::overwrite_existing);
+       },
+       1,
+       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nslot\tbit for bit\n"
+       "global\tdamaged: bytes of no recorded save\n"},
+      {"play data cut short",
+       [&](const std::string& dir, auto&) { truncate_half(dir + "/play_data/trial.btb"); }, 1,
+       "play-data\tdamaged: unreadable\n"},
   };
   grotto::testing::TempFolder older;
   ASSERT_EQ(savetrial("loop", older.path(), " --rounds 1").status, 0);
