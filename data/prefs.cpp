@@ -24,8 +24,11 @@ void report(const std::string& line) {
     platform::log().error(line);
 }
 
+// A key must come back from its own line: no "=" or line break, and no leading byte-order mark,
+// which the reader takes off the file's first line.
 bool storable(const std::string& key) {
-  return !key.empty() && key.find_first_of("=\r\n") == std::string::npos;
+  return !key.empty() && key.find_first_of("=\r\n") == std::string::npos &&
+         !key.starts_with("\xEF\xBB\xBF");
 }
 
 std::optional<int> whole_number(const std::string& text) {

@@ -56,6 +56,8 @@ TEST_F(PrefsStore, BadLinesAreSkippedAndTheLastGoodValueWins) {
   const Case cases[] = {
       {"save_iti=3\n", {{"save_iti", 3}}, 0},
       {"\xEF\xBB\xBFsave_iti=3\r\nb=-4", {{"save_iti", 3}, {"b", -4}}, 0},
+      // A second mark would make a key that writing and reading again changes.
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a=1\nb=2\n", {{"b", 2}}, 1},
       {"junk\n=5\nc=\nd=x\ne=1.5\nf=99999999999\ng= 1\nok=1\n", {{"ok", 1}}, 7},
       {"k=1\nk=zwei\nk=2\n", {{"k", 2}}, 1},
       {"\n\n", {}, 0},
