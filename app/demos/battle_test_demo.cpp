@@ -16,8 +16,8 @@ platform::Task<void> battle_test_demo() {
   d::debag_flag = 1;
   const std::string caption = "battle_test_demo_caption";
   pic::del(caption);
-  picture::text_print(caption, "バトルテスト：組み合わせを選んでください（右クリックでチュートリアル）",
-                      5, 0);
+  picture::text_print(
+      caption, "バトルテスト：組み合わせを選んでください（右クリックでチュートリアル）", 5, 0);
   pic::idou(caption, 640, 680, 0, 0, 0);
   for (;;) {
     co_await title::batte_test();

@@ -18,8 +18,8 @@ platform::Task<void> battele::main() {
       const cls::battele::chara& c = *get_chara(iti);
       d::b("バトル（仮）：陣営" + std::to_string(zinei) + " 位置" + std::to_string(iti) + " " +
            db::data_print_testMEIGI("クラス", c.status.class_id) + " HP" +
-           std::to_string(c.status.hp) + " 闇" + std::to_string(c.status.yami_suti) +
-           " フォルダ" + std::to_string(c.folder.size()));
+           std::to_string(c.status.hp) + " 闇" + std::to_string(c.status.yami_suti) + " フォルダ" +
+           std::to_string(c.folder.size()));
     }
   }
   co_await wait::f();

@@ -43,18 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 80 high with the gap: tops 600, 500, 400, 300, 200, then 100 < 200 breaks, 20 to the
         // right of the widest (150).
-        ColumnRow{"BreakAfterTheWidest",
-                  {{100, 80}, {150, 80}, {90, 80}, {90, 80}, {90, 80}, {60, 80}, {70, 80}},
-                  {{200, 600}, {200, 500}, {200, 400}, {200, 300}, {200, 200}, {370, 600},
-                   {370, 500}}},
+        ColumnRow{
+            "BreakAfterTheWidest",
+            {{100, 80}, {150, 80}, {90, 80}, {90, 80}, {90, 80}, {60, 80}, {70, 80}},
+            {{200, 600}, {200, 500}, {200, 400}, {200, 300}, {200, 200}, {370, 600}, {370, 500}}},
         // A top at 201 stays in its column and reaches below 200; the next one breaks.
         ColumnRow{"JustAboveTwoHundred",
                   {{50, 379}, {40, 30}, {30, 30}},
                   {{200, 600}, {200, 201}, {270, 600}}},
         // Empty lines measure nothing wide, but still take their gap.
-        ColumnRow{"EmptyEntries",
-                  {{120, 30}, {0, 0}, {0, 0}},
-                  {{200, 600}, {200, 550}, {200, 530}}}),
+        ColumnRow{
+            "EmptyEntries", {{120, 30}, {0, 0}, {0, 0}}, {{200, 600}, {200, 550}, {200, 530}}}),
     [](const ::testing::TestParamInfo<ColumnRow>& info) { return info.param.name; });
 
 TEST(ThanksList, ThirtyEightNamesThenTwoEmptyEntries) {
@@ -93,7 +92,7 @@ class CreditsRoll : public TitleFixture {
 
   // Runs the roll, clicking each page once it is revealed; what each page showed.
   struct Page {
-    std::vector<std::string> texts;  // the texts of P + "＿" + suffix that exist
+    std::vector<std::string> texts;     // the texts of P + "＿" + suffix that exist
     std::map<std::string, int> layers;  // character -> layer, from F
   };
   std::vector<Page> play(const std::vector<std::string>& probe) {
@@ -121,9 +120,9 @@ class CreditsRoll : public TitleFixture {
   std::unique_ptr<kurezitto> roll;
 };
 
-const std::vector<std::string> probe = {"プログラマ", "絵師_名前", "SE提供", "キャスト",
-                                        "キャスト_1", "スペシャルサンクス", "_0", "_37",
-                                        "多数の名無し様"};
+const std::vector<std::string> probe = {"プログラマ", "絵師_名前",  "SE提供",
+                                        "キャスト",   "キャスト_1", "スペシャルサンクス",
+                                        "_0",         "_37",        "多数の名無し様"};
 
 TEST_F(CreditsRoll, FourPagesInOrderEndingUnderTheCurtainWithNothingLeft) {
   platform::LogCapture log;
@@ -137,8 +136,8 @@ TEST_F(CreditsRoll, FourPagesInOrderEndingUnderTheCurtainWithNothingLeft) {
   EXPECT_EQ(pages[3].texts,
             (std::vector<std::string>{"スペシャルサンクス", "_0", "_37", "多数の名無し様"}));
   // The cast: "zudo" 10 layers below its two neighbours; everyone moves after the click.
-  EXPECT_EQ(pages[1].layers, (std::map<std::string, int>{{"ディシプレン", 10}, {"zudo", 0},
-                                                          {"dezov", 10}}));
+  EXPECT_EQ(pages[1].layers,
+            (std::map<std::string, int>{{"ディシプレン", 10}, {"zudo", 0}, {"dezov", 10}}));
   EXPECT_EQ(pages[2].layers, (std::map<std::string, int>{{"rizi", 0}, {"rizir", 0}, {"veze", 0}}));
   int n = 0;
   for (const char* C : {"ディシプレン", "zudo", "dezov", "rizi", "rizir", "veze"}) {

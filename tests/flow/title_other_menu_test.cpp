@@ -143,7 +143,8 @@ struct CloseRow {
   bool right_click;  // else the close mark
 };
 
-class TitleOtherMenuClose : public TitleOtherMenu, public ::testing::WithParamInterface<CloseRow> {};
+class TitleOtherMenuClose : public TitleOtherMenu,
+                            public ::testing::WithParamInterface<CloseRow> {};
 
 TEST_P(TitleOtherMenuClose, ClosesWithNothingLeftAndTheTitleMenuIsChoosableAgain) {
   open_menu();
@@ -194,7 +195,8 @@ platform::Task<void> fake_battle(battele* bt, BattleSeen* seen) {
   ++seen->calls;
   for (int side = 0; side < 2; ++side)
     for (int iti : *bt->zinei_chara_list.find(side))
-      seen->sides[side].push_back(db::data_print_testMEIGI("クラス", bt->get_chara(iti)->status.class_id));
+      seen->sides[side].push_back(
+          db::data_print_testMEIGI("クラス", bt->get_chara(iti)->status.class_id));
   seen->step_su = bt->step_su;
   seen->enemy_yami = bt->get_chara((*bt->zinei_chara_list.find(1))[0])->status.yami_suti;
   seen->curtain = g::anmaku_nameing == g::anmaku_name;

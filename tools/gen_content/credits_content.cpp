@@ -108,12 +108,12 @@ bool draw(Card& card, const std::vector<Line>& lines) {
 
 // The doll's right arm (as asset/pic/chara/doll/arm.png) with a sword in its hand.
 Rgba arm_sword(int x, int y) {
-  if (in_rect(x, y, 90, 120, 14, 70)) return {90, 120, 180, 255};      // sleeve
-  if (in_rect(x, y, 93, 188, 8, 10)) return {110, 70, 40, 255};        // grip
-  if (in_rect(x, y, 84, 198, 26, 5)) return {200, 160, 60, 255};       // guard
-  if (in_rect(x, y, 95, 203, 4, 44)) return {215, 220, 230, 255};      // blade
+  if (in_rect(x, y, 90, 120, 14, 70)) return {90, 120, 180, 255};  // sleeve
+  if (in_rect(x, y, 93, 188, 8, 10)) return {110, 70, 40, 255};    // grip
+  if (in_rect(x, y, 84, 198, 26, 5)) return {200, 160, 60, 255};   // guard
+  if (in_rect(x, y, 95, 203, 4, 44)) return {215, 220, 230, 255};  // blade
   if (y >= 247 && y < 253 && std::abs(x + 0.5f - 97) <= (253 - y) / 3.0f)
-    return {215, 220, 230, 255};                                        // point
+    return {215, 220, 230, 255};  // point
   return {0, 0, 0, 0};
 }
 
@@ -144,12 +144,11 @@ bool write_credits_content(const std::string& out) {
                       {"Thank you", 44, 480, kGold},
                       {"for playing!", 44, 540, kGold}});
     if (ok)
-      ok = write_pngs(out,
-                      {{"asset/pic/kurezito/01hidari.png", kCardW, kCardH,
-                        [&](int x, int y) { return left.at(x, y); }},
-                       {"asset/pic/kurezito/02migi.png", kCardW, kCardH,
-                        [&](int x, int y) { return right.at(x, y); }},
-                       {"asset/pic/chara/doll/arm_sword.png", 128, 256, arm_sword}});
+      ok = write_pngs(out, {{"asset/pic/kurezito/01hidari.png", kCardW, kCardH,
+                             [&](int x, int y) { return left.at(x, y); }},
+                            {"asset/pic/kurezito/02migi.png", kCardW, kCardH,
+                             [&](int x, int y) { return right.at(x, y); }},
+                            {"asset/pic/chara/doll/arm_sword.png", 128, 256, arm_sword}});
   }
   TTF_Quit();
   return ok;

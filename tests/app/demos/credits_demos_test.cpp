@@ -28,8 +28,8 @@ TEST(CreditsDemos, TheRollPlaysToItsEndUnderItsInput) {
   auto dir = testing::fresh_run_dir("credits_demo");
   auto shot = dir / "out.png";
   ASSERT_EQ(testing::run_game("--headless --debug --frames 620 --demo credits --input " +
-                                  source("app/demos/credits.txt") + " --data-dir " +
-                                  dir.string() + " --screenshot " + shot.string(),
+                                  source("app/demos/credits.txt") + " --data-dir " + dir.string() +
+                                  " --screenshot " + shot.string(),
                               dir),
             0);
   const std::string log = read(dir / "log.txt");
@@ -49,14 +49,15 @@ TEST(CreditsDemos, TheBattleTestHandsBothSetUpsToTheBattle) {
   demos::register_all();
   ASSERT_NE(demos::find("battle_test"), nullptr);
   auto dir = testing::fresh_run_dir("battle_test_demo");
-  ASSERT_EQ(testing::run_game("--headless --demo battle_test --input " +
-                                  source("app/demos/battle_test.txt") + " --data-dir " +
-                                  dir.string(),
-                              dir),
-            0);
+  ASSERT_EQ(
+      testing::run_game("--headless --demo battle_test --input " +
+                            source("app/demos/battle_test.txt") + " --data-dir " + dir.string(),
+                        dir),
+      0);
   const std::string log = read(dir / "log.txt");
   for (const char* line : {"陣営0 位置0 闇種_魔族 HP28 闇0", "陣営1 位置1 闇種_魔導士 HP24 闇0",
-                           "陣営0 位置0 闇種_ショタ_チュートリアル", "陣営1 位置1 闇種_魔導士_チュートリアル HP16 闇50"})
+                           "陣営0 位置0 闇種_ショタ_チュートリアル",
+                           "陣営1 位置1 闇種_魔導士_チュートリアル HP16 闇50"})
     EXPECT_NE(log.find(std::string("バトル（仮）：") + line), std::string::npos) << line;
   EXPECT_EQ(log.find("クラスDBに名義がない"), std::string::npos);
 }
