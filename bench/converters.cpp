@@ -1,7 +1,8 @@
 // The script converters over a whole route: the main-text converter turning a generated
 // 10,000-line dialogue text into its script, and the reverse converter turning a generated
 // 10,000-line scenario back into dialogue text, each a whole `zikkou` (read, convert, write);
-// goal 50 ms or less each.
+// goal 50 ms or less each. The voice-actor converter and the voice file filler over the same
+// scenario, each a whole `zikkou` too; goal 100 ms or less each.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
 #include "devtools/play_daihon_0bunsyou.hpp"
+#include "devtools/play_daihon_1seiyu.hpp"
+#include "devtools/play_daihon_2onsei_ume.hpp"
 #include "devtools/play_daihon_6gyakumodosi.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -37,10 +40,15 @@ std::string dialogue() {
   return text;
 }
 
-// 1,000 blocks of ten lines: staging, a name, voice and display lines, two lines of text; every
-// fiftieth block calls another scene, every tenth has no text.
+// A head giving the twelve speakers their voice folders, then 1,000 blocks of ten lines:
+// staging, a name, voice and display lines, two lines of text; every fiftieth block calls
+// another scene, every tenth has no text.
 std::string scenario() {
-  std::string text = "// generated scenario\n＊＊syoki＊＊\n";
+  std::string text = "// generated scenario\n音声フォルダ：voice\nナレート：narration\n";
+  for (int s = 0; s < 12; ++s) {
+    text += "話者" + platform::number_text(s) + "：s" + platform::number_text(s) + "\n";
+  }
+  text += "＊＊syoki＊＊\n";
   for (int b = 0; b < 1000; ++b) {
     const std::string n = platform::number_text(b);
     text += "＄背景＿bg" + n + "＿秒0.5\n";
@@ -91,5 +99,23 @@ void BM_ReverseRoute(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z6逆戻し/route.txt"));
 }
 BENCHMARK(BM_ReverseRoute)->Unit(benchmark::kMillisecond);
+
+void BM_VoiceActorRoute(benchmark::State& state) {
+  folders f;
+  play_daihon_1seiyu conv;
+  conv.file_list = {"route"};
+  for (auto _ : state) conv.zikkou();
+  state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z1声優台本/route.txt"));
+}
+BENCHMARK(BM_VoiceActorRoute)->Unit(benchmark::kMillisecond);
+
+void BM_VoiceFillRoute(benchmark::State& state) {
+  folders f;
+  play_daihon_2onsei_ume conv;
+  conv.file_list = {"route"};
+  for (auto _ : state) conv.zikkou();
+  state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z2音声埋め/route.txt"));
+}
+BENCHMARK(BM_VoiceFillRoute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

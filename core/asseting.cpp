@@ -27,6 +27,12 @@ void main_load() {
   }
 }
 
+std::vector<std::string> band_asset_names(const std::string& band_name) {
+  const std::shared_ptr<platform::Bundle>* bundle = asset_band.find(band_name);
+  if (!bundle || !*bundle) return {};
+  return (*bundle)->names();
+}
+
 const platform::LooseTree& resources() {
   static std::optional<platform::LooseTree> tree;
   std::string root = game_settings::resources();

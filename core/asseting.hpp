@@ -45,6 +45,10 @@ void main_load();
 // resources; nothing when neither has it.
 std::optional<asset> load(const std::string& path);
 
+// The entry names of the loaded bundle band_name ("db"), in archive order; empty when it is not
+// loaded.
+std::vector<std::string> band_asset_names(const std::string& band_name);
+
 // The built-in resources, indexed once per root (game_settings::resources()).
 const platform::LooseTree& resources();
 

@@ -4,6 +4,8 @@
 
 #include "data/split_text.hpp"
 #include "devtools/play_daihon_0bunsyou.hpp"
+#include "devtools/play_daihon_1seiyu.hpp"
+#include "devtools/play_daihon_2onsei_ume.hpp"
 #include "devtools/play_daihon_6gyakumodosi.hpp"
 
 namespace grotto::converters {
@@ -36,6 +38,38 @@ std::vector<field> fields_of(play_daihon_6gyakumodosi& c) {
           {"NO_NAME", &c.NO_NAME}};
 }
 
+std::vector<field> fields_of(play_daihon_1seiyu& c) {
+  return {{"file_list", &c.file_list},
+          {"chara_sitei_flag", &c.chara_sitei_flag},
+          {"onsei_nukidasi_you", &c.onsei_nukidasi_you},
+          {"chara_sitei_gainito_syuturyokusinai_FLAG", &c.chara_sitei_gainito_syuturyokusinai_FLAG},
+          {"kotei_kyara", &c.kotei_kyara},
+          {"mozi_only", &c.mozi_only},
+          {"word_su_keisan", &c.word_su_keisan},
+          {"akusiro_flag", &c.akusiro_flag},
+          {"word_FLAG", &c.word_FLAG},
+          {"DB_MODE_FLAG", &c.DB_MODE_FLAG},
+          {"db_settei.DB_name", &c.db_settei.DB_name},
+          {"db_settei.DB_koumokumei", &c.db_settei.DB_koumokumei},
+          {"word_charawake_str", &c.word_charawake_str},
+          {"syuturyoku_flade", &c.syuturyoku_flade},
+          {"NO_NAME", &c.NO_NAME}};
+}
+
+std::vector<field> fields_of(play_daihon_2onsei_ume& c) {
+  return {{"file_list", &c.file_list},
+          {"chara_sitei_flag", &c.chara_sitei_flag},
+          {"kotei_kyara", &c.kotei_kyara},
+          {"DB_MODE_FLAG", &c.DB_MODE_FLAG},
+          {"db_settei.DB_name", &c.db_settei.DB_name},
+          {"db_settei.DB_koumokumei", &c.db_settei.DB_koumokumei},
+          {"db_settei.gyouretu_hanten", &c.db_settei.gyouretu_hanten},
+          {"db_settei.yoko_list_str", &c.db_settei.yoko_list_str},
+          {"syuturyoku_flade", &c.syuturyoku_flade},
+          {"tuika_floder", &c.tuika_floder},
+          {"NO_NAME", &c.NO_NAME}};
+}
+
 template <class T>
 class converter_of : public converter {
  public:
@@ -58,6 +92,10 @@ const std::vector<entry>& all() {
   static const std::vector<entry> list = {
       {"main-text", "dialogue text (読み込みテキスト/NAME.txt) into scripts (Z0メイン文章/)",
        make<play_daihon_0bunsyou>},
+      {"voice-actor", "scripts (asset/text/NAME) into voice-actor scripts (Z1声優台本/)",
+       make<play_daihon_1seiyu>},
+      {"voice-fill", "scripts (asset/text/NAME) with voice files filled in (Z2音声埋め/)",
+       make<play_daihon_2onsei_ume>},
       {"reverse", "scripts (asset/text/NAME) back into dialogue text (Z6逆戻し/)",
        make<play_daihon_6gyakumodosi>},
   };

@@ -19,7 +19,7 @@ const std::string hikisu_kugiri = "＿";  // argument separator
 }  // namespace
 
 std::vector<std::string> kotei_kyara_kihon() {
-  return {"hhhhhh", "", "アリサ", "長老", "ああああ", "少女", "少年"};
+  return {"hhhhhh", "", "アオイ", "ミドリ", "ああああ", "アカネ", "シロウ"};
 }
 
 std::string scenario_path(std::string entry) {
@@ -61,6 +61,12 @@ std::string hikisu_get(const std::vector<std::string>& data_list, int iti) {
   return data_list[static_cast<std::size_t>(iti)];
 }
 
+bool hikisu_ari(const command_piece& piece) {
+  for (const std::string& item : piece.hikisu)
+    if (!item.empty()) return true;
+  return false;
+}
+
 std::optional<std::vector<std::string>> scenario_blocks(const std::string& name) {
   auto data = play_text_com::make_play_data(name, "");
   if (!data) return std::nullopt;
@@ -99,14 +105,15 @@ std::vector<table_row> table_rows(const DB_mode& settei) {
 }
 
 bool write_result(const std::string& folder, const std::string& file_name,
-                  const std::string& text) {
+                  const std::string& text, const std::string& error_name) {
   const std::string path = folder + file_name;
   bool written = false;
   try {
     d::b("出力(" + path + "):" + text);
     written = file_cont::FILE_OUTPUT(path, text, false);
   } catch (const std::exception& e) {
-    d::b("ファイルエラー　開いてない？[" + path + "]\n " + e.what());
+    d::b("ファイルエラー　開いてない？[" + (error_name.empty() ? path : error_name) + "]\n " +
+         e.what());
   }
   if (!written) ++failed_writes;
   return written;

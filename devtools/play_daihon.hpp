@@ -52,6 +52,9 @@ std::vector<command_piece> command_pieces(std::string_view block);
 
 // Item `iti` of the list; empty when the list is shorter.
 std::string hikisu_get(const std::vector<std::string>& data_list, int iti);
+// Whether the piece's arguments are not empty: some argument holds a character ("＿" alone
+// or line feeds alone say nothing).
+bool hikisu_ari(const command_piece& piece);
 
 // The raw text of every block of a scenario (an asset path, or a table cell "DB＠" + table +
 // "％" + column + "＠" + row name) as the script loader cuts it; nothing when the loader cannot
@@ -73,8 +76,10 @@ std::vector<table_row> table_rows(const DB_mode& settei);
 // Logs "出力(" + folder + name + "):" + text and writes the text to folder + name under the local
 // data folder (file_cont::FILE_OUTPUT, replacing the file). False when it could not be written:
 // the writer has logged its "ファイルエラー" line, and any other failure is logged as
-// "ファイルエラー　開いてない？[path]\n error". The caller goes on with its next file.
-bool write_result(const std::string& folder, const std::string& file_name, const std::string& text);
+// "ファイルエラー　開いてない？[where]\n error", where is `error_name` or else the output path.
+// The caller goes on with its next file.
+bool write_result(const std::string& folder, const std::string& file_name, const std::string& text,
+                  const std::string& error_name = "");
 // Results that could not be written since the start of the process, so a caller that runs a
 // converter can tell a run that lost files from one that did not.
 inline int failed_writes = 0;

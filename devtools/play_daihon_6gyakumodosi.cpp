@@ -55,9 +55,7 @@ std::string play_daihon_6gyakumodosi::syori(const std::string& main_txt_str) {
     } else if (piece.name == "文章") {
       if (line.print_str.empty()) line.print_str = piece.text;
     } else if (piece.name == "台本文字") {
-      bool said = false;
-      for (const std::string& item : piece.hikisu) said = said || !item.empty();
-      if (said) line.print_str = piece.text;
+      if (play_daihon::hikisu_ari(piece)) line.print_str = piece.text;
     }
   }
   if (line.print_str.empty()) return "";

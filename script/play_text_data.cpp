@@ -33,11 +33,15 @@ bool unsafe_scene_path(const std::string& path) {
   return false;
 }
 
-// The text of a scene held in a table cell; diagnostics when it is empty.
-std::string db_scene_text(const std::string& file_name, const std::string& test_name) {
+}  // namespace
+
+std::string play_text_data::db_scene_text(const std::string& file_name,
+                                          const std::string& default_column) {
+  std::string test_name = file_name;
+  str::tikan_true(test_name, "db", "DB");
   std::string reference = file_name.substr(2);  // without the leading "db" or "DB"
   std::string table = "ADV呼び出し";
-  std::string column = "表示文字";
+  std::string column = default_column;
   if (std::size_t open = reference.find("＠"); open != std::string::npos) {
     std::size_t inner = open + std::string_view("＠").size();
     std::size_t close = reference.find("＠", inner);
@@ -68,8 +72,6 @@ std::string db_scene_text(const std::string& file_name, const std::string& test_
   return text;
 }
 
-}  // namespace
-
 std::shared_ptr<play_text_data> play_text_data::of(const save_adv::file_play_data& entry) {
   return std::dynamic_pointer_cast<play_text_data>(entry.now_data);
 }
@@ -79,7 +81,7 @@ bool play_text_data::load_file() {
   str::tikan_true(test_name, "db", "DB");
   std::string text;
   if (test_name.starts_with("DB")) {
-    text = db_scene_text(file_name, test_name);
+    text = db_scene_text(file_name);
   } else {
     if (unsafe_scene_path(file_name)) {
       d::b("play_textエラー！ シーン名が不正です：" + file_name, 1);

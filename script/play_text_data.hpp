@@ -113,6 +113,11 @@ class play_text_data : public play_text_data_kiso {
   // Loads and parses file_name; false when a file scene does not exist or its name is refused
   // (an absolute path or a ".." segment). A missing table cell is logged and reads as empty.
   bool load_file();
+  // The text of a scene held in a table cell, name "DB" (or "db") + ["＠" + table + "％" + column
+  // + "＠"] + row: without the "＠" part, column default_column of "ADV呼び出し". Empty, with the
+  // loader's diagnostics naming what is missing, when the cell is missing or empty.
+  static std::string db_scene_text(const std::string& file_name,
+                                   const std::string& default_column = "表示文字");
   void load_str(const std::string& main_text);
   // Plays blocks from now_index_iti until the file ends (then it leaves the stack) or END_FLAG.
   platform::Task<void> play();

@@ -1,6 +1,7 @@
 // `grotto --convert NAME [--set FIELD=VALUE]... [ENTRY]...`: the option's reading and its
-// exclusions, the main text of the example and the reverse of the whole scenario demo run through
-// the executable, and the bad command lines (status 2, naming what is wrong) and a lost result
+// exclusions, the main text of the example, the reverse and the voice-actor script of the whole
+// scenario demo, the voice files of the voice demo and the table export run through the
+// executable, and the bad command lines (status 2, naming what is wrong) and a lost result
 // (status 1).
 
 #include <gtest/gtest.h>
@@ -129,6 +130,38 @@ TEST_F(ConvertRun, ReverseWritesOneParagraphPerSpokenBlockOfTheDemo) {
   }
   EXPECT_GT(spoken, 5u);
   EXPECT_EQ(paragraphs, spoken) << text;
+}
+
+TEST_F(ConvertRun, VoiceActorWritesTheDemoInTheStandardLayoutAndAsQuotedRows) {
+  ASSERT_EQ(run("--convert voice-actor asset/text/demo_all"), 0) << output();
+  const std::string text = data("Z1声優台本/demo_all.txt");
+  EXPECT_EQ(text.rfind("「少女」（開幕：００１）\nようこそ、洞窟の町へ。\nこの声の間だけ、寝息が止まります。\n\n"
+                       "「少年」（街：００１）\n通りが明るくなってきたね。\n\n",
+                       0),
+            0u)
+      << text;
+
+  ASSERT_EQ(run("--convert voice-actor --set mozi_only=1 --set word_su_keisan=1 asset/text/demo_all"),
+            0)
+      << output();
+  const std::string rows = data("Z1声優台本/demo_all.csv");
+  EXPECT_EQ(rows.rfind("「少女」（開幕：００１）,\"ようこそ、洞窟の町へ。\nこの声の間だけ、寝息が止まります。\"\n"
+                       "「少年」（街：００１）,\"通りが明るくなってきたね。\"\n",
+                       0),
+            0u)
+      << rows;
+}
+
+TEST_F(ConvertRun, VoiceFillFillsTheDemoAndExportsTheTable) {
+  ASSERT_EQ(run("--convert voice-fill asset/text/demo_voice"), 0) << output();
+  EXPECT_EQ(data("Z2音声埋め/demo_voice.txt"),
+            source_file("tests/devtools/fixtures/demo_voice_filled.txt"));
+
+  ASSERT_EQ(run("--convert voice-fill --set DB_MODE_FLAG=1"), 0) << output();
+  const std::string csv = data("Z2音声埋め/DB出力_ADV呼び出し.csv");
+  EXPECT_EQ(csv.rfind(",,＊項目行,\n,,,\n,,,\n＊項目行,,\"名義\",\"表示文字\",\n＊開始ｙ,,\"デモ小話\",", 0),
+            0u)
+      << csv;
 }
 
 TEST_F(ConvertRun, BadConverterFieldOrValueExitWithTwoNamingIt) {

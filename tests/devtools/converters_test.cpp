@@ -13,9 +13,11 @@ class Converters : public testing::ConverterFixture {};
 
 TEST_F(Converters, AreFoundByName) {
   ASSERT_NE(converters::find("main-text"), nullptr);
+  ASSERT_NE(converters::find("voice-actor"), nullptr);
+  ASSERT_NE(converters::find("voice-fill"), nullptr);
   ASSERT_NE(converters::find("reverse"), nullptr);
   EXPECT_EQ(converters::find("nothing"), nullptr);
-  EXPECT_EQ(converters::all().size(), 2u);
+  EXPECT_EQ(converters::all().size(), 4u);
 }
 
 TEST_F(Converters, FieldsAreSetFromTextAndTheRunUsesThem) {
