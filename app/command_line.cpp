@@ -58,6 +58,8 @@ std::string usage() {
          "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
          "                         run the script converter NAME on the entries instead of the\n"
          "                         title (headless), with its fields set, then quit\n"
+         "  --dev NAME             run the development entry NAME instead of the title, then\n"
+         "                         quit when it ends (test_adv needs --data-dir)\n"
          "  --help                 this text\n";
 }
 
@@ -89,6 +91,7 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       cl.data_dir = std::string(v);
+      cl.data_dir_given = true;
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file");
       cl.input = std::string(v);
@@ -138,6 +141,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--convert") {
       if (!value(v) || v.empty()) return fail("--convert needs a converter name");
       cl.convert = std::string(v);
+    } else if (a == "--dev") {
+      if (!value(v) || v.empty()) return fail("--dev needs an entry name");
+      cl.dev = std::string(v);
     } else if (a == "--set") {
       std::size_t eq = 0;
       if (!value(v) || (eq = v.find('=')) == std::string_view::npos || eq == 0)
@@ -161,6 +167,11 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     if (!cl.demo.empty()) return fail("--convert and --demo exclude each other");
     if (!cl.scene.empty()) return fail("--convert and --scene exclude each other");
     cl.headless = true;
+  }
+  if (!cl.dev.empty()) {
+    if (!cl.demo.empty()) return fail("--dev and --demo exclude each other");
+    if (!cl.scene.empty()) return fail("--dev and --scene exclude each other");
+    if (!cl.convert.empty()) return fail("--dev and --convert exclude each other");
   }
   if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
   return cl;

@@ -17,6 +17,8 @@ struct CommandLine {
   bool headless = false;
   std::uint64_t frames = 0;  // 0: run until the window closes
   std::string data_dir;      // the local data folder
+  // --data-dir was given (else data_dir is the default).
+  bool data_dir_given = false;
   bool debug = false;
   std::string input;       // scripted input file
   std::string screenshot;  // PNG of the last frame
@@ -35,6 +37,7 @@ struct CommandLine {
   std::string convert;
   std::vector<std::pair<std::string, std::string>> convert_set;
   std::vector<std::string> convert_entries;
+  std::string dev;  // a development entry (devtools/dev_entries.hpp) run instead of the title
 };
 
 // Nothing and `error` set for an unknown option, a missing or bad value.

@@ -25,6 +25,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_syori.hpp"
+#include "platform/runtime/process.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 
@@ -93,6 +94,9 @@ void install_hooks() {
   save::hooks.se = [](const std::string& DBname) { sound::se(DBname); };
   // The key pause of the speed-line check.
   pic_effect::hooks.key_pause = [](std::string setumei) { return key_end::w(std::move(setumei)); };
+  // Programs a developer tool started end on their own; each frame reaps those that ended, so
+  // none stays a zombie until the game quits.
+  platform::runtime().scheduler.add_frame_handler([] { platform::reap_finished_processes(); });
   // F5 in a debug run requests a soft reset; it runs before the reset watch of the same frame.
   platform::runtime().scheduler.add_frame_handler([] {
     if (platform::runtime().debug && platform::runtime().input.key_down("F5")) g::reset_flag = 1;

@@ -17,6 +17,7 @@
 #include "core/d.hpp"
 #include "core/game_settings.hpp"
 #include "core/start_sc.hpp"
+#include "devtools/dev_entries.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/qr/camera_source.hpp"
 #include "platform/render/renderer.hpp"
@@ -41,11 +42,26 @@ int run(int argc, char** argv) {
     for (const demos::Demo& d : demos::all())
       std::printf("  demo %-17s %s\n", d.name.c_str(), d.summary.c_str());
     std::fputs(app::convert_help().c_str(), stdout);
+    for (const dev_entries::entry& e : dev_entries::all())
+      std::printf("  dev %-18s %s\n", e.name.c_str(), e.summary.c_str());
     return 0;
   }
   const demos::Demo* demo = cl->demo.empty() ? nullptr : demos::find(cl->demo);
   if (!cl->demo.empty() && !demo) {
     std::fprintf(stderr, "grotto: no demo \"%s\" (grotto --help lists them)\n", cl->demo.c_str());
+    return 2;
+  }
+  const dev_entries::entry* dev = cl->dev.empty() ? nullptr : dev_entries::find(cl->dev);
+  if (!cl->dev.empty() && !dev) {
+    std::fprintf(stderr, "grotto: no developer entry \"%s\" (grotto --help lists them)\n",
+                 cl->dev.c_str());
+    return 2;
+  }
+  if (dev && dev->needs_data_dir && !cl->data_dir_given) {
+    std::fprintf(stderr,
+                 "grotto: --dev %s puts a test state into the global record, which a save would "
+                 "write over the player's settings: give it its own folder with --data-dir\n",
+                 cl->dev.c_str());
     return 2;
   }
   std::unique_ptr<converters::converter> converter;
@@ -144,12 +160,15 @@ int run(int argc, char** argv) {
   if (converter) {
     start_sc::hooks.title = [&] { return app::convert_run(*converter, convert_result); };
   }
+  bool dev_done = false;
+  if (dev) start_sc::hooks.title = [&] { return dev_entries::run(*dev, dev_done); };
   start_sc::create();
 
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
   if (converter) lo.keep_going = [&] { return !convert_result.done; };
+  if (dev) lo.keep_going = [&] { return !dev_done; };
   if (script) script->set_box_lister(app::offered_boxes);
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;

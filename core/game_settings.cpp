@@ -35,5 +35,8 @@ std::string cipher_iv() {
 std::string bundle_password() {
   return required("bundle_password", Rule::password_19);
 }
+std::string speech_program() {
+  return platform::SettingsFile::load(file()).get("speech_program").value_or("");
+}
 
 }  // namespace grotto::game_settings

@@ -25,5 +25,8 @@ std::string file();
 std::string cipher_key();
 std::string cipher_iv();
 std::string bundle_password();
+// The path of the speech-synthesis program the developer tools start ("speech_program"); empty
+// when the file does not set it. A missing settings file throws platform::SettingsError.
+std::string speech_program();
 
 }  // namespace grotto::game_settings
