@@ -3,7 +3,10 @@
 // of both sides' step slots and modifiers followed by the enemy's four passes over eight
 // folders (goal: 0.1 ms or less), every demo battle action's script substituted and compiled
 // together with a generated nested script of 2,000 commands (goal: 5 ms or less), and 10,000
-// presentation commands written and read back (goal: 10 ms or less).
+// presentation commands written and read back (goal: 10 ms or less), 100,000 commands executed
+// by the effect interpreter with the debug flag off (goal: 50 ms or less), and one card's
+// processing: the runner, its variables and the main action of a demo card (goal: 0.1 ms or
+// less).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/rules/battele_syori_kouka.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
@@ -117,6 +121,7 @@ BENCHMARK(BM_TurnSetUpAndEnemyChoice)->Unit(benchmark::kMicrosecond);
 // The demo battle actions as the table build stores them: normalised, set references expanded,
 // with their default and overriding variables.
 struct stored_action {
+  std::string name;
   std::string script;
   sub::str_dic hensu;
 };
@@ -132,6 +137,7 @@ std::vector<stored_action> demo_actions() {
   std::vector<stored_action> out;
   for (int i = 0; i < db::db_data_sum.at("戦闘行動"); ++i) {
     stored_action a;
+    a.name = db::data("戦闘行動", i, "名義");
     a.script = db::data("戦闘行動", i, "通常処理");
     DB_tuika::syori_naiyou_hosei_str(a.script);
     a.script = DB_tuika::sentou_syori_SET_yobidasi(a.script);
@@ -232,5 +238,57 @@ void BM_WriteAndReadTenThousandCommands(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteAndReadTenThousandCommands)->Unit(benchmark::kMillisecond);
+
+// Two combatants at positions 0 and 1 of a battle made from the demo classes.
+std::unique_ptr<battele> demo_battle() {
+  load_tables();
+  auto bt = std::make_unique<battele>();
+  bt->ran_seed_data.emplace(3);
+  bt->syoki_chara.chara_make(0, "魔族");
+  bt->syoki_chara.chara_make(1, "剣士");
+  for (const auto& c : bt->chara_data_list) b_c::skill_KEISAn(*c);
+  return bt;
+}
+
+void BM_HundredThousandCommands(benchmark::State& state) {
+  std::unique_ptr<battele> bt = demo_battle();
+  std::string script =
+      "＄対象＆相手＄GOTOEND＿上＄変数＿n＆加算1＄IF＆n＆｛＄キャラレイヤー＿35＄｝ELSE｛＄｝"
+      "＄FOR＿2＆｛＄ターン変数＿回＆加算1＄｝＄GOTO＿上";
+  DB_tuika::syori_naiyou_hosei_str(script);
+  for (auto _ : state) {
+    bt->pt_bunki->ensyutu_log.clear();
+    battele_syori_kouka kouka;
+    kouka.bt_syori = bt->bt_syori.get();
+    cls::battele_syori_data data;
+    data.zibun_sentou_iti = 0;
+    data.step_iti = 0;
+    kouka.main(data, script).get();
+    if (kouka.zikkou_su != battele_syori_kouka::zikkou_max) state.SkipWithError("not at the cap");
+  }
+}
+BENCHMARK(BM_HundredThousandCommands)->Unit(benchmark::kMillisecond);
+
+void BM_OneCardsProcessing(benchmark::State& state) {
+  std::unique_ptr<battele> bt = demo_battle();
+  DB_tuika::sentou_syori_dic = {};
+  for (const stored_action& a : demo_actions())
+    DB_tuika::sentou_syori_dic[a.name] = {a.script, {}, a.hensu};
+  const int card = db::db_name_iti("カード", "斬撃");
+  battele_step_syori step;
+  step.bt = bt.get();
+  step.card_id_list = {card, -1};
+  for (auto _ : state) {
+    bt->pt_bunki->ensyutu_log.clear();
+    bt->get_chara(1)->status.hp = 30;
+    // The side's variables: the combatant's under the card's.
+    sub::str_dic hensu = b_c::chara_data_hensu_DIC(bt->get_chara(0).get());
+    b_c::hensu_dic_setting(hensu, DB_tuika::card_db_dic.find(card)->kihon_hensu, 0);
+    step.card_hensu_dic_list = {hensu, {}};
+    step.sentou_syori_zikkou(0, "斬る").get();
+  }
+  if (bt->get_chara(1)->status.hp >= 30) state.SkipWithError("no damage dealt");
+}
+BENCHMARK(BM_OneCardsProcessing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

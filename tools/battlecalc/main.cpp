@@ -21,6 +21,14 @@
 //       (index, name, argument, the jump target it jumps to, the one it closes or defines, its
 //       text; a debug build's "エラー" mark on the first command of an unbalanced script) and
 //       the jump table
+//   battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]
+//       a battle action of "戦闘行動" (or a script file, read as compile reads it) run through the
+//       card runner for side S (0 or 1) of a fresh battle of 魔族 (side 0) and 剣士 (side 1) after
+//       the turn's set-up (seed N, 0 by default), with CARD on the side's step 0 and the extra
+//       variables given: the run's variables, the script after substitution, every executed command
+//       (count, index, name, text), every error line, the presentation log and every change of
+//       state (HP, darkness, distance, statuses, cards, and the run's, the turn's and the battle's
+//       variables)
 //   battlecalc log FILE
 //       a presentation log, one command a line: each command's title and fields, then the log
 //       played by an executor on a headless runtime (a battle without pictures, so only the
@@ -45,9 +53,11 @@
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_ai.hpp"
+#include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/rules/battele_syori_kouka.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
@@ -75,6 +85,8 @@ int usage() {
       "                  [--status NAME:LV]... [--resources DIR]\n"
       "       battlecalc turn CLASS0 CLASS1 --seed N [--title T] [--steps S] [--resources DIR]\n"
       "       battlecalc compile ENTRY|FILE [--resources DIR]\n"
+      "       battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]\n"
+      "                  [--resources DIR]\n"
       "       battlecalc log FILE [--resources DIR]\n",
       stderr);
   return 2;
@@ -84,7 +96,9 @@ struct Options {
   std::vector<std::string> args;
   std::string klass, vs, vs_card, title;
   std::vector<std::string> statuses;
-  std::optional<int> step, seed, steps;
+  std::optional<int> step, seed, steps, side;
+  std::string card;
+  std::vector<std::pair<std::string, std::string>> vars;
 };
 
 // A whole number option; none for a value that is not one.
@@ -370,17 +384,6 @@ std::string or_dash(const std::string& text) {
   return text.empty() ? "-" : text;
 }
 
-// Spare calls, then variables, until a pass changes nothing (at most 30 passes), as a run does.
-std::string substitute(const sub::str_dic& hensu, std::string text) {
-  for (int pass = 0; pass < 30; ++pass) {
-    std::string next =
-        battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
-    if (next == text) break;
-    text = std::move(next);
-  }
-  return text;
-}
-
 int compile_command(const Options& o) {
   if (o.args.size() != 1 || o.step || o.seed || o.steps || !o.klass.empty() || !o.vs.empty() ||
       !o.vs_card.empty() || !o.title.empty() || !o.statuses.empty()) {
@@ -405,7 +408,7 @@ int compile_command(const Options& o) {
   for (const auto& [name, value] : hensu) {
     std::printf("variable\t%s\t%s\n", name.c_str(), value.c_str());
   }
-  script = substitute(hensu, script);
+  script = battele_syori_kouka::tikan_kurikaesi(hensu, script, 30);  // as a run does
   std::printf("script\t%s\n", script.c_str());
   // The block check marks an unbalanced script, as a debug build does.
   d::debag_flag = 1;
@@ -420,6 +423,136 @@ int compile_command(const Options& o) {
   for (const auto& [name, iti] : compiled.GOTO_END_iti_dic) {
     std::printf("jump\t%s\t%d\n", name.c_str(), iti);
   }
+  return 0;
+}
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] run
+//---------------------------------------------------------------------------------------------
+
+// Every value of the state a run may change, by a name that says where it lives.
+using state_map = std::vector<std::pair<std::string, std::string>>;
+
+state_map state_of(const battele& bt) {
+  state_map out;
+  for (const auto& c : bt.chara_data_list) {
+    const std::string who = "side " + std::to_string(c->zinei) + " " + c->name + " ";
+    out.emplace_back(who + "hp", std::to_string(c->status.hp));
+    out.emplace_back(who + "darkness", std::to_string(c->status.yami_suti));
+    out.emplace_back(who + "distance", std::to_string(c->status.kyori));
+    out.emplace_back(who + "statuses", or_dash(battele_zyoutai::GET_zyoutai_data_str(*c, 0)));
+    for (std::size_t f = 0; f < c->folder.size(); ++f) {
+      if (!c->folder[f].card_data_list) continue;
+      const auto& slots = *c->folder[f].card_data_list;
+      for (std::size_t k = 0; k < slots.size(); ++k) {
+        const auto& s = slots[k];
+        out.emplace_back(who + "folder " + std::to_string(f) + " slot " + std::to_string(k),
+                         card_name(s.card_OOMOTO_DB_id) + " count " + std::to_string(s.card_maisu) +
+                             (s.card_break_flag == 1 ? " broken" : "") +
+                             (s.yami_card_flag == 1 ? " dark" : ""));
+      }
+    }
+  }
+  for (const auto& [name, value] : bt.now_trun_hensu_dic)
+    out.emplace_back("turn variable " + name, value);
+  for (const auto& [name, value] : bt.battele_hensu_dic)
+    out.emplace_back("battle variable " + name, value);
+  return out;
+}
+
+// The lines "change" for every value that differs or is new, in the order of after.
+void print_changes(const state_map& before, const state_map& after) {
+  for (const auto& [name, value] : after) {
+    const auto was =
+        std::find_if(before.begin(), before.end(), [&](const auto& p) { return p.first == name; });
+    if (was == before.end()) {
+      std::printf("change\t%s\t- -> %s\n", name.c_str(), value.c_str());
+    } else if (was->second != value) {
+      std::printf("change\t%s\t%s -> %s\n", name.c_str(), was->second.c_str(), value.c_str());
+    }
+  }
+}
+
+int run_command(const Options& o) {
+  if (o.args.size() != 1 || !o.side || (*o.side != 0 && *o.side != 1) || o.card.empty() || o.step ||
+      o.steps || !o.klass.empty() || !o.vs.empty() || !o.vs_card.empty() || !o.title.empty() ||
+      !o.statuses.empty()) {
+    return usage();
+  }
+  const std::string& entry = o.args[0];
+  if (!DB_tuika::sentou_syori_dic.contains(entry)) {
+    if (!platform::is_file(entry)) throw Unknown("no battle action or file " + entry);
+    // A script file runs as an entry of its own, normalised and set-expanded as the build does.
+    std::string script = platform::read_text(entry);
+    DB_tuika::syori_naiyou_hosei_str(script);
+    DB_tuika::sentou_syori_dic[entry].main_syori = DB_tuika::sentou_syori_SET_yobidasi(script);
+  }
+  const int id = card_id(o.card);
+  const int side = *o.side;
+
+  // A fresh battle after the turn's set-up, the card on the side's step 0.
+  battele bt;
+  bt.ran_seed_data.emplace(o.seed.value_or(0));
+  bt.syoki_chara.chara_make(0, "魔族");
+  bt.syoki_chara.chara_make(1, "剣士");
+  for (const auto& c : bt.chara_data_list) b_c::skill_KEISAn(*c);
+  battele_step_syori step;
+  step.bt = &bt;
+  step.step_syoki_settei();
+  chara& own = *bt.get_chara(side);
+  place(own, id, 0);
+  // The card runs of the side: the combatant's variables under the card's defaults and
+  // overrides; the other side plays no card.
+  step.card_id_list = {-1, -1};
+  step.card_id_list[static_cast<std::size_t>(side)] = id;
+  step.card_hensu_dic_list = {sub::str_dic{}, sub::str_dic{}};
+  sub::str_dic& card_vars = step.card_hensu_dic_list[static_cast<std::size_t>(side)];
+  card_vars = b_c::chara_data_hensu_DIC(&own);
+  b_c::hensu_dic_setting(card_vars, DB_tuika::card_db_dic.find(id)->kihon_hensu, 0);
+  b_c::hensu_dic_setting(card_vars, DB_tuika::card_db_dic.find(id)->uwagaki_hensu, 1);
+  sub::str_dic extra;
+  for (const auto& [name, value] : o.vars) extra[name] = value;
+
+  std::printf("entry\t%s\tside %d\tcard %s\tseed %d\n", entry.c_str(), side, o.card.c_str(),
+              o.seed.value_or(0));
+  sub::str_dic start_vars;
+  battele_syori_kouka::hooks.tikan_kekka = [&](const battele_syori_kouka& k,
+                                               const std::string& text) {
+    start_vars = k.hensu_dic;
+    for (const auto& [name, value] : k.hensu_dic) {
+      std::printf("variable\t%s\t%s\n", name.c_str(), value.c_str());
+    }
+    std::printf("script\t%s\n", text.c_str());
+  };
+  battele_syori_kouka::hooks.zikkou =
+      [](int r, std::size_t i, const cls::battele_syori_NAIYOU::ONE_syori& c, bool skipped) {
+        std::printf("command\t%d\t%zu\t%s\t%s%s\n", r, i, c.titile.c_str(), c.moto_str.c_str(),
+                    skipped ? "\tskipped" : "");
+      };
+  battele_syori_kouka::hooks.owari = [&](const battele_syori_kouka& k) {
+    std::printf("executed\t%d\n", k.zikkou_su);
+    for (const auto& [name, value] : k.hensu_dic) {
+      const std::string* was = start_vars.find(name);
+      if (!was) {
+        std::printf("change\trun variable %s\t- -> %s\n", name.c_str(), value.c_str());
+      } else if (*was != value) {
+        std::printf("change\trun variable %s\t%s -> %s\n", name.c_str(), was->c_str(),
+                    value.c_str());
+      }
+    }
+  };
+  // Error lines of the engine log (the cap on executed commands, for one) are part of the run.
+  platform::log().set_sink([](platform::LogLevel level, std::string_view line) {
+    if (level == platform::LogLevel::error) {
+      std::printf("error\t%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+  });
+
+  const state_map before = state_of(bt);
+  platform::Task<void> task = step.sentou_syori_zikkou(side, entry, extra);
+  task.get();
+  for (const std::string& line : bt.pt_bunki->ensyutu_log) std::printf("log\t%s\n", line.c_str());
+  print_changes(before, state_of(bt));
   return 0;
 }
 
@@ -516,16 +649,25 @@ int main(int argc, char** argv) {
       o.title = value;
     } else if (arg == "--status") {
       o.statuses.push_back(value);
-    } else if (arg == "--step" || arg == "--seed" || arg == "--steps") {
+    } else if (arg == "--card") {
+      o.card = value;
+    } else if (arg == "--var") {
+      const std::size_t eq = value.find('=');
+      if (eq == std::string::npos || eq == 0) return usage();
+      o.vars.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    } else if (arg == "--step" || arg == "--seed" || arg == "--steps" || arg == "--side") {
       std::optional<int> n = number(value);
       if (!n) return usage();
-      (arg == "--step" ? o.step : arg == "--seed" ? o.seed : o.steps) = n;
+      (arg == "--step"   ? o.step
+       : arg == "--seed" ? o.seed
+       : arg == "--side" ? o.side
+                         : o.steps) = n;
     } else {
       return usage();
     }
   }
   if (command != "chara" && command != "power" && command != "turn" && command != "compile" &&
-      command != "log") {
+      command != "log" && command != "run") {
     return usage();
   }
   // Only the tool's own output reaches standard output; the engine log is not needed.
@@ -539,6 +681,7 @@ int main(int argc, char** argv) {
     if (command == "power") return power_command(o);
     if (command == "compile") return compile_command(o);
     if (command == "log") return log_command(o);
+    if (command == "run") return run_command(o);
     return turn_command(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battlecalc: %s\n", e.what());

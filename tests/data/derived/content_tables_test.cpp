@@ -68,7 +68,16 @@ TEST_F(ContentTables, BattleDatabase) {
     EXPECT_GE(db::db_name_iti("クラス", row), 3) << row;
   EXPECT_EQ(DB_tuika::class_db_data_dic.find(0)->motion_id, 1);
   EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"手を振る"}));
-  EXPECT_EQ(DB_tuika::sentou_syori_dic.find("斬る")->main_syori, "＄攻撃＿威力");
+  // The hit's set is expanded into the script.
+  const std::string& kiru = DB_tuika::sentou_syori_dic.find("斬る")->main_syori;
+  EXPECT_NE(kiru.find("＄対象＆相手＄ダメージ処理"), std::string::npos) << kiru;
+  EXPECT_EQ(kiru.find("＄セット＠"), std::string::npos) << kiru;
+  // Every battle action a card names is in "戦闘行動".
+  for (const auto& [id, card] : DB_tuika::card_db_dic) {
+    for (const std::string* name : {&card.idou_motion, &card.kougeki_kamae, &card.main_syori}) {
+      if (!name->empty()) EXPECT_TRUE(DB_tuika::sentou_syori_dic.contains(*name)) << *name;
+    }
+  }
   const cls_db::card_db& slash = *DB_tuika::card_db_dic.find(db::db_name_iti("カード", "斬撃"));
   EXPECT_EQ(slash.YAMI_ID, db::db_name_iti("カード", "闇斬撃"));
   EXPECT_EQ(*slash.kihon_hensu.find("威力補正"), "0");

@@ -127,6 +127,43 @@ TEST(BattlecalcCommands, LogPrintsCommandsAndTheFramesTheWaitsEndIn) {
   EXPECT_EQ(battlecalc("log").status, 2);
 }
 
+TEST(BattlecalcCommands, RunPrintsTheCommandsTheLogAndTheChangesOfState) {
+  ToolRun run = battlecalc("run 斬る --side 0 --card 斬撃 --seed 3");
+  ASSERT_EQ(run.status, 0);
+  for (const char* line :
+       {"entry\t斬る\tside 0\tcard 斬撃\tseed 3", "variable\t威力\t100",
+        "command\t1\t1\tIF\tIF＆ミス＆｛", "command\t5\t10\tダメージ処理\tダメージ処理",
+        "change\tside 1 剣士 hp\t30 -> 26", "change\tturn variable 合計ダメージ_0\t- -> 4",
+        "executed\t10"}) {
+    EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_NE(run.out.find("\nlog\t＃HP変更＄"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nscript\t＄対象＆相手＄IF＆ミス＆｛"), std::string::npos) << run.out;
+  EXPECT_EQ(battlecalc("run 斬る --side 0 --card 斬撃 --seed 3").out, run.out);
+
+  // The miss branch: no damage.
+  ToolRun miss = battlecalc("run 斬る --side 0 --card 斬撃 --seed 3 --var ミス=1");
+  EXPECT_TRUE(has_line(miss.out, "command\t5\t5\t処理終了\t処理終了")) << miss.out;
+  EXPECT_EQ(miss.out.find("hp\t"), std::string::npos) << miss.out;
+  EXPECT_NE(miss.out.find("＃文章_キャラ_ステ＄＆＄位置＄0＆＄文＄ミス"), std::string::npos);
+
+  // A cyclic jump ends at the cap with its error line; what ran before stays.
+  const std::string fixtures =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/tests/battle/rules/fixtures/";
+  ToolRun cyclic = battlecalc("run " + fixtures + "cyclic_goto.txt --side 1 --card 斬撃");
+  ASSERT_EQ(cyclic.status, 0);
+  EXPECT_TRUE(has_line(cyclic.out, "executed\t100000"));
+  EXPECT_NE(cyclic.out.find("\nerror\t効果処理の実行数が上限(100000)に達したので止めます"),
+            std::string::npos);
+  EXPECT_TRUE(has_line(cyclic.out, "change\tturn variable 回った\t- -> 1"));
+
+  EXPECT_EQ(battlecalc("run 無い --side 0 --card 斬撃").status, 1);
+  EXPECT_EQ(battlecalc("run 斬る --side 0 --card 無い").status, 1);
+  EXPECT_EQ(battlecalc("run 斬る --side 2 --card 斬撃").status, 2);
+  EXPECT_EQ(battlecalc("run 斬る --card 斬撃").status, 2);
+  EXPECT_EQ(battlecalc("run 斬る --side 0 --card 斬撃 --var ミス").status, 2);
+}
+
 TEST(BattlecalcCommands, Failures) {
   EXPECT_EQ(battlecalc("chara 無い").status, 1);
   EXPECT_EQ(battlecalc("power 無い").status, 1);
