@@ -8,7 +8,8 @@
 // the engine log and marks the run failed; a cancellation (soft reset, quit) always goes through.
 //
 // Files: title.cpp (the screen, new game, continue), title_andoro_print.cpp (the notice before
-// the title on the phone build), title_sonota_ding.cpp (a stand-in of the other menu).
+// the title on the phone build), title_sonota_ding.cpp (the other menu, the credits pictures and
+// the battle test).
 //
 // Layer: flow/.
 
@@ -22,6 +23,7 @@
 
 namespace grotto {
 
+class battele;
 class main_play_syori;
 class save_sentaku;
 class play_text_option_menu;
@@ -56,6 +58,8 @@ class title {
     std::function<platform::Task<void>(save_sentaku&)> load;
     std::function<platform::Task<void>(play_text_option_menu&)> option;
     std::function<platform::Task<void>(title&)> sonota;
+    // The battle of the battle test, given the prepared record, in place of battele::main.
+    std::function<platform::Task<void>(battele&)> battle;
   };
   static inline SubFlowsForTests sub_flows_for_tests;
 
@@ -67,6 +71,9 @@ class title {
   static inline const std::string bgm_name = "タイトルBGM";
   static inline const std::string title_pic_path = "asset/pic/title/タイトル";
   static inline const std::string version_text = "ver.1.30";
+  // The two pairings of the battle test (a full-width "（" closed by a half-width ")").
+  static inline const std::string batte_test_taisen[2] = {"魔族（プレイヤー)VS剣士",
+                                                          "魔族（プレイヤー)VS魔導士"};
 
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
   int layer_no_kiso = 0;                 // the highest layer in use + 10, from main's start
@@ -90,8 +97,21 @@ class title {
   // New game and continue.
   platform::Task<void> starting();
   platform::Task<void> load_ding();
-  // The other menu.
+  // The other menu: a black strip from the right with "クレジット" (the credits pictures) and a
+  // dimmed "カード一覧" (only the decision sound); " X " or a right click closes it. Every picture
+  // is in the group "その他" and deleted at the end; sonota_hazimekara is left as it was.
   platform::Task<void> sonota_ding();
+  // The credits pictures: two pictures slide onto the bottom edge from the left and the right
+  // and stay until any click, tap or flick. A failing step (a missing picture too) buzzes and
+  // closes them.
+  static platform::Task<void> creduto();
+  // The battle test, opened by no flow of the game: a choice of the two pairings, the battle set
+  // up by batte_test_settei (a pairing lays the speed-line curtain first) and played.
+  static platform::Task<void> batte_test();
+  // The battle test's set-up of the choice kekka: a pairing puts "闇種_魔族" on side 0 and its
+  // opponent on side 1; anything else (a cancel) the tutorial pair with the enemy's dark gauge at
+  // 50. Two steps a turn either way.
+  static void batte_test_settei(battele& bt, const std::string& kekka);
   // The notice for touch screens that precedes the title on the phone build.
   platform::Task<void> andoro_print();
   // Deletes every picture of every list.

@@ -75,6 +75,10 @@ void register_all() {
        hinagata_demo});
   add({"file_chooser", "the file chooser over a demo tree: folders first, pages, sorts, path row",
        file_chooser_demo});
+  add({"credits", "the staff credits roll: staff, two cast pages with moving characters, thanks",
+       credits_demo});
+  add({"battle_test", "the title's battle test: two pairings or the tutorial pair, set up, played",
+       battle_test_demo});
 }
 
 }  // namespace grotto::demos

@@ -107,4 +107,11 @@ platform::Task<void> hinagata_demo();
 // ten, sorts by name and by time both ways, a folder opened and left by the path row.
 platform::Task<void> file_chooser_demo();
 
+// The staff credits roll to its end, then the curtain it leaves taken down and a closing line.
+platform::Task<void> credits_demo();
+
+// The title's battle test over and over: the choice of pairings, the set-up written to the debug
+// log by the battle.
+platform::Task<void> battle_test_demo();
+
 }  // namespace grotto::demos

@@ -20,6 +20,7 @@
 #include "core/sub.hpp"
 #include "data/cls.hpp"
 #include "platform/runtime/ordered_map.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
@@ -37,6 +38,10 @@ class battele {
   // The combatant at battle position sentou_iti. Throws std::out_of_range for a position that
   // was never registered.
   std::shared_ptr<cls::battele::chara> get_chara(int sentou_iti) const;
+  // The whole battle on the prepared record. A stand-in until the turn loop lands
+  // (battele_main.cpp): it writes the set-up to the debug log (step_su, then per side each
+  // combatant's position, class row, HP, dark gauge and folder count) and completes a frame later.
+  platform::Task<void> main();
   // Appends the commands of a played log, in order, under the current turn.
   void log_touroku(const std::vector<std::string>& ensyutu_log);
 

@@ -20,12 +20,14 @@
 // and the further standing-picture parts and bodies of tatie_pictures.cpp
 // and the title art and the tap icon of title_content.cpp
 // and the gallery's illustrations of gallery_pictures.cpp
+// and the credits pictures and the roll's sword arm of credits_content.cpp
 // and the developer tools' picture of dev_content.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/content_writers.hpp"
+#include "tools/gen_content/credits_content.hpp"
 #include "tools/gen_content/data_pictures.hpp"
 #include "tools/gen_content/demo_staging_content.hpp"
 #include "tools/gen_content/dev_content.hpp"
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_tatie_pictures(out)) return 1;
   if (!gen_content::write_title_content(out)) return 1;
   if (!gen_content::write_gallery_pictures(out)) return 1;
+  if (!gen_content::write_credits_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   return 0;
 }

@@ -1,0 +1,3 @@
+target_link_libraries(bench_credits PRIVATE grotto_flow grotto_platform_window grotto_platform_render)
+target_compile_definitions(bench_credits PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_credits content)
