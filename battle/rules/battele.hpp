@@ -37,6 +37,10 @@ class battele {
   // The combatant at battle position sentou_iti. Throws std::out_of_range for a position that
   // was never registered.
   std::shared_ptr<cls::battele::chara> get_chara(int sentou_iti) const;
+  // Decides the winner from both leads (side 0, then side 1): darkness 100 or more on a
+  // combatant that is not dark by nature (while darkness decides) sets yami_finisi and makes
+  // the other side win; HP 0 or less too. Side 0 wins when both lose. Returns syouri_zinei.
+  int syouhai_hantei();
   // Appends the commands of a played log, in order, under the current turn.
   void log_touroku(const std::vector<std::string>& ensyutu_log);
 
