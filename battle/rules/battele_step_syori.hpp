@@ -8,6 +8,7 @@
 // side. The cards' pictures are moved by the battle screen (battele_print_base); the played-card
 // stacks of the turn are class-wide, as only one battle runs at a time.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ class battele;
 
 class battele_step_syori {
  public:
+  struct Hooks {
+    // Every card run as it starts: the side, the entry name and the extra variables (null
+    // when none). Tools and tests watch the step's runs with it.
+    std::function<void(int, const std::string&, const sub::str_dic*)> zikkou;
+  };
+  static inline Hooks hooks;
+
   battele* bt = nullptr;  // the battle (set by the creator)
   int step_iti = 0;       // the step within the turn, from 0 (set by the creator for a step)
 
