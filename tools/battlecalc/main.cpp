@@ -669,6 +669,7 @@ int step_command(const Options& o) {
   platform::ScopedRuntime scoped;
   platform::Runtime& rt = scoped.get();
   rt.data_folder = data_folder;
+  platform::log().set_sink([](platform::LogLevel, std::string_view) {});  // stdout is the tool's
   g::main_mono = &rt.host();
   g::flame_time = platform::Clock::headless_frame_time;
   battele bt;
