@@ -15,15 +15,12 @@ std::string blank(const std::string& mozi, int blank_flag) {
   return blank_flag == 1 ? "" : mozi;
 }
 
-// Byte position of the first or (type 1) last non-overlapping occurrence, or npos.
+// Byte position of the first or (type 1) last occurrence by a plain search, or npos. The last
+// occurrence may overlap an earlier one ("aa" in "aaa" is found at 1). The marker cut searches
+// for "TIKAN", which cannot overlap itself, so there the last occurrence is also the last of the
+// left-to-right replacements.
 std::size_t occurrence(const std::string& text, const std::string& what, int type) {
-  if (type != 1) return text.find(what);
-  std::size_t found = std::string::npos;
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + what.size())) {
-    found = at;
-  }
-  return found;
+  return type == 1 ? text.rfind(what) : text.find(what);
 }
 
 // The marker cut: occurrences of `kiri` become "TIKAN", the chosen marker is cut at, and the

@@ -6,7 +6,10 @@
 
 #include "core/d.hpp"
 #include "core/g.hpp"
+#include "core/g_scene.hpp"
 #include "core/str.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scene.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -411,11 +414,20 @@ void get_page_data(int Count, int one_page_sum, int& now_page, int& max_page, in
 platform::Vec3 mouse_zahyou() {
   const auto& input = platform::runtime().input;
   auto p = input.pointer();
-  float w = static_cast<float>(input.screen_width() > 0 ? input.screen_width() : 1280);
-  float h = static_cast<float>(input.screen_height() > 0 ? input.screen_height() : 720);
+  int w = input.screen_width() > 0 ? input.screen_width() : 1280;
+  int h = input.screen_height() > 0 ? input.screen_height() : 720;
+  const platform::Scene& sc = platform::scene();
+  platform::Node cam =
+      sc.get<platform::Camera>(g::camera_m) ? g::camera_m : sc.find_root("Main Camera");
   platform::Vec3 out;
-  out.x = std::ceil(p.x * 1280 / w);
-  out.y = std::ceil(p.y * 720 / h);
+  if (sc.get<platform::Camera>(cam)) {
+    platform::Vec2 world = platform::screen_to_world(sc, cam, {p.x, p.y}, w, h);
+    out = {world.x, world.y, sc.world_matrix(cam).translation().z + 0.1f};
+  } else {
+    out = {p.x * 1280 / static_cast<float>(w), p.y * 720 / static_cast<float>(h), 0};
+  }
+  out.x = std::ceil(out.x);
+  out.y = std::ceil(out.y);
   if (d::andoro_flag <= 0) out.y -= 5;
   return out;
 }

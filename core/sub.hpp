@@ -141,7 +141,11 @@ std::string switch_hozyo_zyun(const std::string& main_str, std::vector<switch_ho
 void get_page_data(int Count, int one_page_sum, int& now_page, int& max_page, int& max_sentaku_su,
                    int pittari_one_OK_flag);
 
-// The pointer in world units: the logical 1280 x 720 screen mapped by the window's scale.
+// The pointer in world units, through the main camera (`g::camera_m`, else the scene's "Main
+// Camera") as it draws the screen: its position, its view (which follows the window's shape) and
+// the letterbox's narrowing. x and y are rounded up, y then lowered by 5 on the desktop; z lies
+// 0.1 in front of the camera. Without a camera the logical 1280 x 720 screen is scaled to the
+// window.
 platform::Vec3 mouse_zahyou();
 
 }  // namespace grotto::sub

@@ -361,6 +361,8 @@ platform::Task<void> bar_sun_strt(int layer_no_kihon, kanri_list kanri_cls_list,
     pic::pivot(text, 0);
     platform::Vec3 centre = pic_get().zahyou(frame, 0, 0, 0, 0, 1);
     pic::idou(text, centre.x, centre.y, 0, 0, 0);
+    // A label wider than its button is narrowed to fit inside the frame's border.
+    pic::size(text, pic_get().mozi_tyousei_size(text, 100 - 20, -1, 1).x, 100, 0, 0);
     std::string area = prefix + "_クリック";
     click_area(area, frame, L + 6);
     sub::click_box box = click_box(area, "0", kekka);

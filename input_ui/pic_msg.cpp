@@ -103,8 +103,12 @@ void draw_frame(const msg_set& naiyou, int L, const std::string& parent,
     const platform::Vec3 P = pic::get.zahyou(frame, 3, 0, 0, 0, 1);
     picture::text_print(msg_pic_name_keysetumei, mz::text("ADVメニュー_スキップボタン"),
                         msg_layer + 2, 1, 0);
-    pic::idou(msg_pic_name_keysetumei, P.x + 5, P.y - 5, 0, 0, 0);
+    // Inside the frame's bottom-right corner, clear of its border, and narrowed when wider than
+    // the frame's inside.
+    pic::idou(msg_pic_name_keysetumei, P.x - 10, P.y + 5, 0, 0, 0);
     pic::pivot(msg_pic_name_keysetumei, 3);
+    const float fit = pic::get.mozi_tyousei_size(msg_pic_name_keysetumei, width - 40, -1, 0).x;
+    pic::size(msg_pic_name_keysetumei, fit, 100, 0, 0);
     shown.push_back(msg_pic_name_keysetumei);
   }
 }

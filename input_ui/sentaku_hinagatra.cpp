@@ -52,6 +52,8 @@ void sentaku_hinagatra::print_data() {
     frame(waku, M, 0, 200, y, 100, 40);
     const Vec3 tl = point(waku, 1);
     text(mozi, entry, M + 1, 1, tl.x + 10, tl.y - 10);
+    // Narrowed to the frame less its margins when wider.
+    pic::size(mozi, pic::get.mozi_tyousei_size(mozi, 100 - 20, -1, 0).x, 100, 0, 0);
     const Vec3 centre = point(waku, 0);
     const Vec2 size = pic::get.size(waku, 0, 1);
     box(click, M + 2, centre.x, centre.y, size.x, size.y);

@@ -206,6 +206,19 @@ void sentakusi::print_arrow(const std::string& A, const std::string& str, int fr
   click_box_sub_syori.insert_or_assign(key, box_attrs(click, "", kekka, kekka));
 }
 
+float sentakusi::counter_room(float centre_x) const {
+  // Twice the distance from the centre to the nearer inner edge of an arrow frame, less a gap.
+  const std::string A = pic_name_kiso + "矢印＿ページ" + "矢印";
+  float half = -1;
+  for (const auto& [arrow, pivot] :
+       {std::pair{A + "＿ページ戻る" + "枠", 2}, std::pair{A + "＿ページ進" + "枠", 1}}) {
+    if (!pic::chk(arrow)) continue;
+    const float d = std::fabs(point(arrow, pivot).x - centre_x) - 5;
+    half = half < 0 ? d : std::min(half, d);
+  }
+  return half < 0 ? -1 : std::max(half, 1.0f) * 2;
+}
+
 void sentakusi::print_yazirusi() {
   click_box_sub_syori = sub::click_box_table();
   std::vector<std::string>& arrows = group(dic_names::yazirusi);
@@ -234,9 +247,13 @@ void sentakusi::print_yazirusi() {
     const float h = pic::get.size(name, 0, 1).y;
     const Vec3 tc = point(window, 5);
     pic::idou(name, tc.x, tc.y - 15 - h / 2, 0, 0, 0);
+    // Narrowed about the centre when wider than the room the page arrows leave it.
+    const float fit = pic::get.mozi_tyousei_size(name, counter_room(tc.x), -1, 0).x;
+    pic::size(name, fit, 100, 0, 0);
     const Vec3 right = point(name, 2);
     text(name, now + " /" + last, L + layer_no_s::main + layer_no_s::yazirusi + layer_no_s_ko::mozi,
          2, right.x, right.y);
+    pic::size(name, fit, 100, 0, 0);
     arrows.push_back(name);
   }
 }
@@ -265,6 +282,10 @@ void sentakusi::setumei_print(const std::string& setumei_str) {
   std::vector<std::string>& pics = group(dic_names::setumei);
   pic::del(pics);
   pics.clear();
+  // A list without any description shows no empty box.
+  if (std::none_of(sentaku_list.begin(), sentaku_list.end(),
+                   [](const senn_naiyou& c) { return !c.setumei.empty(); }))
+    return;
   const int L = layer_no_kiso;
   Vec2 at{syoki.setumei_zyahyou_x, syoki.setumei_zyahyou_y};
   if (syoki.setumei_zyahyou_awase_flag == 1.0f) {

@@ -153,6 +153,8 @@ class sentakusi {
   void print_yazirusi();
   void title_print();
   void setumei_print(const std::string& setumei_str);
+  // Width the page counter may take, centred at centre_x between the page arrows (-1: any).
+  float counter_room(float centre_x) const;
 
   // The point moved `zure` inwards from the frame edge or corner named by `pivot`.
   static platform::Vec2 pivot_waku_zure(platform::Vec2 point, int pivot, float zure);

@@ -155,6 +155,8 @@ platform::Task<void> nyuryoku_kani(std::string B, std::string syoki_mozi, int L,
     lk::waku::text_print(label, lk::mz::text(label_title), L + 5, 1, 0);
     pic::pivot(label, 0);
     lk::pic::idou(label, c.x, c.y, 0, 0, 0);
+    // A label wider than its button is narrowed to fit inside the frame's border.
+    lk::pic::size(label, get.mozi_tyousei_size(label, 100 - 20, -1, 1).x, 100, 0, 0);
     lk::dorrow::dorrow_set area;
     area.pivot = 0;
     area.x = c.x;

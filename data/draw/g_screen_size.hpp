@@ -12,8 +12,8 @@ namespace grotto::g {
 
 // What the screen size service asks the platform; app/ installs the window's forms, tests fakes.
 struct ScreenHooks {
-  // Window of w x h units, full screen (desktop full screen, 60 Hz preferred) when true. Unset:
-  // the window keeps its size.
+  // Window of w x h units, full screen in the display mode nearest w x h (60 Hz preferred) when
+  // true. Unset: the window keeps its size.
   std::function<void(int w, int h, bool full_screen)> set_resolution;
   // The display's usable bounds. Unset: the stored screen size, so no letterbox is drawn.
   std::function<platform::Vec2()> safe_area;

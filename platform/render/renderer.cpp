@@ -593,8 +593,9 @@ Vec2 screen_to_world(const Scene& scene, Node node, Vec2 pixel, int screen_width
                      int screen_height) {
   if (!scene.get<Camera>(node) || screen_width <= 0 || screen_height <= 0) return {};
   View v = View::of_camera(scene, node, screen_width, screen_height);
-  float x = (pixel.x / screen_width * 2 - 1) * v.half_width;
-  float y = (pixel.y / screen_height * 2 - 1) * v.half_height;
+  // Offsets from the screen's centre times units per pixel: exact where a pixel is a unit.
+  float x = (pixel.x - screen_width * 0.5f) * (v.half_width * 2 / screen_width);
+  float y = (pixel.y - screen_height * 0.5f) * (v.half_height * 2 / screen_height);
   return {v.center_x + v.axis_x.x * x + v.axis_y.x * y,
           v.center_y + v.axis_x.y * x + v.axis_y.y * y};
 }

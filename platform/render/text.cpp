@@ -87,12 +87,13 @@ struct Glyph {
   Rect uv;
   float width = 0, height = 0;  // quad size in units
   float advance = 0;
+  float top = 0;  // height of the bitmap's top row above the baseline
 };
 
 // One font size (and weight) with its glyph atlas pages.
 class FontFace {
  public:
-  FontFace(int size, bool bold) {
+  FontFace(int size, bool bold) : size_(size) {
     font_ = TTF_OpenFont(font_path.c_str(), size);
     if (!font_) {
       log().error("cannot open font " + font_path + ": " + TTF_GetError());
@@ -104,6 +105,7 @@ class FontFace {
   }
   ~FontFace() {
     if (font_) TTF_CloseFont(font_);
+    if (light_) TTF_CloseFont(light_);
   }
   float ascent() const { return ascent_; }
   float line_skip() const { return line_skip_; }
@@ -119,21 +121,64 @@ class FontFace {
     if (auto it = glyphs_.find(code); it != glyphs_.end()) return it->second;
     Glyph g;
     g.advance = advance(code);
-    SDL_Surface* s =
-        font_ ? TTF_RenderGlyph32_Blended(font_, code, SDL_Color{255, 255, 255, 255}) : nullptr;
-    if (s) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-      SDL_FreeSurface(s);
-      if (rgba) {
-        place(g, rgba);
+    TTF_Font* from = font_;
+    SDL_Surface* rgba = render(font_, code);
+    // The full hinter snaps a thin horizontal stroke ("_", "‾", "￣" at many sizes) to nothing;
+    // such a glyph is drawn light-hinted instead (its advance stays the font's).
+    if (rgba && !lit(rgba) && !is_blank(code)) {
+      if (SDL_Surface* again = render(light(), code)) {
         SDL_FreeSurface(rgba);
+        rgba = again;
+        from = light_;
       }
+    }
+    if (rgba) {
+      // SDL_ttf's bitmap starts at the ascent line, or at the glyph's top where that rises above.
+      int minx, maxx, miny, maxy, adv;
+      g.top = ascent_;
+      if (TTF_GlyphMetrics32(from, code, &minx, &maxx, &miny, &maxy, &adv) == 0)
+        g.top = std::max(ascent_, static_cast<float>(maxy));
+      place(g, rgba);
+      SDL_FreeSurface(rgba);
     }
     return glyphs_[code] = g;
   }
 
  private:
   static constexpr int page_edge = 512;
+
+  // The glyph as premultiplied-ready RGBA (SDL_ttf's blended bitmap), or nullptr.
+  static SDL_Surface* render(TTF_Font* font, char32_t code) {
+    SDL_Surface* s =
+        font ? TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    return rgba;
+  }
+  static bool lit(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row =
+          static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+      for (int x = 0; x < s->w; ++x)
+        if (row[x * 4 + 3] != 0) return true;
+    }
+    return false;
+  }
+  static bool is_blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xa0 || (c >= 0x2000 && c <= 0x200b);
+  }
+  // The same size and weight, light-hinted; opened on first need.
+  TTF_Font* light() {
+    if (!light_ && font_) {
+      light_ = TTF_OpenFont(font_path.c_str(), size_);
+      if (light_) {
+        TTF_SetFontStyle(light_, TTF_GetFontStyle(font_));
+        TTF_SetFontHinting(light_, TTF_HINTING_LIGHT);
+      }
+    }
+    return light_;
+  }
 
   // Shelf packing into atlas pages; glyph pixels become premultiplied white.
   void place(Glyph& g, SDL_Surface* s) {
@@ -170,6 +215,8 @@ class FontFace {
   }
 
   TTF_Font* font_ = nullptr;
+  TTF_Font* light_ = nullptr;
+  int size_ = 0;
   float ascent_ = 0, line_skip_ = 0;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<char32_t, Glyph> glyphs_;
@@ -313,10 +360,10 @@ TextLayout layout_text(const UiText& text, Vec2 size, Vec2 pivot) {
       FontFace& face = cache.face(r.size, r.bold);
       const Glyph& g = face.glyph(r.code);
       if (g.texture && r.code != U' ') {
-        // Glyph bitmaps span the font's full height with the baseline at its ascent.
+        // A bitmap spans the font's ascent-to-descent box and whatever of the glyph passes it.
         GlyphQuad q;
         q.texture = g.texture;
-        q.position = {x, baseline + face.ascent() - g.height, g.width, g.height};
+        q.position = {x, baseline + g.top - g.height, g.width, g.height};
         q.uv = g.uv;
         q.color = r.tagged ? r.color : text.color;
         out.glyphs.push_back(q);

@@ -2,7 +2,10 @@
 
 // Rich text, layout and glyph atlases (text.cpp): SDL2_ttf with IPA Gothic, glyph atlas pages of
 // 512x512 per size and weight, rich-text tags, wrapping at the rect width (after spaces, around CJK
-// characters), nine alignments.
+// characters), nine alignments. Glyphs are drawn fully hinted, except one that the hinter leaves
+// without a pixel (the thin bar of "_", "‾" or "￣" at many sizes), which is drawn light-hinted;
+// each bitmap spans the font's ascent-to-descent box and whatever of the glyph passes it, placed
+// on its line's baseline, so descenders and low lines are never cut.
 
 #include <string>
 #include <string_view>

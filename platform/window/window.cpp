@@ -446,6 +446,16 @@ void Window::set_mode(int width, int height, bool full_screen) {
   if (headless_ || !window_) return;
   redraw_ = true;
   if (full_screen) {
+    // The display's mode closest to width x height at 60 Hz; desktop full screen where the
+    // display offers none or refuses it.
+    SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, 60, nullptr}, mode;
+    int display = SDL_GetWindowDisplayIndex(sdl(window_));
+    if (display >= 0 && SDL_GetClosestDisplayMode(display, &want, &mode) &&
+        SDL_SetWindowDisplayMode(sdl(window_), &mode) == 0 &&
+        SDL_SetWindowFullscreen(sdl(window_), SDL_WINDOW_FULLSCREEN) == 0)
+      return;
+    log().error(std::string("no full-screen display mode near the asked size (") + SDL_GetError() +
+                "): desktop full screen instead");
     SDL_SetWindowFullscreen(sdl(window_), SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }

@@ -18,7 +18,7 @@
 // auto-repeats (typing only, no new press) and the input method's composition for text fields.
 //
 // read_back reads the default framebuffer before the swap (rows top-first, opaque), write_png
-// writes it (SDL2_image), set_mode sets the size or desktop full screen, safe_area and
+// writes it (SDL2_image), set_mode sets the size or full screen, safe_area and
 // display_resolution answer the display's usable bounds and current mode (headless both are the
 // window), capture_screen writes a PNG of the frame from the frame loop after that frame's draw
 // hooks and before the swap, and run_frame_loop drives the frame order of FrameScheduler.
@@ -110,8 +110,9 @@ class Window {
   // Reads the default framebuffer back (call before swap); the screen is opaque, so alpha is 255.
   FrameImage read_back() const;
 
-  // Window of width x height, or desktop full screen (the display's own mode, so 60 Hz where the
-  // display runs at it). Headless: nothing changes.
+  // Window of width x height, or full screen in the display mode closest to width x height at
+  // 60 Hz (desktop full screen, with an engine-log line, when the display has none or refuses
+  // it). Headless: nothing changes.
   void set_mode(int width, int height, bool full_screen);
   // The display's usable bounds (the safe area) and its current resolution; headless, both are
   // the window's size.

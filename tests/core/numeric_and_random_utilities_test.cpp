@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/g_scene.hpp"
 #include "core_fixture.hpp"
+#include "platform/render/scene.hpp"
 
 namespace grotto {
 namespace {
@@ -214,12 +216,48 @@ TEST_F(Utilities, TextPicksCountersAndSwitches) {
   }
 }
 
-TEST_F(Utilities, PointerMapsByTheWindowScale) {
+TEST_F(Utilities, PointerMapsThroughTheMainCamera) {
+  // The camera's view keeps the 720-unit height and follows the window's shape, so on a wider
+  // or narrower window the screen's edges are not the logical screen's.
+  struct Row {
+    const char* shape;
+    int w, h;
+    float px, py;  // pointer in drawable pixels, y up
+    float x, y;    // expected game point, before the desktop's lowering by 5
+  };
+  const Row rows[] = {
+      {"16:9", 2560, 1440, 1001, 401, 501, 201},   // 500.5 and 200.5 rounded up
+      {"16:9", 1280, 720, 333, 719, 333, 719},     // a pixel is a unit: nothing drifts
+      {"16:10", 1280, 800, 0, 400, 64, 360},       // 1152 units across: 64 cut each side
+      {"16:10", 1280, 800, 1280, 0, 1216, 0},      // the right edge
+      {"16:10", 1920, 1200, 960, 1200, 640, 720},  // the top centre
+      {"4:3", 1024, 768, 0, 0, 160, 0},            // 960 units across: 160 cut each side
+      {"4:3", 1024, 768, 1024, 384, 1120, 360},    // the right edge
+  };
+  platform::Scene& sc = platform::scene();
+  g::camera_m = platform::make_main_camera(sc);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.shape) + " " + std::to_string(r.w) + "x" + std::to_string(r.h));
+    rt.input.set_screen_size(r.w, r.h);
+    rt.input.set_pointer(r.px, r.py);
+    auto p = sub::mouse_zahyou();
+    EXPECT_FLOAT_EQ(p.x, r.x);
+    EXPECT_FLOAT_EQ(p.y, r.y - 5);
+    EXPECT_FLOAT_EQ(p.z, -9.9f);  // 0.1 in front of the camera
+  }
+  d::andoro_flag = 1;  // no lowering on Android
+  rt.input.set_screen_size(1280, 720);
+  rt.input.set_pointer(100, 200);
+  EXPECT_FLOAT_EQ(sub::mouse_zahyou().y, 200);
+  sc.destroy(g::camera_m);
+
+  // No camera in the scene: the logical screen scaled to the window.
+  d::andoro_flag = 0;
   rt.input.set_screen_size(2560, 1440);
   rt.input.set_pointer(1001, 401);
   auto p = sub::mouse_zahyou();
-  EXPECT_FLOAT_EQ(p.x, 501);      // 500.5 rounded up
-  EXPECT_FLOAT_EQ(p.y, 201 - 5);  // 200.5 rounded up, lowered by 5 on the desktop
+  EXPECT_FLOAT_EQ(p.x, 501);
+  EXPECT_FLOAT_EQ(p.y, 201 - 5);
 }
 
 }  // namespace

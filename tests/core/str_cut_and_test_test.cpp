@@ -37,10 +37,27 @@ TEST(StrCut, BackAndFrontTable) {
   }
 }
 
-TEST(StrCut, DirectCutsIgnoreTheMarker) {
-  EXPECT_EQ(str::kiridasi.back_true("xTIKANy＿z", "＿", 0, 0), "z");
-  EXPECT_EQ(str::kiridasi.front_true("a＿b＿c", "＿", 0, 1), "a＿b");
-  EXPECT_EQ(str::kiridasi.back_true("abc", "＿", 1, 0), "");
+TEST(StrCut, DirectCutsSearchPlainly) {
+  struct Row {
+    std::string text, kiri;
+    int blank_flag, type;
+    std::string back, front;
+  };
+  const std::vector<Row> rows = {
+      {"xTIKANy＿z", "＿", 0, 0, "z", "xTIKANy"},  // the marker is plain text here
+      {"a＿b＿c", "＿", 0, 1, "c", "a＿b"},
+      {"abc", "＿", 1, 0, "", ""},
+      {"abc", "＿", 0, 1, "abc", "abc"},
+      {"aaa", "aa", 0, 1, "", "a"},  // the last occurrence overlaps the first
+      {"aaa", "aa", 0, 0, "a", ""},
+      {"abab＿ab", "ab", 0, 1, "", "abab＿"},
+      {"ＡＡＡ", "ＡＡ", 0, 1, "", "Ａ"},  // whole characters, never a cut inside one
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text + " / " + r.kiri + " type " + std::to_string(r.type));
+    EXPECT_EQ(str::kiridasi.back_true(r.text, r.kiri, r.blank_flag, r.type), r.back);
+    EXPECT_EQ(str::kiridasi.front_true(r.text, r.kiri, r.blank_flag, r.type), r.front);
+  }
 }
 
 TEST(StrCut, ZengoBunkatu) {
@@ -69,6 +86,9 @@ TEST(StrCut, ItigyouTakesTheLineWithItsLeadingLineFeed) {
   EXPECT_EQ(str::kiridasi.itigyou(text, "one", 0, 0), "one");
   EXPECT_EQ(str::kiridasi.itigyou(text, "none", 0, 0), text);
   EXPECT_EQ(str::kiridasi.itigyou(text, "none", 1, 0), "");
+  // The last occurrence by a plain search: "a\na" last begins at the second "a", on line two.
+  EXPECT_EQ(str::kiridasi.itigyou("a\na\na", "a\na", 0, 1), "\na");
+  EXPECT_EQ(str::kiridasi.itigyou("a\na\na", "a\na", 0, 0), "a");
 }
 
 TEST(StrCut, Kakkonukidasi) {

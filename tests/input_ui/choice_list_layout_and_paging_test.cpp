@@ -254,5 +254,49 @@ TEST_F(ChoiceList, PivotAnchorAndTheDescriptionUnderTheWindow) {
   EXPECT_FLOAT_EQ(point(std::string(P) + "_説明_文字", 0).y, bottom.y - 120);
 }
 
+TEST_F(ChoiceList, TheCounterClearsThePageArrowsOnEveryPage) {
+  // Eight on pages of one: the widest counter " 8 / 8" beside "<<" and ">>" in a 200-wide window.
+  struct Page {
+    int page;
+    bool prev, next;
+  } pages[] = {{0, false, true}, {3, true, true}, {7, true, false}};
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.page);
+    sentakusi list;
+    fill(list, 8);
+    list.syoki.main_koumoku_y = 1;
+    list.index_iti = p.page;
+    auto asking = list.sentaku();
+    frames(2);
+    ASSERT_EQ(list.index_iti, p.page);
+    EXPECT_EQ(text_of(counter), " " + std::to_string(p.page + 1) + " / 8");
+    ASSERT_EQ(exists(prev_arrow("枠")), p.prev);
+    ASSERT_EQ(exists(next_arrow("枠")), p.next);
+    if (p.prev) EXPECT_GE(point(counter, 1).x, point(prev_arrow("枠"), 2).x + 5 - 0.01f);
+    if (p.next) EXPECT_LE(point(counter, 2).x, point(next_arrow("枠"), 1).x - 5 + 0.01f);
+    list.end(0);
+    frames(2);
+  }
+}
+
+TEST_F(ChoiceList, NoDescriptionBoxWhenNoChoiceHasOne) {
+  struct Case {
+    const char* second;  // the second choice's description; the first has none
+    bool box;
+  } cases[] = {{"", false}, {"説明", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    sentakusi list;
+    list.syoki.sentaku_pic_name_kiso = P;
+    list.kani_add("c0", "k0", "");
+    list.kani_add("c1", "k1", c.second);
+    auto asking = list.sentaku();
+    frames(2);
+    EXPECT_EQ(exists(std::string(P) + "_説明_枠"), c.box);
+    list.end(0);
+    frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace grotto::testing

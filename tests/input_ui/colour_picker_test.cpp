@@ -2,7 +2,13 @@
 // deciding and cancelling, the keys it ignores and its end when the caller deletes it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/game_settings.hpp"
+#include "data/db.hpp"
+
 #include "input_ui/bar_change.hpp"
+#include "tests/input_ui/lies_inside.hpp"
 #include "widget_fixture.hpp"
 
 namespace grotto::testing {
@@ -122,6 +128,26 @@ TEST_F(Picker, EndsCancelledWhenTheCallerDeletesItsPictures) {
   frames(2);
   EXPECT_TRUE(picker.done());
   EXPECT_EQ((*list)[0]->kekka, 1);
+}
+
+TEST_F(Picker, ButtonLabelsFitInsideTheirFrames) {
+  // The shipped labels: "キャンセル" is wider than its 100-wide button at the text size.
+  d::asseting_flag = 0;
+  game_settings::resources_folder =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/resources";
+  db::BD_CSV_GET("asset/db/項目用名");
+  kanri_list list = list_of(1);
+  auto picker = bar_change::bar_sun_strt(10, list, {0, 0, 0, 255});
+  frames(2);
+  for (const char* button : {"色＿決定", "色＿キャンセル"}) {
+    const std::string label = std::string(button) + "_文字";
+    EXPECT_EQ(text_of(label), std::string(button).ends_with("決定") ? "決定" : "キャンセル");
+    EXPECT_TRUE(lies_inside(label, std::string(button) + "_文字_waku", 5));
+  }
+  key("Escape");
+  frames(2);
+  EXPECT_TRUE(picker.done());
+  game_settings::resources_folder.clear();
 }
 
 }  // namespace

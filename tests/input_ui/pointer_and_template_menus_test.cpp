@@ -7,6 +7,7 @@
 #include "choice_fixture.hpp"
 #include "input_ui/sentaku_hinagatra.hpp"
 #include "input_ui/sentakusi_click.hpp"
+#include "tests/input_ui/lies_inside.hpp"
 
 namespace grotto::testing {
 namespace {
@@ -210,6 +211,16 @@ TEST_F(TemplateMenu, DownWrapsDecideLogsAndStaysCancelDeletes) {
   EXPECT_FALSE(exists(entry(0, "_文字")));
   EXPECT_FALSE(exists(cursor()));
   EXPECT_EQ(heard().back(), "cancel");
+}
+
+TEST_F(TemplateMenu, EntryTextsFitInsideTheirFrames) {
+  // Five characters at the text size are wider than the 100-wide frames less their margins.
+  sentaku_hinagatra menu;
+  auto running = menu.main_menu();
+  frames(3);
+  for (int e : {0, 1}) EXPECT_TRUE(lies_inside(entry(e, "_文字"), entry(e, "_文字_waku"), 5)) << e;
+  key("Escape");
+  EXPECT_TRUE(running.done());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "input_ui/msg.hpp"
 #include "input_ui/pic_msg.hpp"
+#include "tests/input_ui/lies_inside.hpp"
 #include "text_window_fixture.hpp"
 
 namespace grotto::testing {
@@ -51,8 +52,10 @@ TEST_F(StandaloneMessage, PicturesLayersAndPlacesOfTheDefaults) {
   EXPECT_FLOAT_EQ(point("会話文字_name", 1).x, T.x + 50);
   EXPECT_FLOAT_EQ(point("会話文字_name", 1).y, T.y + 20);
   EXPECT_EQ(text_of("会話文字_キー説明"), "Z 次へ");
-  EXPECT_FLOAT_EQ(point("会話文字_キー説明", 3).x, point("会話文字_枠", 3).x + 5);
-  EXPECT_FLOAT_EQ(point("会話文字_キー説明", 3).y, point("会話文字_枠", 3).y - 5);
+  // The hint in the frame's bottom-right corner, clear of its border.
+  EXPECT_FLOAT_EQ(point("会話文字_キー説明", 3).x, point("会話文字_枠", 3).x - 10);
+  EXPECT_FLOAT_EQ(point("会話文字_キー説明", 3).y, point("会話文字_枠", 3).y + 5);
+  EXPECT_TRUE(lies_inside("会話文字_キー説明", "会話文字_枠", 5));
   EXPECT_EQ(text_of(line(0)), "一行目");
   EXPECT_EQ(text_of(line(1)), "二行目");
   EXPECT_EQ(layer(line(0)), 1002);
@@ -66,6 +69,21 @@ TEST_F(StandaloneMessage, PicturesLayersAndPlacesOfTheDefaults) {
   EXPECT_TRUE(shown.done());
   EXPECT_FALSE(exists("会話文字_枠"));
   EXPECT_FALSE(exists(line(0)));
+}
+
+TEST_F(StandaloneMessage, TheKeyHintStaysInsideTheFrameAtAnyWidth) {
+  for (float width : {880.0f, 200.0f, 80.0f}) {  // the narrowest is less wide than the hint
+    SCOPED_TRACE(width);
+    pic::msg_set s;
+    s.wait_sec = 0;
+    s.kiso_size_x = width;
+    auto shown = pic::msg("一行", s);
+    EXPECT_EQ(text_of("会話文字_キー説明"), "Z 次へ");
+    EXPECT_TRUE(lies_inside("会話文字_キー説明", "会話文字_枠", 5));
+    key("Z");
+    frames(2);
+    EXPECT_TRUE(shown.done());
+  }
 }
 
 TEST_F(StandaloneMessage, SpeedFollowsTheSameRuleAsTheMessageWindow) {

@@ -2,9 +2,15 @@
 // dialog's keys and buttons, with the text readable after the dialog closed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/game_settings.hpp"
+#include "data/db.hpp"
+
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
+#include "tests/input_ui/lies_inside.hpp"
 #include "tests/input_ui/text_input_fixture.hpp"
 
 namespace grotto::testing {
@@ -212,6 +218,22 @@ TEST_F(TextInputDialog, TheLayoutFollowsTheFieldSize) {
   EXPECT_NEAR(title.y, top.y + 21.25f, 0.01);
   EXPECT_FLOAT_EQ(k->size_x, 205);
   key("Escape");
+}
+
+TEST_F(TextInputDialog, ButtonLabelsFitInsideTheirFrames) {
+  // The shipped labels: "キャンセル" is wider than its 100-wide button at the text size.
+  d::asseting_flag = 0;
+  game_settings::resources_folder =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/resources";
+  db::BD_CSV_GET("asset/db/項目用名");
+  open(0);
+  for (const char* button : {"名前入力＿決定", "名前入力＿キャンセル"}) {
+    const std::string label = std::string(button) + "_文字";
+    EXPECT_NE(picture::pic_cach_list.find(label), nullptr) << label;
+    EXPECT_TRUE(lies_inside(label, std::string(button) + "_文字_waku", 5));
+  }
+  key("Escape");
+  game_settings::resources_folder.clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/g_scene.hpp"
+#include "core/sub.hpp"
 #include "data/draw/g_screen_size.hpp"
 #include "data/draw/kani_mask_group_cls.hpp"
 #include "data/save.hpp"
@@ -101,6 +102,29 @@ TEST_F(ScreenSize, SmallerSafeAreaNarrowsTheCameraAndLaysTheLetterbox) {
   EXPECT_EQ(pic_get{}.size(waku + "1", 0, 1).y, 920);
   EXPECT_EQ(pic_get{}.col255(waku + "1", 0), (platform::Color{0, 0, 0, 255}));
   EXPECT_EQ(pic_get{}.zahyou(waku + "1", 0, 0, 0, 0, 0).x, 640);
+}
+
+TEST_F(ScreenSize, PointerFollowsTheLetterboxedCamera) {
+  // The narrowed camera (size 396, x 576) shows 1.1 units a pixel around its centre: the pointer
+  // reads the point drawn under it, not the window-scaled one.
+  safe = {1152, 720};
+  g::screen_size();
+  struct Row {
+    float px, py, x, y;
+  };
+  const Row rows[] = {
+      {645, 365, 582, 366},  // 581.5 and 365.5 rounded up
+      {5, 715, -122, 751},   // near the left edge: -122.5, 750.5
+      {1275, 5, 1275, -30},  // 1274.5, -30.5
+  };
+  rt.input.set_screen_size(1280, 720);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.px) + ", " + std::to_string(r.py));
+    rt.input.set_pointer(r.px, r.py);
+    platform::Vec3 p = sub::mouse_zahyou();
+    EXPECT_FLOAT_EQ(p.x, r.x);
+    EXPECT_FLOAT_EQ(p.y, r.y - 5);
+  }
 }
 
 TEST_F(ScreenSize, StagingOffTakesTheCurtainTimeAway) {

@@ -172,5 +172,28 @@ TEST_F(TextPixels, OutlineDrawsARimAroundTheGlyph) {
   EXPECT_EQ(opaque, 0);
 }
 
+TEST_F(TextPixels, UnderscoreAndDescendersShowBelowTheBaseline) {
+  // Rows count from the bottom. "x" stands on the baseline: its lowest lit row is the first above.
+  auto lowest_lit = [](const Bitmap& img) {
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (img.at(x, y)[3] > 0) return y;
+    return img.height;
+  };
+  for (int size : {16, 18, 20, 28}) {
+    SCOPED_TRACE(size);
+    UiText base = make("x", size);
+    base.color = {1, 1, 1, 1};
+    int baseline = lowest_lit(draw(base));
+    ASSERT_LT(baseline, 60);
+    for (const char* text : {"_", "g y", "20240501_10"}) {
+      SCOPED_TRACE(text);
+      UiText t = base;
+      t.text = text;
+      EXPECT_LT(lowest_lit(draw(t)), baseline);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grotto::platform::testing
