@@ -6,10 +6,13 @@
 // presentation commands written and read back (goal: 10 ms or less), 100,000 commands executed
 // by the effect interpreter with the debug flag off (goal: 50 ms or less), and one card's
 // processing: the runner, its variables and the main action of a demo card (goal: 0.1 ms or
-// less).
+// less), and the rules' work of one demo step resolved on the null screen of a headless runtime:
+// the decision, every run, the counts, and every frame the step spans stepped at once, so the
+// waits' time is left out (goal: 0.2 ms or less).
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +26,13 @@
 #include "battle/rules/battele_syori_kouka.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/file_cont.hpp"
+#include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace {
 
@@ -290,5 +295,51 @@ void BM_OneCardsProcessing(benchmark::State& state) {
   if (bt->get_chara(1)->status.hp >= 30) state.SkipWithError("no damage dealt");
 }
 BENCHMARK(BM_OneCardsProcessing)->Unit(benchmark::kMicrosecond);
+
+void BM_OneStepOnTheNullScreen(benchmark::State& state) {
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  const std::string folder = std::filesystem::temp_directory_path() / "grotto_bench_step";
+  std::filesystem::create_directories(folder);
+  rt.data_folder = folder;
+  g::main_mono = &rt.host();
+  g::flame_time = platform::Clock::headless_frame_time;  // every frame lasts 1/30 s
+  platform::Block16 key{};
+  file_cont::rijndael_g.emplace(key, key);  // the seen-card record is written once a name
+  load_tables();
+  DB_tuika::sentou_syori_dic = {};
+  for (const stored_action& a : demo_actions())
+    DB_tuika::sentou_syori_dic[a.name] = {a.script, {}, a.hensu};
+  long long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<battele> bt = demo_battle();
+    battele_step_syori set_up;
+    set_up.bt = bt.get();
+    set_up.step_syoki_settei();
+    bt->get_chara(0)->step_card[0] = {0, 3, 0};  // 斬撃
+    bt->get_chara(1)->step_card[0] = {0, 1, 0};  // 突き
+    battele_step_syori::yokowake_card_list = {{}, {}};
+    battele_step_syori step;
+    step.bt = bt.get();
+    state.ResumeTiming();
+    platform::Task<void> run = step.main();
+    for (int frame = 0; !run.done() && frame < 30 * 60; ++frame, ++frames) rt.step();
+    if (!run.done()) {
+      state.SkipWithError("the step did not end in a minute of frames");
+      break;
+    }
+    run.get();
+    state.PauseTiming();
+    rt.run_frames(40);  // the launched discards end before the battle goes
+    bt.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames),
+                                                benchmark::Counter::kAvgIterations);
+  file_cont::rijndael_g.reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OneStepOnTheNullScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

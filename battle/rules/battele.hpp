@@ -42,6 +42,10 @@ class battele {
   // (battele_main.cpp): it writes the set-up to the debug log (step_su, then per side each
   // combatant's position, class row, HP, dark gauge and folder count) and completes a frame later.
   platform::Task<void> main();
+  // Decides the winner from both leads (side 0, then side 1): darkness 100 or more on a
+  // combatant that is not dark by nature (while darkness decides) sets yami_finisi and makes
+  // the other side win; HP 0 or less too. Side 0 wins when both lose. Returns syouri_zinei.
+  int syouhai_hantei();
   // Appends the commands of a played log, in order, under the current turn.
   void log_touroku(const std::vector<std::string>& ensyutu_log);
 

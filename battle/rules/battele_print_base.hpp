@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/rules/battele_step_syori.hpp"
 #include "data/cls.hpp"
 #include "picture/camera_sub.hpp"
 #include "platform/runtime/ordered_map.hpp"
@@ -56,6 +57,44 @@ class battele_print_base {
   // The base does nothing and completes at once.
   virtual platform::Task<void> ensyutu_syori(std::shared_ptr<battele_print_logzikkou_bunki> zikkou,
                                              cls::battele::ensyutu_data one_ensyutu);
+
+  // The step's screen calls. The base draws nothing and completes at once; the null screen
+  // (battele_print_null) keeps the waits; the drawing screen draws.
+  // Captions: the distance line (1 far, else near), the step line (syori_sec > 0: the number
+  // pops), the advantage captions (type 1 far, else near; zinei the side shown) and their end.
+  virtual void kyori_print(int kyori_type);
+  virtual void step_print(int step_i, float syori_sec);
+  virtual void adbantege_text_print(int type, float syori_sec_moto, int zinei);
+  virtual void adbantege_break_print(int type, float syori_sec, int zinei);
+  virtual void adbantege_print_end(float syori_sec);
+  // Card staging of a step: a move of the side's card (type 0 forward, 1 discard, 3 to the
+  // middle; layer_plus above the other cards) completing after syori_sec; the redraw of the
+  // power number; the name captions (card ids per side, -1 an empty slot; completes at once);
+  // the stacking of the step's laid-aside cards (each with its place in its side's stack, from
+  // 1); the fade of the turn's stacks, a card every syori_sec.
+  virtual platform::Task<void> card_idou(int zinei, std::shared_ptr<cls::card_PIC_data> card_pic,
+                                         int step_iti, int layer_plus, int type, float syori_sec);
+  virtual void card_iryoku_kousin(int zinei, std::shared_ptr<cls::card_PIC_data> card_pic,
+                                  const b_c::iryoku_keisan_kekka& kekka, int card_id,
+                                  float syori_sec);
+  virtual platform::Task<void> card_name(std::vector<int> card_ids, int step_iti, float syori_sec);
+  struct stack_card {
+    battele_step_syori::syouri_card_data card;
+    int kazu = 0;  // its place in its side's stack, from 1
+  };
+  virtual platform::Task<void> syouri_card_syuryou(std::vector<stack_card> cards, int step_iti);
+  virtual platform::Task<void> last_card_end(
+      std::vector<std::vector<battele_step_syori::syouri_card_data>> yokowake, float syori_sec);
+  // Before a step: the screen readies what the rules read of each combatant (the null screen
+  // gives pictures records; the drawing screen has them from its set-up).
+  virtual void step_junbi();
+
+  // Adds an empty list under the name when the dictionary lacks it.
+  void dic_chk(const std::string& name);
+  // Copies the class's motion, expression and weapon-animation tables into the combatant's
+  // character cache (an empty weapon-animation list keeps the stored one); without a cache, a
+  // debug line.
+  static void get_motin_data(cls::battele::chara& main_chara_data);
 
   battele* bt = nullptr;  // set by the battle
   // Log executors started since the last clean-up, in start order.

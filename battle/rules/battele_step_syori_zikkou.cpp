@@ -14,6 +14,7 @@ namespace grotto {
 
 platform::Task<void> battele_step_syori::sentou_syori_zikkou(
     int zinei, std::string sentou_syori_name, std::optional<sub::str_dic> tuika_hensu) {
+  if (hooks.zikkou) hooks.zikkou(zinei, sentou_syori_name, tuika_hensu ? &*tuika_hensu : nullptr);
   // 1. The acting combatant: the side's first position.
   const std::vector<int>* positions = bt->zinei_chara_list.find(zinei);
   const int iti = positions && !positions->empty() ? positions->front() : zinei;

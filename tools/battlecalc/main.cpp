@@ -33,6 +33,13 @@
 //       a presentation log, one command a line: each command's title and fields, then the log
 //       played by an executor on a headless runtime (a battle without pictures, so only the
 //       waits take time), with the frame in which each wait ends and the frame of the end
+//   battlecalc step CLASS0 CLASS1 --seed N --cards F:S|- F:S|- [--step K]
+//       one step (K, 0 by default) of a fresh battle of the two classes after the turn's set-up
+//       (seed N), each side playing the slot S of its folder F, or the enemy's choice for "-",
+//       resolved on the null screen of a headless runtime stepped frame by frame: both cards
+//       with power and modifiers, the winner, loser, advantage and distance type, every card run
+//       (side, entry, extra variables), the presentation log, the end frame and both leads' HP,
+//       darkness, distance and statuses
 //
 // Every command reads the built-in tables (the build's staged resources by default, as
 // gamedata does; --resources DIR for others), builds the battle database as start-up does and
@@ -87,7 +94,9 @@ int usage() {
       "       battlecalc compile ENTRY|FILE [--resources DIR]\n"
       "       battlecalc run ENTRY|FILE --side S --card CARD [--var NAME=VALUE]... [--seed N]\n"
       "                  [--resources DIR]\n"
-      "       battlecalc log FILE [--resources DIR]\n",
+      "       battlecalc log FILE [--resources DIR]\n"
+      "       battlecalc step CLASS0 CLASS1 --seed N --cards F:S|- F:S|- [--step K]\n"
+      "                  [--resources DIR]\n",
       stderr);
   return 2;
 }
@@ -99,6 +108,7 @@ struct Options {
   std::optional<int> step, seed, steps, side;
   std::string card;
   std::vector<std::pair<std::string, std::string>> vars;
+  std::vector<std::string> cards;  // step: the two sides' places
 };
 
 // A whole number option; none for a value that is not one.
@@ -620,6 +630,129 @@ int log_command(const Options& o) {
   return 0;
 }
 
+
+//---------------------------------------------------------------------------------------------
+// [SECTION] step
+//---------------------------------------------------------------------------------------------
+
+// "F:S" (folder and slot of the side's combatant), or none for "-" (the enemy's choice).
+std::optional<std::pair<int, int>> folder_slot(const std::string& text) {
+  if (text == "-") return std::nullopt;
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) throw std::invalid_argument("bad card place " + text);
+  const std::optional<int> f = number(text.substr(0, colon));
+  const std::optional<int> k = number(text.substr(colon + 1));
+  if (!f || !k) throw std::invalid_argument("bad card place " + text);
+  return std::pair{*f, *k};
+}
+
+int step_command(const Options& o) {
+  if (o.args.size() != 2 || !o.seed || o.cards.size() != 2 || o.steps || !o.klass.empty() ||
+      !o.vs.empty() || !o.vs_card.empty() || !o.statuses.empty() || o.side || !o.card.empty()) {
+    return usage();
+  }
+  std::optional<std::pair<int, int>> places[2];
+  try {
+    places[0] = folder_slot(o.cards[0]);
+    places[1] = folder_slot(o.cards[1]);
+  } catch (const std::invalid_argument&) {
+    return usage();
+  }
+  require_class(o.args[0]);
+  require_class(o.args[1]);
+  // The seen-card record is written to the tool's own data folder, under a key of its own.
+  platform::Block16 key{};
+  for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>(0x40 + i);
+  file_cont::rijndael_g.emplace(key, key);
+
+  const std::string data_folder = platform::runtime().data_folder;
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  rt.data_folder = data_folder;
+  platform::log().set_sink([](platform::LogLevel, std::string_view) {});  // stdout is the tool's
+  g::main_mono = &rt.host();
+  g::flame_time = platform::Clock::headless_frame_time;
+  battele bt;
+  bt.ran_seed_data.emplace(*o.seed);
+  bt.syoki_chara.chara_make(0, o.args[0]);
+  bt.syoki_chara.chara_make(1, o.args[1]);
+  for (const auto& c : bt.chara_data_list) b_c::skill_KEISAn(*c);
+  const int step_su = bt.step_su;
+  const int step_iti = o.step.value_or(0);
+  if (step_iti < 0 || step_iti >= step_su) return usage();
+  battele_step_syori set_up;
+  set_up.bt = &bt;
+  set_up.step_syoki_settei();
+  for (int side : {0, 1}) {
+    chara& c = *bt.get_chara(side);
+    if (places[side]) {
+      const auto [f, k] = *places[side];
+      if (f < 0 || static_cast<std::size_t>(f) >= c.folder.size() || !c.folder[f].card_data_list ||
+          k < 0 || static_cast<std::size_t>(k) >= c.folder[f].card_data_list->size()) {
+        throw Unknown("no slot " + o.cards[side] + " on side " + std::to_string(side));
+      }
+      c.step_card[step_iti] = {f, k, 0};
+      continue;
+    }
+    battele_ai ai;
+    ai.bt = &bt;
+    ai.AImain_chara_data = bt.get_chara(side);
+    ai.aite_chara_data = bt.get_chara(side == 0 ? 1 : 0);
+    ai.zettai_yuusen();
+    ai.main_da1sentaku();
+    ai.main_da2kaime_sentaku();
+    ai.main_last_sentaku();
+  }
+  battele_step_syori::yokowake_card_list = {{}, {}};
+  battele_step_syori::hooks.zikkou = [](int side, const std::string& name,
+                                        const sub::str_dic* extra) {
+    std::string text;
+    if (extra) {
+      for (const auto& [k, v] : *extra) text += (text.empty() ? "" : " ") + k + "=" + v;
+    }
+    std::printf("run\tside %d\t%s\t%s\n", side, or_dash(name).c_str(), or_dash(text).c_str());
+  };
+
+  std::printf("seed\t%d\tstep\t%d\n", *o.seed, step_iti);
+  battele_step_syori step;
+  step.bt = &bt;
+  step.step_iti = step_iti;
+  platform::Task<void> run = step.main();
+  // The decision is made before the first frame.
+  for (int side : {0, 1}) {
+    if (static_cast<std::size_t>(side) >= step.card_id_list.size()) break;
+    const auto& entry = bt.get_chara(side)->step_card[step_iti];
+    const std::string what = "card side " + std::to_string(side) + "\t" +
+                             card_name(step.card_id_list[side]) + "\t" +
+                             std::to_string(entry.folder_iti) + ":" +
+                             std::to_string(entry.card_iti) + "\tpower";
+    print_result(what.c_str(), step.card_iryoku_list[side]);
+  }
+  std::printf("winner\t%d\tloser\t%d\tadvantage\t%d\tdistance type\t%d\n", step.syouri_zinei,
+              step.maketa_zinei, step.advantegi_zinei, step.kyori_type);
+  constexpr int kFrameLimit = 30 * 60 * 10;  // ten minutes of battle time
+  int frame = 0;
+  for (; !run.done() && frame < kFrameLimit; ++frame) rt.step();
+  if (!run.done()) {
+    std::printf("unfinished after %d frames\n", kFrameLimit);
+    return 1;
+  }
+  run.get();
+  for (int i = 0; i < 60; ++i) rt.step();  // the launched discards end
+  std::printf("finished\tframe %d\tbattle winner\t%d\n", frame, bt.syouri_zinei);
+  for (const auto& [turn, lines] : bt.battele_ensyutu_log) {
+    for (const std::string& line : lines) std::printf("log\t%s\n", line.c_str());
+  }
+  for (int side : {0, 1}) {
+    const chara& c = *bt.get_chara(side);
+    std::printf("side %d\t%s\thp %d\tdarkness %d\tdistance %d\tstatuses %s\n", side,
+                c.name.c_str(), c.status.hp, c.status.yami_suti, c.status.kyori,
+                or_dash(battele_zyoutai::GET_zyoutai_data_str(c, 0)).c_str());
+  }
+  battele_step_syori::hooks = {};
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -633,6 +766,12 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (!arg.starts_with("--")) {
       o.args.push_back(arg);
+      continue;
+    }
+    if (arg == "--cards") {
+      if (i + 2 >= argc) return usage();
+      o.cards = {argv[i + 1], argv[i + 2]};
+      i += 2;
       continue;
     }
     if (i + 1 >= argc) return usage();
@@ -667,7 +806,7 @@ int main(int argc, char** argv) {
     }
   }
   if (command != "chara" && command != "power" && command != "turn" && command != "compile" &&
-      command != "log" && command != "run") {
+      command != "log" && command != "run" && command != "step") {
     return usage();
   }
   // Only the tool's own output reaches standard output; the engine log is not needed.
@@ -682,6 +821,7 @@ int main(int argc, char** argv) {
     if (command == "compile") return compile_command(o);
     if (command == "log") return log_command(o);
     if (command == "run") return run_command(o);
+    if (command == "step") return step_command(o);
     return turn_command(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "battlecalc: %s\n", e.what());

@@ -17,6 +17,9 @@
 // asset/sound/se/db_out.wav     three quick blips, 180 ms
 // asset/sound/se/warning.wav    two high alert tones, 300 ms (the warning pop-up)
 // asset/sound/se/save.wav       a rising chime, 250 ms (the save notice)
+// asset/sound/se/card_move.wav  a fast falling swish, 120 ms (the step cards fly in)
+// asset/sound/se/card_power.wav two quick rising blips, 120 ms (a card's power changes)
+// asset/sound/se/advantage.wav  a rising three-tone call, 330 ms (an advantage is taken)
 // asset/sound/voice/{a,i,u,e,o}.ogg  600 ms vowels: a 140 Hz pulse through three formants
 // asset/sound/voice/text_{1,2,3}.ogg  the text demo's lines: three vowels each, 1.8 s
 
@@ -175,6 +178,13 @@ bool write_sound_content(const std::string& out) {
        1},
       {"asset/sound/se/save.wav",
        join({sweep(0.08, 1047, 1047, 0.4, false), sweep(0.17, 1568, 1568, 0.4, false)}), 1},
+      {"asset/sound/se/card_move.wav", sweep(0.12, 2400, 600, 0.3, true), 1},
+      {"asset/sound/se/card_power.wav",
+       join({sweep(0.05, 1200, 1600, 0.4, false), sweep(0.07, 1600, 2200, 0.4, false)}), 1},
+      {"asset/sound/se/advantage.wav",
+       join({sweep(0.1, 784, 784, 0.45, false), sweep(0.1, 988, 988, 0.45, false),
+             sweep(0.13, 1175, 1175, 0.45, false)}),
+       1},
       {"asset/sound/voice/text_1.ogg",
        join({vowel(800, 1200, 2500), vowel(300, 2300, 3000), vowel(500, 850, 2500)}), 1},
       {"asset/sound/voice/text_2.ogg",

@@ -164,6 +164,27 @@ TEST(BattlecalcCommands, RunPrintsTheCommandsTheLogAndTheChangesOfState) {
   EXPECT_EQ(battlecalc("run 斬る --side 0 --card 斬撃 --var ミス").status, 2);
 }
 
+TEST(BattlecalcCommands, StepPrintsTheDecisionTheRunsAndTheStateAfter) {
+  ToolRun run = battlecalc("step 魔族 剣士 --seed 7 --cards 0:0 -");
+  ASSERT_EQ(run.status, 0);
+  for (const char* line : {"card side 0\t見切り\t0:0\tpower\t6\tbase 5",
+                           "card side 1\t必殺剣\t2:0\tpower\t13\tbase 12",
+                           "winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+                           "run\tside 0\t接近_お互い接近\t接近割合=0.5", "run\tside 1\t斬る\t-",
+                           "side 0\t魔族\thp 18\tdarkness 0\tdistance 0\tstatuses -"}) {
+    EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
+  }
+  EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0 -").out, run.out);
+  // Equal powers: the near card wins at near distance, and the far loser plays a miss first.
+  ToolRun tie = battlecalc("step 魔族 剣士 --seed 7 --cards 0:2 1:1 --step 2");
+  EXPECT_TRUE(has_line(tie.out, "winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0"))
+      << tie.out;
+  EXPECT_TRUE(has_line(tie.out, "run\tside 0\t魔法\tミス=1")) << tie.out;
+  EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 9:0 -").status, 1);
+  EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0").status, 2);
+  EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0 - --step 4").status, 2);
+}
+
 TEST(BattlecalcCommands, Failures) {
   EXPECT_EQ(battlecalc("chara 無い").status, 1);
   EXPECT_EQ(battlecalc("power 無い").status, 1);
