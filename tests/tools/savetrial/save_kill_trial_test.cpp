@@ -57,8 +57,9 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
        [](const std::string& dir, auto&) {
          std::ofstream(dir + "/trial_progress", std::ios::trunc) << "1\n2\n";
        },
-       0, "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
-          "store\tround 3\nthumbnail\tround 3\n"},
+       0,
+       "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
+       "store\tround 3\nthumbnail\tround 3\n"},
       {"leftover temporary file",
        [&](const std::string& dir, auto&) {
          fs::copy_file(dir + "/" + slot, dir + "/" + slot + ".tmp-AbC123");
@@ -104,7 +105,8 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
        1, "store\tdamaged: no save_iti\n"},
       {"store of an older round",
        [&](const std::string& dir, const std::string& older) {
-         fs::copy_file(older + "/" + store, dir + "/" + store, fs::copy_options::overwrite_existing);
+         fs::copy_file(older + "/" + store, dir + "/" + store,
+                       fs::copy_options::overwrite_existing);
        },
        1, "store\tdamaged: round 1 after round 3\n"},
       {"store kept aside",
@@ -122,7 +124,8 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
        "thumbnail\tdamaged: no 640×360 picture\n"},
       {"thumbnail of an older round",
        [&](const std::string& dir, const std::string& older) {
-         fs::copy_file(older + "/" + photo, dir + "/" + photo, fs::copy_options::overwrite_existing);
+         fs::copy_file(older + "/" + photo, dir + "/" + photo,
+                       fs::copy_options::overwrite_existing);
        },
        1, "thumbnail\tdamaged: round 1 after round 3\n"},
   };
