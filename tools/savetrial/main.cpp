@@ -4,18 +4,24 @@
 //   savetrial loop --data-dir DIR [--rounds N] [--settings FILE]
 //       round after round (N rounds, or until killed), as a save screen and the global save do:
 //       the slot text of the scenario slot (which also writes the read marks) into slot 1, the
-//       global record, then the play data. Round k stores k in each file: the slot variable 回数,
-//       the read mark of block k, the global and play-data value 回数, each with a filler text
-//       that depends on k. Just before each file is written, its exact bytes are recorded in
-//       DIR/trial_expect/<file>/<n> (the last two kept). After the four files of round k are
-//       written, the line "k" is appended to DIR/trial_progress.
+//       last saved slot "save_iti" of the integer store ("prefs.txt"), the slot's 640×360
+//       thumbnail ("save_data/photo/001.png"), the global record, then the play data. Round k
+//       stores k in each file: the slot variable 回数, the read mark of block k, "save_iti" k, the
+//       thumbnail's grey k % 251, the global and play-data value 回数, each text save with a
+//       filler text that depends on k. Just before each file is written, its exact bytes are
+//       recorded in DIR/trial_expect/<file>/<n> (the last two kept): by `save::hooks.before_write`
+//       for the saves, by the loop itself for the store and the thumbnail, which are not written
+//       through `save::`. After the six files of round k are written, the line "k" is appended to
+//       DIR/trial_progress.
 //   savetrial check --data-dir DIR [--settings FILE]
 //       reads each file back through the game's readers. With P the last round in the progress
 //       file, each must be a whole save of round P or P+1 (the round being written when the loop
-//       was killed), and its bytes must be those of the last or the one before last recorded for
+//       was killed; for the thumbnail, whose grey repeats every 251 rounds, of the grey of P or
+//       P+1), and its bytes must be those of the last or the one before last recorded for
 //       it (bit for bit); a missing, empty, unreadable, mixed or other file is damaged. A
 //       leftover temporary file of an atomic write is fine as long as it is the only other kind of
-//       file in the save folders; a file kept aside as unreadable is damaged. One line per file,
+//       file in the save folders (and, of the data folder itself, among the store's files); a
+//       file kept aside as unreadable is damaged. One line per file,
 //       exit status 1 when any is damaged.
 //   savetrial check-game --data-dir DIR [--settings FILE] [--after]
 //       the check of a killed game (`grotto --headless --scene save_trial`, which writes the
@@ -44,11 +50,13 @@
 #include "core/game_settings.hpp"
 #include "core/str.hpp"
 #include "data/c_temp.hpp"
+#include "data/prefs.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "data/save_adv_data.hpp"
 #include "data/save_l.hpp"
 #include "platform/files/file_system.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -64,6 +72,7 @@ const std::string filler_key = "詰め物";
 const int slot = 1;
 const std::string expect_folder = "trial_expect";
 const std::string play_file = save::save_floder_loacl + "trial" + save_l::lo_kaku_tyousi_2;
+const std::string store_key = "save_iti";
 
 int usage() {
   std::fputs(
@@ -101,24 +110,54 @@ std::string expect_of(const std::string& data_dir, const std::string& full_path)
   return data_dir + "/" + expect_folder + "/" + relative;
 }
 
-// Records the bytes of every save before it is written, keeping the last two per file.
-void record_expectations(const std::string& data_dir) {
-  save::hooks.before_write = [data_dir, counts = std::map<std::string, int>()](
-                                 const std::string& path, const file_cont::bytes& bytes) mutable {
-    const std::string folder = expect_of(data_dir, path);
+// The recorded bytes of the files a loop writes, the last two per file.
+class expectations {
+ public:
+  explicit expectations(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+
+  // Records the bytes about to be written to `path` (a full path in the data folder).
+  void record(const std::string& path, const file_cont::bytes& bytes) {
+    const std::string folder = expect_of(data_dir_, path);
     platform::make_folders(folder);
-    const int n = ++counts[folder];
+    const int n = ++counts_[folder];
     platform::write_file_atomic(folder + "/" + platform::number_text(n), bytes);
     std::filesystem::remove(folder + "/" + platform::number_text(n - 2));
-  };
+  }
+
+ private:
+  std::string data_dir_;
+  std::map<std::string, int> counts_;
+};
+
+// The thumbnail of a round: 640×360 of one grey that depends on the round.
+std::uint8_t grey_of(int round) {
+  return static_cast<std::uint8_t>(round % 251);
+}
+file_cont::bytes thumbnail(int round) {
+  platform::Bitmap b(640, 360);
+  for (std::size_t i = 0; i < b.pixels.size(); i += 4) {
+    b.pixels[i] = b.pixels[i + 1] = b.pixels[i + 2] = grey_of(round);
+    b.pixels[i + 3] = 255;
+  }
+  return platform::encode_png(b);
 }
 
-void save_round(int round) {
+void save_round(int round, expectations& expect) {
   const std::string k = platform::number_text(round);
   save::adv_data.data(count_key, k);
   save::adv.s_d.msg_text_main = filler(round);
   save_g::chk_kidou(scene, label, round);
   save::save_syori(save_adv::save_full_path_name(slot), save::adv.save_syori());
+  // The loop's data folder is its own, so the store holds "save_iti" alone; a text file is
+  // written with a byte-order mark.
+  expect.record(file_cont::local_path(prefs::file_name),
+                file_cont::string_byte(std::string(platform::utf8_bom) +
+                                       prefs::write_text({{store_key, round}})));
+  if (!prefs::set(store_key, round)) throw std::runtime_error("cannot write " + prefs::file_name);
+  const file_cont::bytes photo = thumbnail(round);
+  if (photo.empty()) throw std::runtime_error("cannot encode the thumbnail");
+  expect.record(save_adv::save_full_path_photo(slot), photo);
+  file_cont::FILE_OUTPUT_BYTE(save_adv::save_full_path_photo(slot), photo);
   save::g.data(count_key, k);
   save::g.data(filler_key, filler(round));
   save::g.save_syori();
@@ -131,18 +170,22 @@ int loop(const std::string& data_dir, int rounds) {
   open_data_folder(data_dir);
   save::ch_save_folder();
   save_g::main_load_syori();
-  record_expectations(data_dir);
+  expectations expect(data_dir);
+  save::hooks.before_write = [&expect](const std::string& path, const file_cont::bytes& bytes) {
+    expect.record(path, bytes);
+  };
   const std::string progress = data_dir + "/" + progress_file;
   const int fd = ::open(progress.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) throw std::runtime_error("cannot open " + progress);
   for (int round = 1; rounds <= 0 || round <= rounds; ++round) {
-    save_round(round);
+    save_round(round, expect);
     const std::string line = platform::number_text(round) + "\n";
     if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
       throw std::runtime_error("cannot append to " + progress);
     }
   }
   ::close(fd);
+  save::hooks.before_write = nullptr;
   return 0;
 }
 
@@ -261,6 +304,57 @@ verdict check_play_data() {
   return v;
 }
 
+verdict check_store() {
+  verdict v;
+  if (!platform::is_file(file_cont::local_path(prefs::file_name))) {
+    v.why = "missing";
+    return v;
+  }
+  prefs::forget();
+  if (!prefs::has(store_key)) {
+    v.why = "no " + store_key;
+  } else if (prefs::get(store_key) <= 0) {
+    v.why = "no round";
+  } else {
+    v.round = prefs::get(store_key);
+  }
+  return v;
+}
+
+// The thumbnail's round: `from` or `from` + 1 when it has their grey, else the first round of
+// its grey.
+verdict check_thumbnail(int from) {
+  verdict v;
+  const std::string path = save_adv::save_full_path_photo(slot);
+  if (!platform::is_file(path)) {
+    v.why = "missing";
+    return v;
+  }
+  const std::optional<platform::Image> image = file_cont::GET_IMAGE_FLIE(path);
+  if (!image || image->width != 640 || image->height != 360) {
+    v.why = "no 640×360 picture";
+    return v;
+  }
+  const std::uint8_t grey = image->rgba[0];
+  for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
+    const std::uint8_t* p = &image->rgba[i];
+    if (p[0] != grey || p[1] != grey || p[2] != grey || p[3] != 255) {
+      v.why = "not one grey";
+      return v;
+    }
+  }
+  for (int round : {from, from + 1}) {
+    if (round > 0 && grey_of(round) == grey) {
+      v.round = round;
+      return v;
+    }
+  }
+  for (int round = 1; round <= 251 && !v.round; ++round) {
+    if (grey_of(round) == grey) v.round = round;
+  }
+  return v;
+}
+
 // "" when the file's bytes are those last or before last recorded for it, else what differs.
 std::string bit_for_bit(const std::string& data_dir, const std::string& relative) {
   const std::string path = file_cont::local_path(relative);
@@ -280,20 +374,26 @@ std::string bit_for_bit(const std::string& data_dir, const std::string& relative
   return "bytes of no recorded save";
 }
 
-// Counts what else lies in the save folders: leftovers of atomic writes (counted in leftovers)
-// and anything else (printed, counted in damaged).
+// Counts what else lies in the save folders (and, with the store, among the store's files in the
+// data folder itself): leftovers of atomic writes of the `saves` (paths below the data folder;
+// counted in leftovers) and anything else (printed, counted in damaged).
 void other_files(const std::string& data_dir, const std::vector<std::string>& saves, int& leftovers,
-                 int& damaged) {
-  for (const char* folder : {"savefile", "save_data", "play_data"}) {
+                 int& damaged, bool with_store = false) {
+  for (const char* folder : {".", "savefile", "save_data", "save_data/photo", "play_data"}) {
+    const bool top = std::string(folder) == ".";
+    if (top && !with_store) continue;
     const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
       const std::string name = entry.path().filename().string();
+      // The data folder itself holds the trial's own files too: only the store's are checked.
+      if (top && !name.starts_with(prefs::file_name)) continue;
+      const std::string relative = top ? name : std::string(folder) + "/" + name;
       bool known = false;
       bool temporary = false;
       for (const std::string& save : saves) {
-        known = known || name == save;
-        temporary = temporary || name.starts_with(save + ".tmp-");
+        known = known || relative == save;
+        temporary = temporary || relative.starts_with(save + ".tmp-");
       }
       if (known) continue;
       if (temporary) {
@@ -325,9 +425,9 @@ int check_game(const std::string& data_dir, bool after) {
     ++damaged;
     std::printf("global\tdamaged: %s\n", global.why.c_str());
   }
-  std::vector<std::string> saves = {"save_g.kvsm"};
+  std::vector<std::string> saves = {"savefile/save_g.kvsm"};
   if (platform::is_file(file_cont::local_path(save::save_floder + "save_k" + save::kaku_tyousi))) {
-    saves.push_back("save_k.kvsm");
+    saves.push_back("savefile/save_k.kvsm");
     std::string why;
     if (!read_save(save::save_floder + "save_k" + save::kaku_tyousi, why)) {
       ++damaged;
@@ -364,12 +464,17 @@ int check(const std::string& data_dir) {
   report("global", check_global());
   report("read-marks", check_read_marks());
   report("play-data", check_play_data());
-  // Every kind of save, bit for bit with what the loop last wrote to it.
+  report("store", check_store());
+  // The thumbnail's grey repeats every 251 rounds: that of round P or P + 1 counts as that round.
+  report("thumbnail", check_thumbnail(last));
+  // Every file, bit for bit with what the loop last wrote to it.
   for (const auto& [name, relative] : std::initializer_list<std::pair<const char*, std::string>>{
            {"slot", save_adv::save_full_path_name(slot)},
            {"global", save::g.get_save_path()},
            {"read-marks", save::save_floder + "save_k" + save::kaku_tyousi},
-           {"play-data", play_file}}) {
+           {"play-data", play_file},
+           {"store", prefs::file_name},
+           {"thumbnail", save_adv::save_full_path_photo(slot)}}) {
     const std::string why = bit_for_bit(data_dir, relative);
     if (why.empty()) {
       std::printf("%s\tbit for bit\n", name);
@@ -380,10 +485,16 @@ int check(const std::string& data_dir) {
   }
 
   // Whatever else lies in the save folders: leftovers of atomic writes, or damage.
-  const std::vector<std::string> saves = {save_adv::save_file_name(slot), "save_g.kvsm",
-                                          "save_k.kvsm", file_cont::GET_FILE_NAME(play_file)};
+  const std::string photo = save_adv::save_full_path_photo(slot);
+  const std::vector<std::string> saves = {save_adv::save_full_path_name(slot),
+                                          "savefile/save_g.kvsm",
+                                          "savefile/save_k.kvsm",
+                                          play_file,
+                                          prefs::file_name,
+                                          "save_data/photo",
+                                          photo.substr(c_temp::loacl_address.size())};
   int leftovers = 0;
-  other_files(data_dir, saves, leftovers, damaged);
+  other_files(data_dir, saves, leftovers, damaged, true);
   std::printf("leftover temporary files\t%d\n", leftovers);
   return damaged == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
-// The save kill trial: its check passes whole saves of the last round or the one being written,
-// bit for bit with what the loop wrote, and a leftover temporary file, and reports a file cut
-// short, emptied, missing, of an older round, of another run or kept aside as damaged;
+// The save kill trial: its check passes whole saves, integer store and thumbnail of the last round
+// or the one being written, bit for bit with what the loop wrote, and leftover temporary files,
+// and reports a file cut short, emptied, missing, of an older round, of another run or kept aside
+// as damaged;
 // tools/save-kill-trial 3 kills the loop three times with no damage.
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
   const std::string slot = "save_data/save1.saf";
   const std::string global = "savefile/save_g.kvsm";
   const std::string marks = "savefile/save_k.kvsm";
+  const std::string store = "prefs.txt";
+  const std::string photo = "save_data/photo/001.png";
   struct Case {
     const char* name;
     std::function<void(const std::string& dir, const std::string& older)> damage;
@@ -46,18 +49,28 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
   const Case cases[] = {
       {"untouched", [](auto&, auto&) {}, 0,
        "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
+       "store\tround 3\nthumbnail\tround 3\n"
        "slot\tbit for bit\nglobal\tbit for bit\nread-marks\tbit for bit\n"
-       "play-data\tbit for bit\n"},
+       "play-data\tbit for bit\nstore\tbit for bit\nthumbnail\tbit for bit\n"
+       "leftover temporary files\t0\n"},
       {"the round being written",
        [](const std::string& dir, auto&) {
          std::ofstream(dir + "/trial_progress", std::ios::trunc) << "1\n2\n";
        },
-       0, "slot\tround 3\n"},
+       0,
+       "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
+       "store\tround 3\nthumbnail\tround 3\n"},
       {"leftover temporary file",
        [&](const std::string& dir, auto&) {
          fs::copy_file(dir + "/" + slot, dir + "/" + slot + ".tmp-AbC123");
        },
        0, "leftover temporary files\t1\n"},
+      {"leftovers of the store and the thumbnail",
+       [&](const std::string& dir, auto&) {
+         fs::copy_file(dir + "/" + store, dir + "/" + store + ".tmp-AbC123");
+         fs::copy_file(dir + "/" + photo, dir + "/" + photo + ".tmp-AbC123");
+       },
+       0, "leftover temporary files\t2\n"},
       {"slot cut short", [&](const std::string& dir, auto&) { truncate_half(dir + "/" + slot); }, 1,
        "slot\tdamaged: unreadable\n"},
       {"global emptied",
@@ -82,11 +95,39 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
                        fs::copy_options::overwrite_existing);
        },
        1,
-       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nslot\tbit for bit\n"
+       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nstore\tround 3\n"
+       "thumbnail\tround 3\nslot\tbit for bit\n"
        "global\tdamaged: bytes of no recorded save\n"},
       {"play data cut short",
        [&](const std::string& dir, auto&) { truncate_half(dir + "/play_data/trial.btb"); }, 1,
        "play-data\tdamaged: unreadable\n"},
+      {"store cut short", [&](const std::string& dir, auto&) { truncate_half(dir + "/" + store); },
+       1, "store\tdamaged: no save_iti\n"},
+      {"store of an older round",
+       [&](const std::string& dir, const std::string& older) {
+         fs::copy_file(older + "/" + store, dir + "/" + store,
+                       fs::copy_options::overwrite_existing);
+       },
+       1, "store\tdamaged: round 1 after round 3\n"},
+      {"store kept aside",
+       [&](const std::string& dir, auto&) {
+         fs::rename(dir + "/" + store, dir + "/" + store + ".bad-1");
+       },
+       1, "store\tdamaged: missing\n"},
+      {"a file kept aside is no leftover",
+       [&](const std::string& dir, auto&) {
+         fs::copy_file(dir + "/" + store, dir + "/" + store + ".bad-1");
+       },
+       1, "./prefs.txt.bad-1\tdamaged: an unexpected file\n"},
+      {"thumbnail cut short",
+       [&](const std::string& dir, auto&) { truncate_half(dir + "/" + photo); }, 1,
+       "thumbnail\tdamaged: no 640×360 picture\n"},
+      {"thumbnail of an older round",
+       [&](const std::string& dir, const std::string& older) {
+         fs::copy_file(older + "/" + photo, dir + "/" + photo,
+                       fs::copy_options::overwrite_existing);
+       },
+       1, "thumbnail\tdamaged: round 1 after round 3\n"},
   };
   grotto::testing::TempFolder older;
   ASSERT_EQ(savetrial("loop", older.path(), " --rounds 1").status, 0);
