@@ -21,8 +21,10 @@
 // and the title art and the tap icon of title_content.cpp
 // and the gallery's illustrations of gallery_pictures.cpp
 // and the developer tools' picture of dev_content.cpp
+// and the battle screen's pictures and phase sound of battle_content.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
+#include "tools/gen_content/battle_content.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/content_writers.hpp"
@@ -91,5 +93,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_title_content(out)) return 1;
   if (!gen_content::write_gallery_pictures(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
+  if (!gen_content::write_battle_content(out)) return 1;
   return 0;
 }
