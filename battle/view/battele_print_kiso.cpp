@@ -102,7 +102,8 @@ void battele_print_kiso::chara_kiso(int p) {
   pic::pivot(M, 7);
   record(M);
   cp.chara_pic_name = M;
-  for (const std::string& sotai : cp.chara_stotai_list) chara_mo::sotai_chang(M, sotai);
+  for (const std::string& sotai : cp.chara_stotai_list)
+    if (!sotai.empty()) chara_mo::sotai_chang(M, sotai);
   if (cp.oya_cach)
     cp.oya_cach->voice_sound_ID_name =
         "戦闘ボイス" + pt->pic_name_kiso + "_" + platform::number_text(static_cast<double>(p));

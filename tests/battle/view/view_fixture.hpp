@@ -13,6 +13,7 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/view/battele_print.hpp"
+#include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -28,6 +29,7 @@ class ViewFixture : public TimedFixture {
   ViewFixture() {
     picture::asset_load_for_tests = nullptr;  // the staged files
     game_settings::resources_folder = GROTTO_STAGED_RESOURCES;
+    file_cont::escape_data_set();
     db::DB_ALL_GET_ODSTART();
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
