@@ -96,10 +96,22 @@ TEST_F(BattleScreen, AClassWithoutAFaceGetsAWholePanelWithoutOne) {
 
 TEST_F(BattleScreen, StatusTextsShowLevelsInTheirColours) {
   set_up();
-  std::string shown = pt->zyoutai_text("");
-  EXPECT_EQ(shown, "");
+  auto& rows = *db::all_db.find("状態異常");
+  rows[db::db_name_iti("状態異常", "麻痺")].insert_or_assign("非表示フラグ", "1");
+  // In display order: 攻撃 +3 white, 防御 -2 in blue, 不安 (no level text) without one; the
+  // hidden 麻痺 and 威力 at a total of 0 (no display entry) are left out.
+  const std::string shown = pt->zyoutai_text("4_2_1％％2_-2_1％％7_1_1％％3_0_1％％1_3_1％％");
+  const std::string want =
+      str::font_color("攻撃アップ", 255, 80, 80) + str::font_color("+3", 255, 255, 255) + " " +
+      str::font_color("防御アップ", 80, 160, 255) + str::font_color("-2", 0, 145, 255) + " " +
+      str::font_color("不安", 160, 100, 200) + " ";
+  EXPECT_EQ(shown, want);
+  EXPECT_EQ(pt->zyoutai_text(""), "");
+  // Side 1's text hangs from its top-left corner, side 0's from its top-right.
+  pt->zyoutai_print(1, "1_3_1％％");
   pt->zyoutai_print(0, "");
-  EXPECT_TRUE(pic::chk(pics(0).status_pic.zyoutai_str_pic_name));
+  EXPECT_TRUE(near(at(pics(1).status_pic.zyoutai_str_pic_name, 1), {15, 535}, 0.5f));
+  EXPECT_TRUE(near(at(pics(0).status_pic.zyoutai_str_pic_name, 2), {1270, 25}, 0.5f));
 }
 
 TEST_F(BattleScreen, ARaisedCombatantDrawsAboveItsBase) {
