@@ -39,15 +39,6 @@ class play_text_menu : public play_text_menu_kiso,
     std::string pic_name_click;  // its click box
   };
 
-  // What the menu calls of the photo save and load screen, until the adventure menus have it.
-  struct PhotoHooks {
-    // Awaited with the load flag (0 save, 1 load), it answers the chosen slot file's path, or ""
-    // or "キャンセル" when nothing was chosen. Unset: the menu logs a line and answers "キャンセル"
-    // a frame later.
-    std::function<platform::Task<std::string>(int load_flag)> main_menu;
-  };
-  inline static PhotoHooks photo_hooks;
-
   pic::cansel_botn_cls canse_btn;
   // "選択一覧表示" (every picture of the strip) and "選択一覧_カーソル" (made and kept empty).
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;
@@ -85,7 +76,8 @@ class play_text_menu : public play_text_menu_kiso,
  private:
   // Starts a flow of this menu detached, holding the menu while it runs when it is shared.
   void detach(platform::Task<void> flow);
-  // The photo screen (see PhotoHooks).
+  // The photo save and load screen with the load flag (0 save, 1 load); its kekka: the chosen
+  // slot file's path, or "" when nothing was chosen.
   platform::Task<std::string> photo_main_menu(int load_flag);
   // The next skip level: 6 while "超加速" is held, + 2 while "加速" is, else + 1.
   int next_skip_level() const;

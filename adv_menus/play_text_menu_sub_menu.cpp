@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "adv_menus/play_text_menu.hpp"
+#include "adv_menus/adv_menu_photo.hpp"
 #include "adv_menus/play_text_option_menu.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
@@ -28,10 +29,10 @@ void set_mute(const std::string& name, bool mute) {
 }  // namespace
 
 platform::Task<std::string> play_text_menu::photo_main_menu(int load_flag) {
-  if (photo_hooks.main_menu) co_return co_await photo_hooks.main_menu(load_flag);
-  d::b("セーブとロードの画面はまだありません", 1);
-  co_await wait::f(con);
-  co_return "キャンセル";
+  adv_menu_photo photo;
+  photo.load_flag = load_flag;
+  co_await photo.main_menu();
+  co_return photo.kekka;
 }
 
 platform::Task<void> play_text_menu::sub_menu() {

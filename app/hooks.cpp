@@ -1,5 +1,6 @@
 #include "app/hooks.hpp"
 
+#include "adv_menus/adv_old_menu.hpp"
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
 #include "battle/rules/battele_syori.hpp"
@@ -20,6 +21,7 @@
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/key_get_offered.hpp"
+#include "input_ui/pic_msg.hpp"
 #include "input_ui/text_log.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_extras.hpp"
@@ -98,6 +100,12 @@ void install_hooks() {
   // The backlog's string in a slot save, and the in-play menu of each scene player.
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
+  // The message window's system menu.
+  pic::msg_hooks.adv_old_menu = [](int opthin_flag) -> platform::Task<std::string> {
+    adv_old_menu menu;
+    co_await menu.main(opthin_flag);
+    co_return menu.kaeri.kekka;
+  };
   // The cancel button's click-box entry comes from the input layer.
   pic::extras_hooks.click_box_list_ko = key_get::click_box_list_ko;
   // The debug key watcher's sound.

@@ -1,1 +1,3 @@
-target_link_libraries(bench_converters PRIVATE grotto_devtools)
+target_link_libraries(bench_converters PRIVATE grotto_devtools grotto_platform_window)
+target_compile_definitions(bench_converters PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_converters content)

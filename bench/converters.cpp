@@ -2,7 +2,9 @@
 // 10,000-line dialogue text into its script, and the reverse converter turning a generated
 // 10,000-line scenario back into dialogue text, each a whole `zikkou` (read, convert, write);
 // goal 50 ms or less each. The voice-actor converter and the voice file filler over the same
-// scenario, each a whole `zikkou` too; goal 100 ms or less each.
+// scenario, each a whole `zikkou` too; goal 100 ms or less each. The composition list over the
+// demo scenes, a whole `zikkou` (goal 50 ms), and one capture of a composition (drawing its
+// background, the 1280 x 720 read-back and the PNG; goal 60 ms, software GL).
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,15 @@
 #include "devtools/play_daihon_0bunsyou.hpp"
 #include "devtools/play_daihon_1seiyu.hpp"
 #include "devtools/play_daihon_2onsei_ume.hpp"
+#include "devtools/play_daihon_4sasie.hpp"
+#include "devtools/play_daihon_5sasie_syuturyoku.hpp"
 #include "devtools/play_daihon_6gyakumodosi.hpp"
+#include "core/g_scene.hpp"
+#include "data/save_adv.hpp"
+#include "picture/camera_sub.hpp"
+#include "picture/picture.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/window/window.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 
@@ -117,5 +127,48 @@ void BM_VoiceFillRoute(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z2音声埋め/route.txt"));
 }
 BENCHMARK(BM_VoiceFillRoute)->Unit(benchmark::kMillisecond);
+
+void BM_CompositionsOfTheDemos(benchmark::State& state) {
+  folders f;
+  game_settings::resources_folder = GROTTO_RESOURCES;
+  play_daihon_4sasie conv;
+  conv.file_list = {"demo_all", "demo_all_sub", "demo_all_end", "demo_flow", "demo_flow_sub",
+                    "demo_menu", "demo_chara", "demo_voice", "demo_gallery"};
+  for (auto _ : state) {
+    conv.kekka_dic.clear();
+    conv.zikkou();
+  }
+  state.counters["rows"] = static_cast<double>(conv.kekka_dic.size());
+}
+BENCHMARK(BM_CompositionsOfTheDemos)->Unit(benchmark::kMillisecond);
+
+void BM_OneCapture(benchmark::State& state) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  platform::WindowOptions options;
+  options.headless = true;
+  platform::Window window(options);
+  platform::Renderer renderer;
+  folders f;
+  game_settings::resources_folder = GROTTO_RESOURCES;
+  g::came_copy_name = "001G_画像コピー用カメラ";
+  camera_sub::make_camera(g::came_copy_name);
+  play_daihon_5sasie_syuturyoku conv;
+  conv.mnowin_flode = "bench/";
+  save::adv = save_adv();
+  conv.syori("＄背景＿demo/room\n", "");
+  int n = 0;
+  for (auto _ : state) {
+    conv.kekka_dic.clear();
+    conv.now_yomikomi_file_name = "n" + platform::number_text(n++ % 4);
+    conv.sasie_output();
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(f.root / "data/Z5提出用挿絵/bench/000_n0.png"));
+  picture::pic_cach_list.clear();
+  platform::Scene& sc = platform::scene();
+  while (!sc.roots().empty()) sc.destroy(sc.roots().front());
+  camera_sub::camera_cach_list.clear();
+  save::adv = save_adv();
+}
+BENCHMARK(BM_OneCapture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,26 +39,6 @@ void report(const std::string& line) {
 
 bool keep_aside_fails = false;
 
-// Renames an unreadable save out of the way; remembers the path when that fails.
-void keep_aside(const std::string& path) {
-  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
-  std::string aside = path + ".bad-" + stamp;
-  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
-    aside = path + ".bad-" + stamp + "_" + platform::number_text(n);
-  }
-  std::error_code ec;
-  if (keep_aside_fails)
-    ec = std::make_error_code(std::errc::permission_denied);
-  else
-    std::filesystem::rename(path, aside, ec);
-  if (!ec) {
-    report("読めないセーブファイルを退避しました：" + path + " → " + aside);
-    return;
-  }
-  kakikomi_kinsi.insert(path);
-  report("読めないセーブファイルを退避できません（上書きしません）：" + path + " → " + aside +
-         " (" + ec.message() + ")");
-}
 
 }  // namespace
 
@@ -157,6 +137,27 @@ void kv_read(const std::string& text,
   }
 }
 
+// Renames an unreadable save out of the way; remembers the path when that fails.
+void keep_aside(const std::string& path) {
+  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
+  std::string aside = path + ".bad-" + stamp;
+  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
+    aside = path + ".bad-" + stamp + "_" + platform::number_text(n);
+  }
+  std::error_code ec;
+  if (keep_aside_fails)
+    ec = std::make_error_code(std::errc::permission_denied);
+  else
+    std::filesystem::rename(path, aside, ec);
+  if (!ec) {
+    report("読めないセーブファイルを退避しました：" + path + " → " + aside);
+    return;
+  }
+  kakikomi_kinsi.insert(path);
+  report("読めないセーブファイルを退避できません（上書きしません）：" + path + " → " + aside +
+         " (" + ec.message() + ")");
+}
+
 void inject_keep_aside_failure_for_tests(bool on) {
   keep_aside_fails = on;
 }
@@ -183,7 +184,7 @@ std::string load_syori(const std::string& file_path) {
   } catch (const std::exception& e) {
     ::grotto::d::b("セーブファイル読み込みエラー::" + path + " ", 1);
     ::grotto::d::b("(<color=red>" + std::string(e.what()) + "</color>) ", 1);
-    keep_aside(path);
+    detail::keep_aside(path);
     return "";
   }
 }

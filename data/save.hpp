@@ -71,6 +71,9 @@ std::string kv_text(const platform::OrderedMap<std::string, std::string>& data_d
 // Calls set(title, value) for each entry before the trailer, restored, in order.
 void kv_read(const std::string& text,
              const std::function<void(const std::string&, const std::string&)>& set);
+// Renames an unreadable file (full path) to path + ".bad-" + "yyyyMMdd_HHmmss" beside it; when that
+// fails the path goes into kakikomi_kinsi. Either way one line says what happened.
+void keep_aside(const std::string& path);
 // Test seam: makes keeping an unreadable save aside fail, as a failed rename would.
 void inject_keep_aside_failure_for_tests(bool on);
 }  // namespace detail

@@ -39,7 +39,7 @@ std::string loop_list(const platform::OrderedMap<int, c_temp::bgm_cls>& loops, b
 
 // Background slots. Each value is escaped (sub::data_taihi) so that a drawn text holding "＆",
 // "＠" or "＠＠" cannot break the list; get_title_and_data restores it.
-std::string haikei_list(const platform::OrderedMap<int, save_adv::hozon_data::haikei_pic>& slots) {
+std::string haikei_list(const FreePlaceMap<int, save_adv::hozon_data::haikei_pic>& slots) {
   auto piece = [](const std::string& title, std::string value) {
     sub::data_taihi(value);
     return save_adv::make_title_and_data(title, value);

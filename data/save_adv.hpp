@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/c_temp.hpp"
+#include "data/free_place_map.hpp"
 #include "data/save_adv_data.hpp"
 #include "platform/render/math.hpp"
 #include "platform/runtime/ordered_map.hpp"
@@ -96,7 +97,8 @@ struct save_adv {
 
     std::string load_zikkou_str;
     std::vector<file_play_data> file_iti_list;  // scene-call stack, bottom first
-    platform::OrderedMap<int, haikei_pic> haikei_pic_data;
+    // Background per number; a number entered after removals takes the most recently freed place.
+    FreePlaceMap<int, haikei_pic> haikei_pic_data;
     std::string haikei_folder = "asset/pic/picture/";  // the picture layer's default folder
     platform::OrderedMap<int, c_temp::bgm_cls> se_roop_dic;
     platform::OrderedMap<int, c_temp::bgm_cls> BGM_name_dic;

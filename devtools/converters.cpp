@@ -1,12 +1,16 @@
 #include "devtools/converters.hpp"
 
 #include <charconv>
+#include <type_traits>
 
 #include "data/split_text.hpp"
 #include "devtools/play_daihon_0bunsyou.hpp"
 #include "devtools/play_daihon_1seiyu.hpp"
 #include "devtools/play_daihon_2onsei_ume.hpp"
+#include "devtools/play_daihon_4sasie.hpp"
+#include "devtools/play_daihon_5sasie_syuturyoku.hpp"
 #include "devtools/play_daihon_6gyakumodosi.hpp"
+#include "devtools/play_daihon_7battle_serihu1.hpp"
 
 namespace grotto::converters {
 
@@ -70,11 +74,42 @@ std::vector<field> fields_of(play_daihon_2onsei_ume& c) {
           {"NO_NAME", &c.NO_NAME}};
 }
 
+std::vector<field> fields_of(play_daihon_4sasie& c) {
+  return {{"file_list", &c.file_list}, {"syuturyoku_flade", &c.syuturyoku_flade}};
+}
+
+std::vector<field> fields_of(play_daihon_5sasie_syuturyoku& c) {
+  return {{"syuturyoku_flade", &c.syuturyoku_flade},
+          {"layer_no_kiso", &c.layer_no_kiso},
+          {"pic_name_kiso", &c.pic_name_kiso}};
+}
+
+std::vector<field> fields_of(play_daihon_7battle_serihu1& c) {
+  return {{"chara_sitei_flag", &c.chara_sitei_flag},
+          {"kotei_kyara", &c.kotei_kyara},
+          {"syururyoku_type", &c.syururyoku_type},
+          {"mozi_only", &c.mozi_only},
+          {"syuturyoku_flade", &c.syuturyoku_flade}};
+}
+
 template <class T>
 class converter_of : public converter {
  public:
   std::vector<field> fields() override { return fields_of(conv_); }
-  void add_entry(const std::string& entry) override { conv_.file_list.push_back(entry); }
+  void add_entry(const std::string& entry) override {
+    if constexpr (std::is_same_v<T, play_daihon_5sasie_syuturyoku>) {
+      // "FILE=OUT": the scenario file and the name of its captures (the file's own name when
+      // there is no "=").
+      const std::size_t eq = entry.find('=');
+      const std::string file = entry.substr(0, eq);
+      conv_.file_ADD(file, eq == std::string::npos ? file.substr(file.rfind('/') + 1)
+                                                   : entry.substr(eq + 1));
+    } else if constexpr (std::is_same_v<T, play_daihon_7battle_serihu1>) {
+      // reads its one table; entries say nothing to it
+    } else {
+      conv_.file_list.push_back(entry);
+    }
+  }
   void zikkou() override { conv_.zikkou(); }
 
  private:
@@ -96,8 +131,14 @@ const std::vector<entry>& all() {
        make<play_daihon_1seiyu>},
       {"voice-fill", "scripts (asset/text/NAME) with voice files filled in (Z2音声埋め/)",
        make<play_daihon_2onsei_ume>},
+      {"compositions", "background compositions of scripts (asset/text/NAME) listed (Z4閲覧室用/)",
+       make<play_daihon_4sasie>},
+      {"captures", "background compositions of scripts (FILE=OUT) as PNG (Z5提出用挿絵/)",
+       make<play_daihon_5sasie_syuturyoku>},
       {"reverse", "scripts (asset/text/NAME) back into dialogue text (Z6逆戻し/)",
        make<play_daihon_6gyakumodosi>},
+      {"battle-lines", "the table バトルセリフ作成元 into voice-actor scripts (Z7バトル_声優用/)",
+       make<play_daihon_7battle_serihu1>},
   };
   return list;
 }

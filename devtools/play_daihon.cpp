@@ -105,11 +105,12 @@ std::vector<table_row> table_rows(const DB_mode& settei) {
 }
 
 bool write_result(const std::string& folder, const std::string& file_name,
-                  const std::string& text, const std::string& error_name) {
+                  const std::string& text, const std::string& error_name, write_log log) {
   const std::string path = folder + file_name;
   bool written = false;
   try {
-    d::b("出力(" + path + "):" + text);
+    if (log == write_log::with_text) d::b("出力(" + path + "):" + text);
+    if (log == write_log::path_only) d::b("出力(" + path + ")");
     written = file_cont::FILE_OUTPUT(path, text, false);
   } catch (const std::exception& e) {
     d::b("ファイルエラー　開いてない？[" + (error_name.empty() ? path : error_name) + "]\n " +

@@ -73,13 +73,16 @@ struct table_row {
 };
 std::vector<table_row> table_rows(const DB_mode& settei);
 
-// Logs "出力(" + folder + name + "):" + text and writes the text to folder + name under the local
-// data folder (file_cont::FILE_OUTPUT, replacing the file). False when it could not be written:
-// the writer has logged its "ファイルエラー" line, and any other failure is logged as
+// What write_result logs before writing: "出力(" + path + "):" + text, "出力(" + path + ")", or
+// nothing.
+enum class write_log { with_text, path_only, none };
+// Logs as `log` says and writes the text to folder + name under the local data folder
+// (file_cont::FILE_OUTPUT, replacing the file). False when it could not be written: the writer
+// has logged its "ファイルエラー" line, and any other failure is logged as
 // "ファイルエラー　開いてない？[where]\n error", where is `error_name` or else the output path.
 // The caller goes on with its next file.
 bool write_result(const std::string& folder, const std::string& file_name, const std::string& text,
-                  const std::string& error_name = "");
+                  const std::string& error_name = "", write_log log = write_log::with_text);
 // Results that could not be written since the start of the process, so a caller that runs a
 // converter can tell a run that lost files from one that did not.
 inline int failed_writes = 0;

@@ -18,7 +18,7 @@
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
-#include "script/adv_menu_photo.hpp"
+#include "script/adv_menu_photo_kiso.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data_haikei.hpp"
 #include "script/play_text_menu_kiso.hpp"
@@ -234,8 +234,8 @@ platform::Task<void> play_text_data::tokusyu_ensyutu(std::string oomoto_str,
 
   play_text_menu_kiso* menu = now_main_play ? now_main_play->play_menu.get() : nullptr;
   if (menu) menu->sub_menu_zikkou_flag = 1;
-  co_await adv_menu_photo::tokusyu_sentaku(type);
-  const std::string kekka = adv_menu_photo::sentaku_kaeriti;
+  co_await adv_menu_photo_kiso::tokusyu_sentaku(type);
+  const std::string kekka = adv_menu_photo_kiso::sentaku_kaeriti;
   if (menu) menu->sub_menu_zikkou_flag = 0;
   d::b("選択結果：" + kekka, 0);
   if (const int* target = txt_data_list.goto_index_dic.find(kekka)) {

@@ -65,6 +65,8 @@ void register_all() {
   add({"andoro", "the phone build's tap notice before the title, then the title", andoro_demo});
   add({"gallery", "the illustration gallery: thumbnails, locked ones dark, the picture viewer",
        gallery_demo});
+  add({"system_menu", "a message whose right click opens the system menu; a load plays the slot",
+       system_menu_demo});
   add({"qr", "a character written as a QR file, shown, written again, the folder read back",
        qr_demo});
   add({"qr_camera", "the QR scan screen over the --camera-frames camera, the text in view logged",

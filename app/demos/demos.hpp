@@ -88,6 +88,10 @@ platform::Task<void> andoro_demo();
 // again after it closes.
 platform::Task<void> gallery_demo();
 
+// The message window's system menu over a background; a loaded slot is played, then the message
+// comes back.
+platform::Task<void> system_menu_demo();
+
 // The QR exchange: the demo record written as a character QR file, shown with its values, written
 // again (a second default name), the folder listed and every file read back into the log.
 platform::Task<void> qr_demo();

@@ -1,7 +1,7 @@
-// Loading through the in-play menu, with a stand-in of the photo screen that answers a slot path:
-// a cancel, no path or a path of no file change nothing; a damaged file is an error line and the
-// scene goes on; a good slot gives "ロード終了" for three frames, the scene player restores it,
-// the strip is drawn again and a click advances the restored scene.
+// Saving and loading through the in-play menu and the photo screen: a cancel or an empty slot
+// text changes nothing (the empty one is an error line), a damaged slot is kept aside when the
+// screen lists it and then names no file; a good slot gives "ロード終了" for three frames, the
+// scene player restores it, the strip is drawn again and a click advances the restored scene.
 
 #include <gtest/gtest.h>
 
@@ -15,47 +15,38 @@
 #include "data/save_adv.hpp"
 #include "input_ui/msg.hpp"
 #include "input_ui/text_log.hpp"
-#include "menu_fixture.hpp"
+#include "photo_fixture.hpp"
 #include "platform/files/file_system.hpp"
 #include "script/play_text.hpp"
 
 namespace grotto::testing {
 namespace {
 
-class MenuLoad : public MenuFixture {
+class MenuLoad : public PhotoFixture {
  protected:
-  MenuLoad() {
-    file_cont::rijndael_g.emplace(block("0123456789abcdef"), block("fedcba9876543210"));
-    file_cont::escape_data_set();
-    play_text_menu::photo_hooks.main_menu = [this](int load_flag) {
-      return answer_photo(load_flag);
-    };
-  }
   ~MenuLoad() override {
     play_text_menu_kiso::hooks = {};
     save_adv::hooks = {};
-    file_cont::rijndael_g.reset();
     text_log::clear();
   }
-  static platform::Block16 block(std::string_view text) {
-    platform::Block16 out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint8_t>(text[i]);
-    return out;
-  }
-  // The photo screen: a frame, then the answer the test set.
-  platform::Task<std::string> answer_photo(int load_flag) {
-    asked_load_flag = load_flag;
-    co_await wait::f();
-    co_return answer;
-  }
-  // kekka after each frame while the request is in place (the frames in which the interpreter
-  // acts on a result), until the sub-screen is over.
-  std::vector<std::string> load_and_watch() {
+  // Opens the load screen, chooses the slot at position `slot` (-1: closes the screen with X),
+  // and gives kekka after each frame while the request is in place (the frames in which the
+  // interpreter acts on a result), until the sub-screen is over.
+  std::vector<std::string> load_and_watch(int slot) {
     menu->sub_menu_OK_flag = 1;
     click_entry("ロード");
+    frames(12);
+    const char* button = slot < 0 ? "X" : "Mouse0";
+    const platform::Vec3 at = slot < 0 ? platform::Vec3{} : point(grid(slot, "_クリック"), 0);
     std::vector<std::string> seen;
     for (int i = 0; i < 30; ++i) {
-      frame();
+      frame([&](platform::InputState& in) {
+        if (i == 0) {
+          if (slot >= 0) InputFixture::point(in, at.x, at.y);
+          in.press(button);
+        }
+        if (i == 1) in.release(button);
+      });
       if (!menu->sub_menu_type_str.empty()) seen.push_back(menu->kekka);
       if (i > 4 && menu->sub_menu_zikkou_flag == 0) break;
     }
@@ -65,52 +56,50 @@ class MenuLoad : public MenuFixture {
   static int count(const std::vector<std::string>& seen, const std::string& what) {
     return static_cast<int>(std::count(seen.begin(), seen.end(), what));
   }
-
-  std::string answer;
-  int asked_load_flag = -1;
 };
 
-TEST_F(MenuLoad, NothingChosenOrNoFileChangesNothingADamagedFileIsAnErrorLine) {
+TEST_F(MenuLoad, NothingChosenOrNoFileChangesNothingAnEmptySlotIsAnErrorLine) {
   start(0);
-  platform::make_folders((folder / "save_data").string());
-  platform::write_text_atomic((folder / "save_data" / "broken.saf").string(), "not a save");
+  write_raw("save2.saf", "not a save");  // kept aside when the screen lists it
+  save::save_syori(save_adv::save_full_path_name(3), "");
   struct Case {
-    const char* answer;
+    int slot;
+    const char* path;
     std::size_t error_lines;
   };
-  const Case cases[] = {{"キャンセル", 0},
-                        {"", 0},
-                        {"save_data/none.saf", 0},
-                        {"save_data", 0},
-                        {"save_data/broken.saf", 1}};
+  // The damaged slot is listed (empty) by the first opening only, which keeps it aside.
+  const Case cases[] = {{2, "save_data/save2.saf", 0}, {-1, "", 0}, {3, "save_data/save3.saf", 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
-    answer = c.answer;
+    SCOPED_TRACE(c.slot);
     log.clear();
-    std::vector<std::string> seen = load_and_watch();
-    EXPECT_EQ(asked_load_flag, 1);
+    std::vector<std::string> seen = load_and_watch(c.slot);
     EXPECT_EQ(count(seen, "ロード終了"), 0);
     EXPECT_EQ(menu->sub_menu_zikkou_flag, 0);
     EXPECT_EQ(menu->sub_menu_type_str, "");
-    EXPECT_EQ(log.count_containing("データのロードに失敗しました！：" + std::string(c.answer)),
+    EXPECT_EQ(log.count_containing("データのロードに失敗しました！：" + std::string(c.path)),
               c.error_lines);
     EXPECT_EQ(menu->kekka, "");
     EXPECT_EQ(save::adv.load_str, "");
     frames(4);
   }
+  EXPECT_FALSE(platform::is_file((folder / "save_data" / "save2.saf").string()));
 
   // A good slot: its text in the slot record's load string, "ロード終了" for three frames.
-  save::save_syori("save_data/save2.saf", "＃名前「誰か」％名前END");
-  answer = "save_data/save2.saf";
-  std::vector<std::string> seen = load_and_watch();
+  save::save_syori("save_data/save4.saf", "＃名前「誰か」％名前END");
+  std::vector<std::string> seen = load_and_watch(4);
   EXPECT_EQ(count(seen, "ロード終了"), 3);
   EXPECT_EQ(save::adv.load_str, "＃名前「誰か」％名前END");
   EXPECT_EQ(menu->kekka, "");
-  // Save mode opens the same screen with the load flag 0.
+  // Save mode opens the same screen: a slot chosen there is written.
   menu->sub_menu_OK_flag = 1;
   click_entry("セーブ");
   frames(6);
-  EXPECT_EQ(asked_load_flag, 0);
+  click_slot(6);
+  frames(4);
+  EXPECT_TRUE(platform::is_file((folder / "save_data" / "save6.saf").string()));
+  key("X");
+  frames(6);
+  EXPECT_EQ(menu->sub_menu_zikkou_flag, 0);
 }
 
 TEST_F(MenuLoad, AGoodSlotIsRestoredAndTheStripComesBack) {
@@ -143,8 +132,7 @@ TEST_F(MenuLoad, AGoodSlotIsRestoredAndTheStripComesBack) {
   ASSERT_TRUE(wait_printed());
   ASSERT_NE(shown_text(), first);
 
-  answer = "save_data/save1.saf";
-  std::vector<std::string> seen = load_and_watch();
+  std::vector<std::string> seen = load_and_watch(1);
   // The interpreter takes the result in the frame it appears.
   EXPECT_EQ(log.count_containing("ロード終了！！:"), 1u);
   EXPECT_EQ(save::adv.load_str, "");

@@ -29,13 +29,11 @@ class MenuFixture : public ChoiceFixture {
     save::adv = save_adv();
     window->pic_name_kiso = "ADVピクチャメッセ";
     window->layer_no_kiso = 1500;
-    play_text_menu::photo_hooks = {};
     log.clear();
   }
   ~MenuFixture() override {
     menu->end();
     frame();
-    play_text_menu::photo_hooks = {};
     save::adv = save_adv();
     d::debag_flag = 0;
   }

@@ -164,6 +164,32 @@ TEST_F(ConvertRun, VoiceFillFillsTheDemoAndExportsTheTable) {
       << csv;
 }
 
+TEST_F(ConvertRun, CompositionsCapturesAndBattleLinesOfTheDemo) {
+  ASSERT_EQ(run("--convert compositions asset/text/demo_all asset/text/demo_menu"), 0) << output();
+  const std::string list = data("Z4閲覧室用/閲覧室用.csv");
+  EXPECT_EQ(list.rfind("\ndemo_all_0,\"0＆asset/pic/picture/demo/room＠座標＄640_360\"\n", 0), 0u)
+      << list;
+  std::size_t rows = 0;
+  for (char c : list) rows += c == '\n';
+
+  ASSERT_EQ(run("--convert captures asset/text/demo_all=ep1"), 0) << output();
+  std::vector<fs::path> folders;
+  for (const auto& e : fs::directory_iterator(dir / "data/Z5提出用挿絵")) folders.push_back(e.path());
+  ASSERT_EQ(folders.size(), 1u);
+  std::size_t pictures = 0;
+  for (const auto& e : fs::directory_iterator(folders[0])) {
+    pictures += e.path().filename().string().ends_with("_ep1.png");
+  }
+  EXPECT_TRUE(fs::exists(folders[0] / "000_ep1.png"));
+  EXPECT_EQ(pictures, rows);  // the demo's compositions differ in their paths
+
+  ASSERT_EQ(run("--convert battle-lines"), 0) << output();
+  EXPECT_EQ(data("Z7バトル_声優用/アオイ.txt").rfind("(atk000)攻撃:\n<叫ぶ>\nこれでも食らえ！\n\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(dir / "data/Z7バトル_声優用/シロウ.txt"));
+  ASSERT_EQ(run("--convert battle-lines --set syururyoku_type=1"), 0) << output();
+  EXPECT_EQ(data("Z7バトル_声優用/バトルセルフ.csv").rfind("＊項目行,＊開始ｘ,\n\n\n名前,\"アオイ\",", 0), 0u);
+}
+
 TEST_F(ConvertRun, BadConverterFieldOrValueExitWithTwoNamingIt) {
   struct Row {
     const char* args;

@@ -1,7 +1,10 @@
 // `--menu-type N` and the in-play menu demo through the executable: the option's reading; the
 // demo under its scripted input exits 0 with the music level it set in the options written to
 // the global record and the choice it took in the read marks; with type 2, ending the skip
-// leaves the scene after its first text.
+// leaves the scene after its first text. The scene-save demo saves slot 3 at its first text
+// (the slot file, a 640×360 thumbnail of the room, "save_iti" 3), loads it back and reads on to
+// the end; the system-menu demo then toggles the automatic advance twice, loads slot 3 from the
+// menu, plays that scene to its end and shows its message again.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include "core/c_temp_base.hpp"
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
+#include "data/prefs.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "platform/files/file_system.hpp"
@@ -66,6 +70,8 @@ class MenuScene : public ::testing::Test {
     c_temp::loacl_address = (dir / "data").string() + "/";
     game_settings::assets_folder = testing::exe_folder() + "/StreamingAssets";
     file_cont::RIHNdae();
+    file_cont::escape_data_set();
+    save::g = save_g();
     save_g::kidoku_dic.clear();
     save_g::kidoku_load_syori();
     save_g::main_load_syori();
@@ -102,6 +108,39 @@ TEST_F(MenuScene, EndingTheSkipOfType2LeavesTheScene) {
   read_records();
   EXPECT_TRUE(read("始まり"));
   EXPECT_FALSE(read("二"));
+}
+
+TEST_F(MenuScene, SavedAtTheFirstTextLoadedBackAndLoadedAgainFromTheSystemMenu) {
+  ASSERT_EQ(run("--debug --scene demo_save --menu-type 0 --input " + source +
+                "/content/input/demo_save.input"),
+            0)
+      << output();
+  const std::string first = output();
+  EXPECT_NE(first.find("ロード終了！！"), std::string::npos);
+  read_records();
+  const std::string slot = save::load_syori("save_data/save3.saf");
+  EXPECT_EQ(save::get_save_data(slot, "文章"), "部屋で、セーブを試してみましょう。");
+  EXPECT_EQ(save::get_save_data(slot, "名前"), "少女");
+  EXPECT_EQ(prefs::read_text(platform::read_text((dir / "data" / "prefs.txt").string())),
+            (std::map<std::string, int>{{"save_iti", 3}}));
+  const testing::Shot photo = testing::read_shot(dir / "data" / "save_data" / "photo" / "003.png");
+  ASSERT_EQ(photo.image.width, 640);
+  ASSERT_EQ(photo.image.height, 360);
+  // The room fills the picture: no corner is the black cover.
+  for (auto [x, y] : {std::pair{5, 5}, std::pair{634, 354}, std::pair{320, 180}})
+    EXPECT_FALSE(photo.near(x, y, {0, 0, 0}, 8)) << x << "," << y;
+  // The scene read on after the load to its last text.
+  const auto* marks = save_g::kidoku_dic.find("asset/text/demo_save.txt");
+  ASSERT_TRUE(marks);
+  EXPECT_TRUE(marks->contains("八"));
+
+  ASSERT_EQ(run("--debug --demo system_menu --input " + source + "/app/demos/system_menu.txt"), 0)
+      << output();
+  const std::string second = output();
+  EXPECT_NE(second.find("システムメニューデモ：結果「ロード終了」"), std::string::npos) << second;
+  EXPECT_NE(second.find("システムメニューデモ：場面の終わり"), std::string::npos) << second;
+  read_records();
+  EXPECT_EQ(save::g.data("テキスト自動送りフラグ"), "0");
 }
 
 }  // namespace

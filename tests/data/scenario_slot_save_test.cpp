@@ -113,6 +113,21 @@ TEST_F(ScenarioSlot, ListFragments) {
        "背景データ",
        "＠＠1＆背景タイプ＠2＆暗幕フラグ＠0＆ピクチャpasu＠A<Kan>B<Kat><Kat>C＆ピボット＠1"
        "＆座標＠0<Kba>0＆サイズ＠100<Kba>100＆透明度＠255＆カラー＠255_255_255"},
+      {"a number entered after a delete lists in the freed place",
+       [] {
+         haikei_pic h;
+         h.haikei_full_path = "a";
+         s_d().haikei_pic_data[1] = h;
+         h.haikei_full_path = "b";
+         s_d().haikei_pic_data[2] = h;
+         s_d().haikei_pic_data.erase(1);
+         h.haikei_full_path = "c";
+         s_d().haikei_pic_data[7] = h;
+       },
+       "背景データ",
+       "＠＠7＆ピクチャpasu＠c＆ピボット＠1＆座標＠0<Kba>0＆サイズ＠100<Kba>100＆透明度＠255"
+       "＆カラー＠255_255_255＠＠2＆ピクチャpasu＠b＆ピボット＠1＆座標＠0<Kba>0"
+       "＆サイズ＠100<Kba>100＆透明度＠255＆カラー＠255_255_255"},
       {"music",
        [] {
          c_temp::bgm_cls b;

@@ -16,8 +16,11 @@ TEST_F(Converters, AreFoundByName) {
   ASSERT_NE(converters::find("voice-actor"), nullptr);
   ASSERT_NE(converters::find("voice-fill"), nullptr);
   ASSERT_NE(converters::find("reverse"), nullptr);
+  ASSERT_NE(converters::find("compositions"), nullptr);
+  ASSERT_NE(converters::find("captures"), nullptr);
+  ASSERT_NE(converters::find("battle-lines"), nullptr);
   EXPECT_EQ(converters::find("nothing"), nullptr);
-  EXPECT_EQ(converters::all().size(), 4u);
+  EXPECT_EQ(converters::all().size(), 7u);
 }
 
 TEST_F(Converters, FieldsAreSetFromTextAndTheRunUsesThem) {

@@ -16,10 +16,12 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "data/save_adv.hpp"
 #include "data/split_text.hpp"
 #include "devtools/play_daihon_0bunsyou.hpp"
 #include "devtools/play_daihon_1seiyu.hpp"
 #include "devtools/play_daihon_2onsei_ume.hpp"
+#include "devtools/play_daihon_4sasie.hpp"
 #include "devtools/play_daihon_6gyakumodosi.hpp"
 #include "platform/text/utf8.hpp"
 #include "script/play_text_com.hpp"
@@ -98,6 +100,28 @@ void voice_fill(const std::string& text, int flag) {
   }
 }
 
+// Every block of the script through the composition list's and the capture's command reading (the
+// capture's flag rules without drawing): each composition names every background with a path.
+void compositions(const std::string& script) {
+  for (auto kind : {play_daihon::sasie_class::list, play_daihon::sasie_class::capture}) {
+    save::adv = save_adv();
+    play_daihon_4sasie list;
+    for (const play_text_com::one_datas& block : play_text_com::read_txt_str(script).data_list) {
+      play_daihon::sasie_block(block.moto_str, kind, nullptr, list.chk_pic_flag, [&] {
+        std::size_t with_path = 0;
+        for (const auto& [n, h] : save::adv.s_d.haikei_pic_data) with_path += !h.haikei_full_path.empty();
+        const std::string c = play_daihon_4sasie::composition();
+        std::size_t pieces = c.empty() ? 0 : 1;
+        for (std::size_t at = 0; (at = c.find("＠＠", at)) != std::string::npos; at += 1) ++pieces;
+        fuzz::require(pieces >= with_path, "every background with a path is in the composition");
+        list.sasie_output("f");
+      });
+    }
+    (void)list.list_text();
+  }
+  save::adv = save_adv();
+}
+
 bool holds_any(std::string_view text, std::initializer_list<std::string_view> marks) {
   for (std::string_view mark : marks)
     if (text.find(mark) != std::string_view::npos) return true;
@@ -122,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int flags = size > 0 ? data[0] : 0;
   voice_actor(script, flags);
   voice_actor(text, flags);
+  compositions(text);
+  compositions(script);
   voice_fill(script, flags & 2);
   voice_fill(text, flags & 2);
 

@@ -9,7 +9,7 @@
 
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
-#include "script/adv_menu_photo.hpp"
+#include "script/adv_menu_photo_kiso.hpp"
 #include "script/play_text_menu_kiso.hpp"
 #include "staging_fixture.hpp"
 
@@ -192,9 +192,9 @@ TEST_F(ScreenEffectCommands, WaitWithoutArgumentEmptiesThePlayersMotions) {
 TEST_F(ScreenEffectCommands, SpecialChoice) {
   data->load_str("a＊＊＊＊＄GOTOEND＿右へ\n＊＊＊＊b");
   int asked = -1;
-  adv_menu_photo::hooks.tokusyu_sentaku = [&asked](int type) -> platform::Task<void> {
+  adv_menu_photo_kiso::hooks.tokusyu_sentaku = [&asked](int type) -> platform::Task<void> {
     asked = type;
-    adv_menu_photo::sentaku_kaeriti = "右へ";
+    adv_menu_photo_kiso::sentaku_kaeriti = "右へ";
     co_return;
   };
   data->now_index_iti = 0;
@@ -206,7 +206,7 @@ TEST_F(ScreenEffectCommands, SpecialChoice) {
   EXPECT_EQ(logged("選択結果：右へ"), 1u);
 
   // The stand-in answers "スキップ", which this file lacks; an unknown name does nothing.
-  adv_menu_photo::hooks = {};
+  adv_menu_photo_kiso::hooks = {};
   data->now_index_iti = 2;
   ASSERT_TRUE(run("＄特殊演出＿特殊選択A＄特殊演出＿謎"));
   EXPECT_EQ(data->now_index_iti, 2);

@@ -10,7 +10,7 @@
 #include "picture/picture.hpp"
 #include "platform/render/scene.hpp"
 #include "platform/render/texture.hpp"
-#include "script/adv_menu_photo.hpp"
+#include "script/adv_menu_photo_kiso.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
 #include "script_fixture.hpp"
@@ -52,7 +52,7 @@ class StagingFixture : public ScriptFixture {
   ~StagingFixture() override {
     clear_pictures();
     picture::asset_load_for_tests = nullptr;
-    adv_menu_photo::hooks = {};
+    adv_menu_photo_kiso::hooks = {};
   }
 
   static void clear_pictures() {

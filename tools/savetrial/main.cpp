@@ -3,10 +3,12 @@
 //
 //   savetrial loop --data-dir DIR [--rounds N] [--settings FILE]
 //       round after round (N rounds, or until killed), as a save screen and the global save do:
-//       the slot text of the scenario slot (which also writes the read marks) into slot 1, then
-//       the global record. Round k stores k in each file: the slot variable 回数, the read mark of
-//       block k, the global value 回数, each with a filler text that depends on k. After the three
-//       files of round k are written, the line "k" is appended to DIR/trial_progress.
+//       the slot text of the scenario slot (which also writes the read marks) into slot 1, the
+//       last saved slot "save_iti" of the integer store ("prefs.txt"), the slot's 640×360
+//       thumbnail ("save_data/photo/001.png"), then the global record. Round k stores k in each
+//       file: the slot variable 回数, the read mark of block k, "save_iti" k, the thumbnail's grey
+//       k % 251, the global value 回数, each text file with a filler text that depends on k. After
+//       the five files of round k are written, the line "k" is appended to DIR/trial_progress.
 //   savetrial check --data-dir DIR [--settings FILE]
 //       reads each file back through the game's readers. With P the last round in the progress
 //       file, each must be a whole save of round P or P+1 (the round being written when the loop
@@ -36,6 +38,8 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "data/save_adv_data.hpp"
+#include "data/prefs.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
@@ -76,12 +80,29 @@ void open_data_folder(const std::string& data_dir) {
   file_cont::RIHNdae();
 }
 
+// The thumbnail of a round: 640×360 of one grey that depends on the round.
+std::uint8_t grey_of(int round) {
+  return static_cast<std::uint8_t>(round % 251);
+}
+file_cont::bytes thumbnail(int round) {
+  platform::Bitmap b(640, 360);
+  for (int y = 0; y < 360; ++y)
+    for (int x = 0; x < 640; ++x) {
+      std::uint8_t* p = b.at(x, y);
+      p[0] = p[1] = p[2] = grey_of(round);
+      p[3] = 255;
+    }
+  return platform::encode_png(b);
+}
+
 void save_round(int round) {
   const std::string k = platform::number_text(round);
   save::adv_data.data(count_key, k);
   save::adv.s_d.msg_text_main = filler(round);
   save_g::chk_kidou(scene, label, round);
   save::save_syori(save_adv::save_full_path_name(slot), save::adv.save_syori());
+  if (!prefs::set("save_iti", round)) throw std::runtime_error("cannot write prefs.txt");
+  file_cont::FILE_OUTPUT_BYTE(save_adv::save_full_path_photo(slot), thumbnail(round));
   save::g.data(count_key, k);
   save::g.data(filler_key, filler(round));
   save::g.save_syori();
@@ -177,6 +198,45 @@ verdict check_global() {
   return v;
 }
 
+verdict check_store() {
+  verdict v;
+  const std::string path = file_cont::local_path(prefs::file_name);
+  if (!platform::is_file(path)) {
+    v.why = "missing";
+    return v;
+  }
+  prefs::forget();
+  if (!prefs::has("save_iti")) {
+    v.why = "no save_iti";
+    return v;
+  }
+  v.round = prefs::get("save_iti");
+  return v;
+}
+
+verdict check_thumbnail() {
+  verdict v;
+  const std::string relative = save_adv::save_full_path_photo(slot);
+  if (!platform::is_file(file_cont::local_path(relative))) {
+    v.why = "missing";
+    return v;
+  }
+  const std::optional<platform::Image> image = file_cont::GET_IMAGE_FLIE(relative);
+  if (!image || image->width != 640 || image->height != 360) {
+    v.why = "no 640×360 picture";
+    return v;
+  }
+  const std::uint8_t grey = image->rgba[0];
+  for (int round = 1; round <= 251; ++round) {
+    if (grey_of(round) == grey) {
+      v.round = round;
+      break;
+    }
+  }
+  if (!v.round) v.why = "a grey of no round";
+  return v;
+}
+
 verdict check_read_marks() {
   verdict v;
   auto text = read_save(save::save_floder + "save_k" + save::kaku_tyousi, v.why);
@@ -219,12 +279,20 @@ int check(const std::string& data_dir) {
   report("slot", check_slot());
   report("global", check_global());
   report("read-marks", check_read_marks());
+  report("store", check_store());
+  // The thumbnail's grey repeats every 251 rounds: it must be that of round P or P + 1.
+  verdict photo = check_thumbnail();
+  if (photo.round) {
+    for (int r : {last, last + 1})
+      if (r > 0 && grey_of(r) == grey_of(*photo.round)) photo.round = r;
+  }
+  report("thumbnail", photo);
 
   // Whatever else lies in the save folders: leftovers of atomic writes, or damage.
   const std::vector<std::string> saves = {save_adv::save_file_name(slot), "save_g.kvsm",
-                                          "save_k.kvsm"};
+                                          "save_k.kvsm", "photo", prefs::file_name};
   int leftovers = 0;
-  for (const char* folder : {"savefile", "save_data", "play_data"}) {
+  for (const char* folder : {".", "savefile", "save_data", "save_data/photo", "play_data"}) {
     const std::filesystem::path dir = std::filesystem::path(data_dir) / folder;
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -235,7 +303,10 @@ int check(const std::string& data_dir) {
         known = known || name == save;
         temporary = temporary || name.starts_with(save + ".tmp-");
       }
-      if (known) continue;
+      temporary = temporary || name.starts_with("001.png.tmp-");
+      // In the data folder itself only the store's files are the loop's.
+      if (std::string(folder) == "." && !name.starts_with(prefs::file_name)) continue;
+      if (known || (std::string(folder) == "save_data/photo" && name == "001.png")) continue;
       if (temporary) {
         ++leftovers;
       } else {

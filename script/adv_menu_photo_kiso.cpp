@@ -1,10 +1,10 @@
-#include "script/adv_menu_photo.hpp"
+#include "script/adv_menu_photo_kiso.hpp"
 
 #include "core/wait.hpp"
 
-namespace grotto::adv_menu_photo {
+namespace grotto {
 
-platform::Task<void> tokusyu_sentaku(int type) {
+platform::Task<void> adv_menu_photo_kiso::tokusyu_sentaku(int type) {
   if (hooks.tokusyu_sentaku) {
     co_await hooks.tokusyu_sentaku(type);
     co_return;
@@ -13,4 +13,4 @@ platform::Task<void> tokusyu_sentaku(int type) {
   sentaku_kaeriti = "スキップ";
 }
 
-}  // namespace grotto::adv_menu_photo
+}  // namespace grotto

@@ -1,0 +1,3 @@
+target_link_libraries(bench_photo_save PRIVATE grotto_adv_menus grotto_platform_window)
+target_compile_definitions(bench_photo_save PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_photo_save content)
