@@ -4,6 +4,7 @@
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
@@ -42,6 +43,15 @@ platform::Task<void> start_up_choice() {
 }
 
 }  // namespace
+
+void install_battle_screen(bool drawing) {
+  battele_print_base::hooks.make = nullptr;
+  if (!drawing) return;
+  battele_print_base::hooks.make = [](const std::string& pic_name_main, int layer_no_main) {
+    return std::static_pointer_cast<battele_print_base>(
+        std::make_shared<battele_print>(pic_name_main, layer_no_main));
+  };
+}
 
 void install_hooks() {
   start_sc::hooks.main_start = main_start::main;

@@ -10,6 +10,9 @@
 namespace grotto::app {
 
 void install_hooks();
+// The battle's screen: with `drawing` the drawing screen (battele_print), else the battle keeps
+// the screen that draws nothing (tests and plain headless runs).
+void install_battle_screen(bool drawing);
 
 // The boxes of the running input waits whose pictures exist, each with the pointer position that
 // the game reads as the picture's centre: the scripted input's box lister.

@@ -149,6 +149,7 @@ int run(int argc, char** argv) {
   rt.scheduler.add_draw_hook(draw);
 
   app::install_hooks();
+  app::install_battle_screen(!cl->headless);
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {

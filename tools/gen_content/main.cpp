@@ -22,8 +22,10 @@
 // and the gallery's illustrations of gallery_pictures.cpp
 // and the credits pictures and the roll's sword arm of credits_content.cpp
 // and the developer tools' picture of dev_content.cpp
+// and the battle screen's pictures and phase sound of battle_content.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
+#include "tools/gen_content/battle_content.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/content_writers.hpp"
@@ -94,5 +96,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_gallery_pictures(out)) return 1;
   if (!gen_content::write_credits_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
+  if (!gen_content::write_battle_content(out)) return 1;
   return 0;
 }
