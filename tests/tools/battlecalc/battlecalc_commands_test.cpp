@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/tools/tool_run.hpp"
 
@@ -183,6 +184,57 @@ TEST(BattlecalcCommands, StepPrintsTheDecisionTheRunsAndTheStateAfter) {
   EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 9:0 -").status, 1);
   EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0").status, 2);
   EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0 - --step 4").status, 2);
+}
+
+// One demo step per resolution case, with the lines that show it (a line block keeps its order).
+TEST(BattlecalcCommands, StepDemosShowEachResolutionCase) {
+  struct Case {
+    const char* what;
+    const char* args;
+    std::vector<const char*> lines;
+  };
+  const std::vector<Case> cases = {
+      {"draw", "魔族 剣士 --seed 7 --cards 1:0 0:0",
+       {"winner\t-1\tloser\t-1\tadvantage\t-1\tdistance type\t0",
+        "run\tside 0\t溜める\tミス=1", "run\tside 1\t守る\tミス=1"}},
+      {"tie won by distance", "魔族 剣士 --seed 7 --cards 0:2 1:1 --step 2",
+       {"card side 0\t魔弾\t0:2\tpower\t11\tbase 9",
+        "card side 1\t足払い\t1:1\tpower\t11\tbase 6",
+        "winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0"}},
+      {"advantage used", "魔族 剣士 --seed 7 --cards 0:0 1:2",
+       {"winner\t1\tloser\t0\tadvantage\t0\tdistance type\t0", "run\tside 0\t癒す\t-"}},
+      {"advantage broken", "魔族 剣士 --seed 7 --cards 0:2 1:0",
+       {"winner\t0\tloser\t1\tadvantage\t1\tdistance type\t0",
+        "run\tside 1\t溜める\tミス=1\nrun\tside 0\t魔法\t-"}},
+      {"miss", "魔族 剣士 --seed 7 --cards 0:0 1:1",
+       {"winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+        "run\tside 0\t癒す\tミス=1"}},
+      {"obstruction", "剣士 剣士 --seed 7 --cards 1:2 1:2",
+       {"winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+        "run\tside 1\t雷撃\t追加文章2=＄ダメージ文章＿特殊妨害＆対象"}},
+      {"late special card", "魔族 剣士 --seed 7 --cards 1:1 1:2",
+       {"winner\t0\tloser\t1\tadvantage\t-1\tdistance type\t0",
+        "run\tside 0\t斬る\t-\nrun\tside 1\t雷撃\t-"}},
+      {"焦土", "魔族 魔導士 --seed 7 --cards 0:0 0:0",
+       {"winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+        "log\t＃文章DB_キャラ_状態＄＆＄位置＄1＆＄DB＄戦闘文字＆＄文＄カード破壊_焦土＆＄項目＄表示名"
+        "＆＄カラー＄255_0_0＆＄秒＄1"}},
+      {"手応え", "魔族 剣士 --seed 7 --cards 0:0 0:1 --step 3",
+       {"winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+        "log\t＃文章DB_キャラ_状態＄＆＄位置＄1＆＄DB＄戦闘文字＆＄文＄カード手応え＆＄項目＄表示名"
+        "＆＄カラー＄100_195_0＆＄秒＄1"}},
+      {"dark card", "魔族 魔導士 --seed 7 --cards 0:0 1:0",
+       {"card side 1\t闇斬撃\t1:0\tpower\t21\tbase 14",
+        "winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
+        "run\tside 1\t闇斬り\t-"}},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = battlecalc(std::string("step ") + c.args);
+    ASSERT_EQ(run.status, 0) << c.what;
+    for (const char* line : c.lines) {
+      EXPECT_TRUE(has_line(run.out, line)) << c.what << ": " << line << "\n" << run.out;
+    }
+  }
 }
 
 TEST(BattlecalcCommands, Failures) {
