@@ -73,7 +73,7 @@ std::string get_parts_pic_name(const std::string& oya_pic_name, const std::strin
 void chara_parts_set_one(const std::string& oya_pic_name,
                          const std::vector<cls_temp::chara_parts_data>& parts_list, int itizi_type,
                          std::shared_ptr<std::vector<std::string>> dic_torikomizumi);
-// Imports part pictures: items separated by "＆" or line breaks, each a part-picture spec (with
+// Imports part pictures: items separated by "＆" or line breaks, each a part-picture entry (with
 // "＠") or the name of a named picture set of the character; repeated on the linked characters.
 void gazou_torikomi(const std::string& oya_pic_name, const std::string& torikomi_str,
                     int itizi_type, std::shared_ptr<std::vector<std::string>> dic_torikomizumi);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The lower part of the composite-character module chara_mo: the readers of character sheets
-// (part-picture specs and animation sets) and of motion texts, the part key, and the body tables
+// (part-picture entries and animation sets) and of motion texts, the part key, and the body tables
 // the database build fills. They sit below both the table builder (data/derived/) and the
 // characters of picture/, which extend namespace chara_mo with the drawing side.
 //
@@ -40,7 +40,7 @@ inline platform::OrderedMap<std::string, std::vector<cls_temp::DB_motion_oya_ko_
 // The part key: the part name, or name + "_" + number when the number is not 0.
 std::string parts_name_NO(const std::string& parts_name, int parts_no);
 
-// One part-picture spec, «name＠P<n>L<n>color<n>A<cols>,<rows>_<x>,<y>＃path», or a reference
+// One part-picture entry, «name＠P<n>L<n>color<n>A<cols>,<rows>_<x>,<y>＃path», or a reference
 // «DIC<set name>» (type 1). Nothing for a text with an empty path.
 std::optional<cls_temp::chara_parts_data> parts_gazou_yomikomi_data_get(const std::string& spec);
 

@@ -1,4 +1,4 @@
-// Character sheets: part-picture specs, animation sets and the part key.
+// Character sheets: part-picture entries, animation sets and the part key.
 #include <memory>
 
 #include "core/d.hpp"

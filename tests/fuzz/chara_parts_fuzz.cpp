@@ -1,5 +1,5 @@
 // The character part texts: the first byte picks the reader of the rest, a whole character sheet
-// (`DB_tuika_temp::get_db_chara_gazou`), one part-picture spec
+// (`DB_tuika_temp::get_db_chara_gazou`), one part-picture entry
 // (`chara_mo::parts_gazou_yomikomi_data_get`), one animation set
 // (`chara_mo::anime_set_torikomi_data`, base or temporary table) or one motion text
 // (`chara_mo::str_on_motin`). No text crashes or hangs a reader; a picture part (not a reference

@@ -1,4 +1,4 @@
-// Character sheets: part-picture specs and their keys, animation sets with their speeds, loops
+// Character sheets: part-picture entries and their keys, animation sets with their speeds, loops
 // and cell times, and whole sheets with named sets, path completion and animation sections.
 
 #include <gtest/gtest.h>
