@@ -67,6 +67,26 @@ bool hikisu_ari(const command_piece& piece) {
   return false;
 }
 
+bool read_line_command(const command_piece& piece, one_hense_data& line) {
+  const std::string first = hikisu_get(piece.hikisu, 0);
+  if (piece.name == "名前") {
+    if (line.print_name.empty()) line.print_name = first;
+  } else if (piece.name == "台本表示名前") {
+    if (!first.empty()) line.print_name = first;
+  } else if (piece.name == "文章") {
+    if (line.print_str.empty()) line.print_str = piece.text;
+  } else if (piece.name == "台本文字") {
+    if (hikisu_ari(piece)) line.print_str = piece.text;
+  } else if (piece.name == "台本説明") {
+    if (hikisu_ari(piece)) line.print_setumei = piece.text;
+  } else if (piece.name == "後付けインデックス") {
+    if (!first.empty()) line.index_str = first;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::vector<std::string>> scenario_blocks(const std::string& name) {
   auto data = play_text_com::make_play_data(name, "");
   if (!data) return std::nullopt;

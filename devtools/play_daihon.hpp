@@ -55,6 +55,10 @@ std::string hikisu_get(const std::vector<std::string>& data_list, int iti);
 // Whether the piece's arguments are not empty: some argument holds a character ("＿" alone
 // or line feeds alone say nothing).
 bool hikisu_ari(const command_piece& piece);
+// Reads a command of a block's script line into line: "名前" and "文章" (the first one only),
+// "台本表示名前", "台本文字", "台本説明", "後付けインデックス", which override. False for any other
+// command, which the caller reads itself.
+bool read_line_command(const command_piece& piece, one_hense_data& line);
 
 // The raw text of every block of a scenario (an asset path, or a table cell "DB＠" + table +
 // "％" + column + "＠" + row name) as the script loader cuts it; nothing when the loader cannot

@@ -123,20 +123,9 @@ std::string play_daihon_1seiyu::syori(const std::string& main_txt_str) {
   d::b("文字：" + main_txt_str);
   one_hense_data line;
   for (const play_daihon::command_piece& piece : play_daihon::command_pieces(main_txt_str)) {
+    if (play_daihon::read_line_command(piece, line)) continue;
     const std::string first = hikisu_get(piece.hikisu, 0);
-    if (piece.name == "名前") {
-      if (line.print_name.empty()) line.print_name = first;
-    } else if (piece.name == "台本表示名前") {
-      if (!first.empty()) line.print_name = first;
-    } else if (piece.name == "文章") {
-      if (line.print_str.empty()) line.print_str = piece.text;
-    } else if (piece.name == "台本文字") {
-      if (play_daihon::hikisu_ari(piece)) line.print_str = piece.text;
-    } else if (piece.name == "台本説明") {
-      if (play_daihon::hikisu_ari(piece)) line.print_setumei = piece.text;
-    } else if (piece.name == "後付けインデックス") {
-      if (!first.empty()) line.index_str = first;
-    } else if (piece.name == "DB項目名") {
+    if (piece.name == "DB項目名") {
       if (!first.empty()) {
         next_DB_KOUMOKUMEI = first;
         d::b("DBこうもくめいいい：" + first);
