@@ -2,7 +2,8 @@
 // - the screen's set-up for two combatants (records, characters, panel points, panels, starting
 //   HP and dark values, the background), goal at most 30 ms;
 // - a frame of the standing screen: the game-side update (the frame loop's routines) at most
-//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time.
+//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time;
+// - one card drawn by battele_card_print::print_set, at most 0.5 ms.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -10,10 +11,13 @@
 #include <memory>
 
 #include "battle/rules/battele.hpp"
+#include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print.hpp"
 #include "bench/staged_game.hpp"
+#include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene.hpp"
@@ -106,5 +110,22 @@ void BM_StandingDraw(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_StandingDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One card drawn with print_set (a combatant's power, its icons and number), goal 0.5 ms.
+void BM_CardPrintSet(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  const int id = db::db_name_iti("カード", "斬撃", 0);
+  for (auto _ : state) {
+    cls::card_PIC_data c = battele_card_print::print_set(id, "ベンチカード", 100, 50, 0,
+                                                         bt->chara_data_list[0].get(), 0);
+    state.PauseTiming();
+    pic::del(c.oya_pic_name);
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_CardPrintSet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/battle_content.hpp"
+#include "tools/gen_content/card_pictures.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/content_writers.hpp"
@@ -97,5 +98,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_credits_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
+  if (!gen_content::write_card_pictures(out)) return 1;
   return 0;
 }
