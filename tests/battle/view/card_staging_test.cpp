@@ -4,11 +4,16 @@
 // and the waits of their fade.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "card_test_fixture.hpp"
+#include "picture/camera_sub.hpp"
+#include "platform/render/texture.hpp"
 
 namespace grotto {
 namespace {
@@ -195,6 +200,35 @@ TEST_F(CardStaging, TheTurnsStacksFadeAndTheWaitEndsWithTheLastFade) {
   }
   EXPECT_NEAR(data(stacks[1][0].card_pic->main_card_pic_name).x_itchizi[1], -X, 0.01f);
   EXPECT_TRUE(pic::chk(stacks[1][0].card_pic->main_card_pic_name));  // faded, not deleted
+}
+
+TEST_F(CardStaging, TheRevealShowsBothCardsInTheMiddleWithTheirNames) {
+  camera_sub::camera_tuidui(pt->camera_data.c_set);
+  for (int zinei : {0, 1}) run(pt->card_idou(zinei, card_pic(zinei), 0, 10, 3, 0.25f));
+  run(pt->card_name({card("斬撃"), card("魔弾")}, 0, 0.1f));
+  frames(5);
+  platform::Bitmap image = shot();
+  const std::vector<std::uint8_t> png = platform::encode_png(image);
+  std::ofstream(::testing::TempDir() + "card_reveal.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  // Bitmap rows run bottom first, as picture points have y up.
+  auto px = [&](platform::Vec2 at) {
+    const std::uint8_t* p = image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // 斬撃's red panel and 魔弾's blue one, beside their emblems.
+  const platform::Vec2 c0 = at(card_pic(0)->main_card_pic_name, 0);
+  const platform::Vec2 c1 = at(card_pic(1)->main_card_pic_name, 0);
+  const auto red = px({c0.x - 36, c0.y + 14});
+  const auto blue = px({c1.x - 36, c1.y + 14});
+  EXPECT_GT(red[0], red[2] + 60);
+  EXPECT_GT(blue[2], blue[0] + 60);
+  // The name frames stand beside the cards, inside the screen.
+  for (int zinei : {0, 1}) {
+    const std::string waku = card_pic(zinei)->main_card_pic_name + "_名前表記_waku";
+    EXPECT_GE(at(waku, 1).x, 0);
+    EXPECT_LE(at(waku, 2).x, 1280);
+  }
 }
 
 }  // namespace
