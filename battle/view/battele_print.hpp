@@ -82,6 +82,12 @@ class battele_print : public battele_print_base {
   platform::Task<void> last_card_end(
       std::vector<std::vector<battele_step_syori::syouri_card_data>> yokowake,
       float syori_sec) override;
+  // The combatant's step-card column (battele_sousa_step_card::main under this screen's base
+  // name and layer) and its slide in from beyond its screen edge.
+  void step_card_print(cls::battele::chara& main_chara_data, int iryoku_hosei_PRINT_flag,
+                       int hyouziNO_OK_FLAG, int rd_str_print_flag) override;
+  void card_gamengai_nyuttomodori(cls::battele::chara& main_chara_data,
+                                  float syori_sec) override;
   // The lead combatant of a side; null when the side has none.
   cls::battele::chara* zinei_chara(int zinei);
 

@@ -7,6 +7,7 @@
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print.hpp"
 #include "battle/view/battele_print_const.hpp"
+#include "battle/view/battele_sousa_step_card.hpp"
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
@@ -62,6 +63,18 @@ cls::battele::chara* battele_print::zinei_chara(int zinei) {
     return nullptr;
   }
   return bt->chara_data_list[static_cast<std::size_t>(positions->front())].get();
+}
+
+void battele_print::step_card_print(cls::battele::chara& main_chara_data,
+                                    int iryoku_hosei_PRINT_flag, int hyouziNO_OK_FLAG,
+                                    int rd_str_print_flag) {
+  battele_sousa_step_card::main(main_chara_data, pic_name_kiso, layer_no_kiso,
+                                iryoku_hosei_PRINT_flag, hyouziNO_OK_FLAG, rd_str_print_flag);
+}
+
+void battele_print::card_gamengai_nyuttomodori(cls::battele::chara& main_chara_data,
+                                               float syori_sec) {
+  battele_sousa_step_card::card_gamengai_nyuttomodori(main_chara_data, syori_sec);
 }
 
 platform::Task<void> battele_print::card_idou(int zinei,

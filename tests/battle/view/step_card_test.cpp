@@ -187,6 +187,17 @@ TEST_F(StepCard, SlidingOffAndIn) {
   EXPECT_TRUE(near(centre(moving(0)), home, 0.05f));
 }
 
+TEST_F(StepCard, TheBattleLoopDrawsTheColumnsThroughTheScreenBase) {
+  steps(1, {step{0, 0, 0}, step{0, 1, 1}});
+  battele_print_base& base = *bt->pt;
+  base.step_card_print(chara(1), 1, 1, 0);
+  ASSERT_EQ(column(1).step_data_list.size(), 2u);
+  EXPECT_NE(data(card_of(1, 1).main_card_pic_name).file_path.find("カード裏側"), std::string::npos);
+  const platform::Vec2 home = centre(moving(1));
+  base.card_gamengai_nyuttomodori(chara(1), 0.5f);
+  EXPECT_LT(centre(moving(1)).x, home.x - 140);  // from beyond the left edge
+}
+
 TEST_F(StepCard, BothColumnsOnTheScreen) {
   set_up();
   camera_sub::camera_tuidui(pt->camera_data.c_set);
