@@ -2,6 +2,7 @@
 // through these calls (no presentation log), and the stacks of the turn's laid-aside cards.
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "battle/rules/battele.hpp"
 #include "battle/view/battele_card_print.hpp"
@@ -9,7 +10,6 @@
 #include "battle/view/battele_print_const.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "core/d.hpp"
-#include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
