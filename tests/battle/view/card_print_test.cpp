@@ -1,7 +1,8 @@
 // Card drawing over the game's own cards: a card at half size (parts halved, icons and power at
 // their own sizes, placed on the small card's corners), a card without attribute display, the
 // power redrawn (one picture, one entry; raised, lowered and base colours), the icon path table,
-// the attribute texts, the alignment job (0 s aligns once, a deleted card ends it) and a card id
+// the attribute texts, the alignment job (0 s aligns once, a deleted card ends it), a missing
+// picture with an unknown attribute, and a card id
 // the table lacks.
 #include <gtest/gtest.h>
 
@@ -158,6 +159,19 @@ TEST_F(CardPrint, AlignmentJobs) {
   pic::del(c.main_card_pic_name);
   frames(2);
   EXPECT_EQ(g::main_mono->count(), before);
+}
+
+TEST_F(CardPrint, AMissingPictureAndAnUnknownAttributeStillDrawTheCard) {
+  cls_db::card_db& row = *DB_tuika::card_db_dic.find(card("守り"));
+  row.pic_path = "asset/pic/card_pic/ない絵";
+  row.zokusei_id = 55;
+  const cls::card_PIC_data c =
+      battele_card_print::print_set(card("守り"), "B", 10, 100, -1, nullptr, 0);
+  EXPECT_TRUE(pic::chk(c.main_card_pic_name));  // the picture layer's blank
+  EXPECT_TRUE(c.zokusei_pic_name.empty());
+  EXPECT_FALSE(pic::chk("B_属性"));
+  // The power keeps the missing icon's corner of the card.
+  EXPECT_TRUE(near(at(c.iryoku_pic_name, 0), at(c.main_card_pic_name, 1)));
 }
 
 TEST_F(CardPrint, ACardIdTheTableLacksDrawsNothing) {
