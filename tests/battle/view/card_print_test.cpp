@@ -2,8 +2,7 @@
 // their own sizes, placed on the small card's corners), a card without attribute display, the
 // power redrawn (one picture, one entry; raised, lowered and base colours), the icon path table,
 // the attribute texts, the alignment job (0 s aligns once, a deleted card ends it), a missing
-// picture with an unknown attribute, and a card id
-// the table lacks.
+// picture with an unknown attribute, and a card id the table lacks.
 #include <gtest/gtest.h>
 
 #include "battle/view/battele_card_print.hpp"
