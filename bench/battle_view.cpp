@@ -3,17 +3,25 @@
 //   HP and dark values, the background), goal at most 30 ms;
 // - a frame of the standing screen: the game-side update (the frame loop's routines) at most
 //   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time;
-// - one card drawn by battele_card_print::print_set, at most 0.5 ms.
+// - one card drawn by battele_card_print::print_set, at most 0.5 ms;
+// - the demo battle staged whole (see BM_StagedDemoBattle).
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 
 #include "battle/rules/battele.hpp"
+#include "battle/rules/battele_demo.hpp"
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print.hpp"
 #include "bench/staged_game.hpp"
+#include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
@@ -127,5 +135,52 @@ void BM_CardPrintSet(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_CardPrintSet)->Unit(benchmark::kMicrosecond);
+
+// The battle "demo" of "デモ戦闘" played whole on the drawing screen by the automatic player,
+// fast-forwarded as a staged headless run is (the "超加速" factor 100): per frame the game-side
+// update and the drawing, their averages, the slowest frame after the first 10 (the set-up),
+// and the peak resident memory. Goals: 1 ms, 8 ms, 33 ms, at most 40 MB above the title's.
+void BM_StagedDemoBattle(benchmark::State& state) {
+  Game& g = game();
+  const std::optional<battele_demo::row> row = battele_demo::read("demo", nullptr);
+  if (!row) {
+    state.SkipWithError("no battle demo");
+    return;
+  }
+  double update_ms = 0, draw_ms = 0, max_ms = 0, max_update_ms = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    sub::kasoku = 100;
+    std::shared_ptr<battele> bt = battele_demo::make(*row, nullptr);
+    platform::Task<void> run = bt->main();
+    while (!run.done() && frames < 20000) {
+      const auto t0 = std::chrono::steady_clock::now();
+      g.scoped.get().run_frames(1);
+      const auto t1 = std::chrono::steady_clock::now();
+      g.renderer->draw_frame(platform::scene(), platform::FrameTarget{1280, 720, false});
+      glFinish();
+      const auto t2 = std::chrono::steady_clock::now();
+      const double u = std::chrono::duration<double, std::milli>(t1 - t0).count();
+      const double d = std::chrono::duration<double, std::milli>(t2 - t1).count();
+      update_ms += u;
+      draw_ms += d;
+      if (++frames > 10) {
+        max_ms = std::max(max_ms, u + d);
+        max_update_ms = std::max(max_update_ms, u);
+      }
+    }
+    bt->end();
+    sub::kasoku = 1;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["avg_update_ms"] = frames ? update_ms / static_cast<double>(frames) : 0;
+  state.counters["avg_draw_ms"] = frames ? draw_ms / static_cast<double>(frames) : 0;
+  state.counters["max_frame_ms"] = max_ms;
+  state.counters["max_update_ms"] = max_update_ms;
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_StagedDemoBattle)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
