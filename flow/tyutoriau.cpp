@@ -25,8 +25,9 @@ namespace {
 const std::string table = "チュートリアル";
 const std::string seen_entry = "チュートリアル";
 
-// The command word of an input result: "進", "戻", "終わり" or the result itself.
-std::string command_of(const std::string& R) {
+}  // namespace
+
+std::string tyutoriau::command_word(const std::string& R) {
   std::string C = R == "決定" ? "進" : R;
   if (str::check(C, "フリック")) {
     const int n = str::str_int(C);
@@ -37,6 +38,8 @@ std::string command_of(const std::string& R) {
   if (C == "左" || C == "キャンセル") C = "戻";
   return C;
 }
+
+namespace {
 
 std::string box_picture(const sub::click_box_table& boxes, int k) {
   const sub::click_box* b = boxes.find(k);
@@ -113,7 +116,7 @@ platform::Task<void> tyutoriau::main(std::string DB_koumoku_mei) {
     // 8.
     const int B = str::check(R, "＿") ? str::str_int(str::kiridasi.back(R, "＿", 0, 0)) : -200;
     // 9.
-    const std::string C = command_of(R);
+    const std::string C = command_word(R);
     const int step = str::check(C, "進") ? 1 : str::check(C, "戻") ? -1 : 0;
     if (step != 0 || str::check(C, "終わり"))
       click_kani_eff::main(box_picture(click_box_datas, B), "クリックA",

@@ -57,6 +57,10 @@ class tyutoriau {
   // The page files of a row: "ファイル" without comments, split at every line feed (empty
   // pieces kept, each then the folder alone), each under the folder unless it begins "asset/".
   static std::vector<std::string> page_list(const std::string& folder, std::string files);
+  // The command of an input result: "決定", "右" and a flick to the left (a negative number)
+  // go forward ("進"), "キャンセル", "左" and a flick to the right back ("戻"); anything else
+  // stays as it is.
+  static std::string command_word(const std::string& R);
   void print_data();
   void command_print();
   void END();
