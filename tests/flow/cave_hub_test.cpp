@@ -119,6 +119,12 @@ TEST_F(CaveHub, GaugeFillWidthAndBackColour) {
     EXPECT_NEAR(back.r, grey, 0.01) << v;
     EXPECT_NEAR(back.b, grey, 0.01) << v;
     EXPECT_NEAR(pic_get().col255(N + "ゲージ上", 0).g, 123, 0.01);
+    // Layers over the faces' base F = L + 10.
+    const int F = hub->layer_no_kiso + 10;
+    const std::pair<std::string, int> layers[] = {
+        {face("剣士"), F + 2},          {N + "_クリック", F + 10}, {N + "ゲージ上", F + 12},
+        {N + "ゲージ下", F + 10},       {N + "ゲージ枠", F + 4},   {N + "_文字_闇数値", F + 14}};
+    for (const auto& [name, layer] : layers) EXPECT_EQ(pic_get().layer_no(name, 0, 0), layer) << name;
     stop();
     hub.reset();
     clear_pictures();
@@ -136,6 +142,33 @@ TEST_F(CaveHub, ATurnBelowOneOrUnreadableIsShownAsOneAndWrittenBack) {
     stop();
     hub.reset();
     clear_pictures();
+  }
+}
+
+TEST_F(CaveHub, TheCurtainLeftByTheLastScreenGoesItsOwnWayAndOnlyThenTheHubWaits) {
+  record(1, 2, 0, 0, 0, 0);
+  hub = std::make_unique<doukutu_menu>();
+  flow = hub->main();
+  EXPECT_FALSE(offered("サブメニュー").empty());  // no curtain: waiting at once
+  stop();
+  hub.reset();
+  clear_pictures();
+  for (int kind = 0; kind < 2; ++kind) {
+    if (kind == 0)
+      g::anmaku(0, 255);
+    else
+      g::koukasen(0, 1);
+    hub = std::make_unique<doukutu_menu>();
+    flow = hub->main();
+    EXPECT_TRUE(offered("サブメニュー").empty()) << kind;
+    EXPECT_TRUE(g::anmaku_nameing.empty()) << kind;  // taken down, the 0.6 s wait running
+    frames(17);
+    EXPECT_TRUE(offered("サブメニュー").empty()) << kind;
+    EXPECT_TRUE(until_offered("サブメニュー", 3)) << kind;
+    stop();
+    hub.reset();
+    clear_pictures();
+    g::anmaku_kouksen_HOZON = -1;
   }
 }
 
