@@ -149,9 +149,8 @@ platform::Task<void> doukutu_menu::main() {
     if (redraw > 0) {
       redraw = 0;
       click_table = key_get::click_box_list_oya();
-      for (const sub::click_box_table* t :
-           {&click_box_datas, &click_box_kettei, &click_box_pass, &click_box_maido,
-            &click_box_said_menu})
+      for (const sub::click_box_table* t : {&click_box_datas, &click_box_kettei, &click_box_pass,
+                                            &click_box_maido, &click_box_said_menu})
         sub::dic_click_oya_copy(click_table, *t);
     }
     // 7.2
@@ -373,10 +372,10 @@ void doukutu_menu::kao_hyouzi(int kettei_id, const std::string& pic_type_name,
     flow_detail::screen_box(click, centre.x, centre.y, size.x, size.y, F + 10);
     keep(click);
     const int k = static_cast<int>(click_box_datas.size());
-    sub::click_box b = frame_button_box(
-        click, "決定＿ボックス" + platform::number_text(k) + "＿メインID" +
-                   platform::number_text(kettei_id),
-        "");
+    sub::click_box b = frame_button_box(click,
+                                        "決定＿ボックス" + platform::number_text(k) + "＿メインID" +
+                                            platform::number_text(kettei_id),
+                                        "");
     click_box_datas.insert_or_assign(k, b);
     if (kettei_id >= 0 && kettei_id < static_cast<int>(kettei_data_list.size()))
       kettei_data_list[kettei_id].clic_pic_name = click;
@@ -454,12 +453,28 @@ void doukutu_menu::print_kettei() {
 namespace {
 
 using button_row = doukutu_menu::button_row;
-const button_row pass_row{&doukutu_menu::dic_name::pass, "＿パス", 1, 160, 680, 100, 40,
-                          "通常メニュー_パス", 80, "パス"};
-const button_row maido_row{&doukutu_menu::dic_name::maido, "＿パス", 1, 160, 630, 140, 50,
-                           "通常メニュー_meido", 120, "メイドの小言"};
-const button_row said_row{&doukutu_menu::dic_name::said_menu, "＿サイフォメヌー", 2, 1240, 680,
-                          140, 40, "通常メニュー_サイドメニュー_始まり", 120, "サブメニュー"};
+const button_row pass_row{&doukutu_menu::dic_name::pass, "＿パス", 1,     160, 680, 100, 40,
+                          "通常メニュー_パス",           80,       "パス"};
+const button_row maido_row{&doukutu_menu::dic_name::maido,
+                           "＿パス",
+                           1,
+                           160,
+                           630,
+                           140,
+                           50,
+                           "通常メニュー_meido",
+                           120,
+                           "メイドの小言"};
+const button_row said_row{&doukutu_menu::dic_name::said_menu,
+                          "＿サイフォメヌー",
+                          2,
+                          1240,
+                          680,
+                          140,
+                          40,
+                          "通常メニュー_サイドメニュー_始まり",
+                          120,
+                          "サブメニュー"};
 
 }  // namespace
 

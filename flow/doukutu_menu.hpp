@@ -131,7 +131,7 @@ class doukutu_menu {
   // The side menu (doukutu_menu_sabu_menu.cpp).
   platform::Task<void> sabu_menu();
 
- // The layout of one of the three buttons (doukutu_menu.cpp holds the table).
+  // The layout of one of the three buttons (doukutu_menu.cpp holds the table).
   struct button_row {
     const std::string* group;
     const char* suffix;

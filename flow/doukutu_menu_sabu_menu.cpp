@@ -51,7 +51,8 @@ void slide(const std::vector<std::string>& names, float x, double sec) {
 
 // The save (1) or load (0) screen: the hook, or the stand-in that loads nothing.
 platform::Task<int> open_save_screen(int sentaku_type) {
-  if (doukutu_menu::hooks.save_sentaku) co_return co_await doukutu_menu::hooks.save_sentaku(sentaku_type);
+  if (doukutu_menu::hooks.save_sentaku)
+    co_return co_await doukutu_menu::hooks.save_sentaku(sentaku_type);
   co_await wait::f();
   co_return 0;
 }

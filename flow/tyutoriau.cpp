@@ -104,11 +104,11 @@ platform::Task<void> tyutoriau::main(std::string DB_koumoku_mei) {
   command_print();
   print_data();
   pic::del(W);
-  key_get key = key_get::key(0);
   for (;;) {
-    // 7.
+    // 7. A new reader each time.
     sub::click_box_table click_table = key_get::click_box_list_oya();
     sub::dic_click_oya_copy(click_table, click_box_datas);
+    key_get key = key_get::key(0);
     key.get_key_type(0);
     key.pad_hurikku = "フリック方向";
     co_await key.get(click_table);

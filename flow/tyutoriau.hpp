@@ -40,7 +40,7 @@ class tyutoriau {
   };
 
   int now_page = 0;
-  std::string main_titile;                // the tutorial's row name
+  std::string main_titile;                  // the tutorial's row name
   std::vector<std::string> pange_pic_name;  // the picture file of every page
   platform::Vec2 kiso_zahyou{640, 360};     // centre of the page picture
   platform::OrderedMap<std::string, std::vector<std::string>> pic_name_list_dic;

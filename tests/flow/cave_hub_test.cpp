@@ -22,9 +22,9 @@ TEST_F(CaveHub, FaceNamesFollowTheSeedFlagAndTheGauge) {
     const char* mage;
   };
   const Case cases[] = {
-      {0, 0, "剣士通常", "魔導士通常"},      {0, 100, "剣士通常", "魔導士通常"},
-      {1, 0, "01剣士_01", "02魔導士_01"},    {1, 49, "01剣士_01", "02魔導士_01"},
-      {1, 50, "01剣士_02", "02魔導士_02"},   {1, 99, "01剣士_02", "02魔導士_02"},
+      {0, 0, "剣士通常", "魔導士通常"},     {0, 100, "剣士通常", "魔導士通常"},
+      {1, 0, "01剣士_01", "02魔導士_01"},   {1, 49, "01剣士_01", "02魔導士_01"},
+      {1, 50, "01剣士_02", "02魔導士_02"},  {1, 99, "01剣士_02", "02魔導士_02"},
       {1, 100, "01剣士_03", "02魔導士_03"},
   };
   for (const Case& c : cases) {
@@ -50,21 +50,96 @@ TEST_F(CaveHub, LayoutOverModeTurnSeedsAndGauges) {
     bool buttons, maid, fresh, shade;
   };
   const Case cases[] = {
-      {1, 2, 0, 0, 0, 0, 1, "", {"剣士", "魔導士", "ショタ"},
+      {1,
+       2,
+       0,
+       0,
+       0,
+       0,
+       1,
+       "",
+       {"剣士", "魔導士", "ショタ"},
        {{"剣士", "左2", -1}, {"魔導士", "右2", -1}, {"ショタ通常", "中央2", -1}},
-       {"決定＿ボックス0＿メインID0", "決定＿ボックス1＿メインID1"}, true, true, true, false},
-      {1, 3, 1, 37, 1, 100, 1, "＿001はじめまして＿002洞窟の話＿003ごはん＿",
-       {"剣士", "魔導士", "ショタ"}, {{"剣士", "左3", 37}, {"ショタ通常", "中央3", -1}},
-       {"決定＿ボックス0＿メインID0"}, true, true, false, false},
-      {1, 4, 1, 100, 1, 50, 0, "", {"剣士", "魔導士", "ショタ"},
-       {{"魔導士", "右4", 50}, {"ショタ通常", "中央3", -1}}, {"決定＿ボックス0＿メインID1"},
-       true, false, false, false},
-      {1, 5, 1, 100, 0, 0, 1, "", {"門"}, {{"ショタ剣士魔導士", "門前", -1}},
-       {"決定＿ボックス0＿メインID0"}, false, false, false, false},
-      {0, 1, 0, 0, 0, 0, 1, "", {"ショタ"}, {{"チュートリアル", "中央1", -1}},
-       {"決定＿ボックス0＿メインID0"}, false, false, false, true},
-      {0, 4, 0, 0, 0, 0, 0, "", {"門"}, {{"チュートリアル", "門前", -1}},
-       {"決定＿ボックス0＿メインID0"}, false, false, false, false},
+       {"決定＿ボックス0＿メインID0", "決定＿ボックス1＿メインID1"},
+       true,
+       true,
+       true,
+       false},
+      {1,
+       3,
+       1,
+       37,
+       1,
+       100,
+       1,
+       "＿001はじめまして＿002洞窟の話＿003ごはん＿",
+       {"剣士", "魔導士", "ショタ"},
+       {{"剣士", "左3", 37}, {"ショタ通常", "中央3", -1}},
+       {"決定＿ボックス0＿メインID0"},
+       true,
+       true,
+       false,
+       false},
+      {1,
+       4,
+       1,
+       100,
+       1,
+       50,
+       0,
+       "",
+       {"剣士", "魔導士", "ショタ"},
+       {{"魔導士", "右4", 50}, {"ショタ通常", "中央3", -1}},
+       {"決定＿ボックス0＿メインID1"},
+       true,
+       false,
+       false,
+       false},
+      {1,
+       5,
+       1,
+       100,
+       0,
+       0,
+       1,
+       "",
+       {"門"},
+       {{"ショタ剣士魔導士", "門前", -1}},
+       {"決定＿ボックス0＿メインID0"},
+       false,
+       false,
+       false,
+       false},
+      {0,
+       1,
+       0,
+       0,
+       0,
+       0,
+       1,
+       "",
+       {"ショタ"},
+       {{"チュートリアル", "中央1", -1}},
+       {"決定＿ボックス0＿メインID0"},
+       false,
+       false,
+       false,
+       true},
+      {0,
+       4,
+       0,
+       0,
+       0,
+       0,
+       0,
+       "",
+       {"門"},
+       {{"チュートリアル", "門前", -1}},
+       {"決定＿ボックス0＿メインID0"},
+       false,
+       false,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " turn " << c.turn);
@@ -82,7 +157,9 @@ TEST_F(CaveHub, LayoutOverModeTurnSeedsAndGauges) {
       EXPECT_NEAR(corner.x, room.x, 0.01) << g.type;
       EXPECT_NEAR(corner.y, room.y, 0.01) << g.type;
       EXPECT_EQ(exists(N + "ゲージ上"), g.gauge >= 0) << g.type;
-      if (g.gauge >= 0) EXPECT_EQ(text_of(N + "_文字_闇数値"), std::to_string(g.gauge) + "%");
+      if (g.gauge >= 0) {
+        EXPECT_EQ(text_of(N + "_文字_闇数値"), std::to_string(g.gauge) + "%");
+      }
     }
     int faces = 0;
     for (const std::string& name : hub_pictures())
@@ -95,7 +172,8 @@ TEST_F(CaveHub, LayoutOverModeTurnSeedsAndGauges) {
                       : 1;
     EXPECT_EQ(faces, expected);
     std::vector<std::string> boxes;
-    for (const auto& [k, b] : hub->click_box_datas) boxes.push_back(sub::GET_hensu_dic(*b, "左クリック", ""));
+    for (const auto& [k, b] : hub->click_box_datas)
+      boxes.push_back(sub::GET_hensu_dic(*b, "左クリック", ""));
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(exists("洞窟メニューパス＿パス_枠"), c.buttons);
     EXPECT_EQ(exists("洞窟メニューメイド＿パス_枠"), c.maid);
@@ -122,9 +200,10 @@ TEST_F(CaveHub, GaugeFillWidthAndBackColour) {
     // Layers over the faces' base F = L + 10.
     const int F = hub->layer_no_kiso + 10;
     const std::pair<std::string, int> layers[] = {
-        {face("剣士"), F + 2},          {N + "_クリック", F + 10}, {N + "ゲージ上", F + 12},
-        {N + "ゲージ下", F + 10},       {N + "ゲージ枠", F + 4},   {N + "_文字_闇数値", F + 14}};
-    for (const auto& [name, layer] : layers) EXPECT_EQ(pic_get().layer_no(name, 0, 0), layer) << name;
+        {face("剣士"), F + 2},    {N + "_クリック", F + 10}, {N + "ゲージ上", F + 12},
+        {N + "ゲージ下", F + 10}, {N + "ゲージ枠", F + 4},   {N + "_文字_闇数値", F + 14}};
+    for (const auto& [name, layer] : layers)
+      EXPECT_EQ(pic_get().layer_no(name, 0, 0), layer) << name;
     stop();
     hub.reset();
     clear_pictures();

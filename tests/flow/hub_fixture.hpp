@@ -11,9 +11,9 @@
 #include "adv_menus/play_text_option_menu.hpp"
 #include "core/file_cont.hpp"
 #include "core/wait.hpp"
-#include "platform/files/file_system.hpp"
 #include "flow/doukutu_menu.hpp"
 #include "flow/meido_kogoto.hpp"
+#include "platform/files/file_system.hpp"
 #include "tests/flow/title_fixture.hpp"
 
 namespace grotto::testing {
@@ -23,7 +23,8 @@ class HubFixture : public TitleFixture {
   HubFixture() {
     file_cont::escape_data_set();  // the tables' "＆改行＆"
     platform::Block16 key{}, iv{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = iv[15 - i] = static_cast<std::uint8_t>('a' + i);
+    for (std::size_t i = 0; i < key.size(); ++i)
+      key[i] = iv[15 - i] = static_cast<std::uint8_t>('a' + i);
     file_cont::rijndael_g.emplace(key, iv);
     platform::audio().decode_clip("asset/sound/music/cave", wav(1));
     db::BD_CSV_GET("asset/db/メイドの小言");

@@ -65,7 +65,9 @@ TEST_F(HubSideMenu, EveryButtonsOutcome) {
     EXPECT_EQ(option_calls, c.options);
     const bool open = std::string(c.result) != "キャンセル" && !c.done;
     EXPECT_EQ(exists(yobi_panel), open);
-    if (!open) EXPECT_EQ(yobi_size(), 0u);
+    if (!open) {
+      EXPECT_EQ(yobi_size(), 0u);
+    }
     if (c.done) {
       EXPECT_TRUE(hub_pictures().empty());
       EXPECT_EQ(g::anmaku_nameing, g::anmaku_name);

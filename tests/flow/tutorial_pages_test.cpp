@@ -24,7 +24,8 @@ class TutorialPages : public HubFixture {
   // The page, a button or the dimmer (the click effect of the last click may still play).
   static bool showing_anything() {
     for (const std::string& name : pic_get().pic_serch_front("チュートリアル"))
-      if (name.find("クリックアニメ") == std::string::npos && name.find("アニッ") == std::string::npos)
+      if (name.find("クリックアニメ") == std::string::npos &&
+          name.find("アニッ") == std::string::npos)
         return true;
     return false;
   }
@@ -48,7 +49,8 @@ TEST_F(TutorialPages, PageListOfARow) {
       {"A", "/* old */asset/pic/x/01\n02", {"asset/pic/x/01", T + "A/02"}},
       {"A", "01\n\n02\n", {T + "A/01", T + "A/", T + "A/02", T + "A/"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(tyutoriau::page_list(c.folder, c.files), c.pages) << c.files;
+  for (const Case& c : cases)
+    EXPECT_EQ(tyutoriau::page_list(c.folder, c.files), c.pages) << c.files;
 }
 
 TEST_F(TutorialPages, CommandWordsOfKeysAndFlicks) {
@@ -56,10 +58,16 @@ TEST_F(TutorialPages, CommandWordsOfKeysAndFlicks) {
     const char* result;
     const char* command;
   };
-  const Case cases[] = {{"決定", "進"},         {"右", "進"},         {"-1_フリック", "進"},
-                        {"キャンセル", "戻"},   {"左", "戻"},         {"1_フリック", "戻"},
-                        {"0_フリック", "0_フリック"}, {"終わり＿1", "終わり＿1"},
-                        {"進む＿2", "進む＿2"}, {"ページ数＿0", "ページ数＿0"}};
+  const Case cases[] = {{"決定", "進"},
+                        {"右", "進"},
+                        {"-1_フリック", "進"},
+                        {"キャンセル", "戻"},
+                        {"左", "戻"},
+                        {"1_フリック", "戻"},
+                        {"0_フリック", "0_フリック"},
+                        {"終わり＿1", "終わり＿1"},
+                        {"進む＿2", "進む＿2"},
+                        {"ページ数＿0", "ページ数＿0"}};
   for (const Case& c : cases) EXPECT_EQ(tyutoriau::command_word(c.result), c.command) << c.result;
 }
 
@@ -90,11 +98,11 @@ TEST_F(TutorialPages, PagingWithKeysAndButtonsEndsOnlyOnTheLastPage) {
     bool back, forward, end;
   };
   const Step steps[] = {
-      {"Escape", "1/3", false, true, false},   // no page before the first
-      {"Z", "2/3", true, true, false},         {"box:戻る＿1", "1/3", false, true, false},
+      {"Escape", "1/3", false, true, false},  // no page before the first
+      {"Z", "2/3", true, true, false},           {"box:戻る＿1", "1/3", false, true, false},
       {"box:進む＿1", "2/3", true, true, false}, {"RightArrow", "3/3", true, false, true},
-      {"Z", "3/3", true, false, true},         // no page after the last
-      {"LeftArrow", "2/3", true, true, false}, {"Return", "3/3", true, false, true},
+      {"Z", "3/3", true, false, true},  // no page after the last
+      {"LeftArrow", "2/3", true, true, false},   {"Return", "3/3", true, false, true},
   };
   EXPECT_EQ(counter(), "1/3");
   for (const Step& s : steps) {

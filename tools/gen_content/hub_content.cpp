@@ -78,8 +78,10 @@ Painter cave(int turns, bool sides, bool gate) {
     float floor = 1e9f;
     for (const auto& [a, b] : paths) floor = std::min(floor, seg_dist(px, py, a, b) - 36);
     for (const Room& r : rooms) floor = std::min(floor, std::hypot(px - r.x, py - r.y) - 130);
-    if (floor < 0) c = {118, 98, 76, 255};
-    else if (floor < 14) c = {70, 58, 46, 255};
+    if (floor < 0)
+      c = {118, 98, 76, 255};
+    else if (floor < 14)
+      c = {70, 58, 46, 255};
     if (gate) {
       const float gx = std::abs(px - g.x), gy = g.y - py;
       if (gx < 150 && gy > -40 && gy < 260) c = {60, 60, 72, 255};
@@ -123,7 +125,8 @@ bool page(const std::string& out, const std::string& row, int n, int count) {
     for (int x = 0; x < w; ++x) {
       const bool edge = x < 8 || y < 8 || x >= w - 8 || y >= h - 8;
       const Uint8 v = static_cast<Uint8>(52 + 30 * y / h);
-      px[static_cast<std::size_t>(y * w + x)] = edge ? Rgba{214, 170, 72, 255} : Rgba{v, 64, 84, 255};
+      px[static_cast<std::size_t>(y * w + x)] =
+          edge ? Rgba{214, 170, 72, 255} : Rgba{v, 64, 84, 255};
     }
   const std::string number = std::to_string(n) + " / " + std::to_string(count);
   const std::string lines[] = {"チュートリアル", row, number};
@@ -132,7 +135,8 @@ bool page(const std::string& out, const std::string& row, int n, int count) {
   for (int i = 0; i < 3; ++i) {
     TTF_Font* font = TTF_OpenFont(kFont, sizes[i]);
     if (!font) return false;
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw =
+        TTF_RenderUTF8_Blended(font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
     TTF_CloseFont(font);
     if (!raw) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -153,7 +157,8 @@ bool page(const std::string& out, const std::string& row, int n, int count) {
   char name[8];
   std::snprintf(name, sizeof name, "%02d", n);
   const std::string path = out + "/asset/pic/tyuto/" + row + "/" + name + ".png";
-  return write_png(path, w, h, [&px](int x, int y) { return px[static_cast<std::size_t>(y * w + x)]; });
+  return write_png(path, w, h,
+                   [&px](int x, int y) { return px[static_cast<std::size_t>(y * w + x)]; });
 }
 
 }  // namespace
@@ -186,8 +191,8 @@ bool write_hub_content(const std::string& out) {
     int count;
   };
   bool ok = true;
-  for (const pages& p : {pages{"00カード選択", 1}, pages{"02カード", 3}, pages{"03SP", 2},
-                         pages{"04リチャージ", 2}})
+  for (const pages& p :
+       {pages{"00カード選択", 1}, pages{"02カード", 3}, pages{"03SP", 2}, pages{"04リチャージ", 2}})
     for (int n = 1; ok && n <= p.count; ++n) {
       ok = page(out, p.row, n, p.count);
       if (!ok) std::fprintf(stderr, "gen_content: cannot draw the tutorial page %s %d\n", p.row, n);

@@ -36,9 +36,9 @@ TEST(HubDemos, TheHubShowsItsFacesAndPlaysItsScriptedVisits) {
 
   const std::string input =
       " --input " + std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/app/demos/hub.txt";
-  ASSERT_EQ(testing::run_game("--headless --debug --demo hub --data-dir " + dir.string() + input,
-                              dir),
-            0);
+  ASSERT_EQ(
+      testing::run_game("--headless --debug --demo hub --data-dir " + dir.string() + input, dir),
+      0);
   const std::string out = read_log(dir);
   const std::size_t chosen = out.find("洞窟デモ：剣士");
   ASSERT_NE(chosen, std::string::npos) << out;
@@ -54,9 +54,9 @@ TEST(HubDemos, TheTutorialPagesTurnToTheirEnd) {
   auto dir = testing::fresh_run_dir("tyuto_demo");
   const std::string input =
       " --input " + std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/app/demos/tyuto.txt";
-  ASSERT_EQ(testing::run_game("--headless --debug --demo tyuto --data-dir " + dir.string() + input,
-                              dir),
-            0);
+  ASSERT_EQ(
+      testing::run_game("--headless --debug --demo tyuto --data-dir " + dir.string() + input, dir),
+      0);
   EXPECT_NE(read_log(dir).find("チュートリアルデモ：終わり"), std::string::npos);
   std::filesystem::remove_all(dir);
 }
