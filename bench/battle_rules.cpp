@@ -38,6 +38,7 @@
 #include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace {
@@ -348,9 +349,9 @@ void BM_OneStepOnTheNullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OneStepOnTheNullScreen)->Unit(benchmark::kMicrosecond);
 
-double cpu_ms() {
+double cpu_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -377,21 +378,26 @@ void BM_DemoBattlesOnTheNullScreen(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  // The staged sounds and pictures are not in the source tree: their missing-file lines would
+  // be written each time; the benchmark keeps its output to its own figures.
+  platform::log().set_sink([](platform::LogLevel, std::string_view) {});
   sub::kasoku = 100;  // "超加速" held
   double work_ms = 0, busiest_ms = 0;
-  long long turns = 0;
+  long long turns = 0, frames = 0;
   std::uint32_t seed = 0;
   for (auto _ : state) {
     rt.random.reseed(++seed);
     std::shared_ptr<battele> bt = battele_demo::make(*row, nullptr);
+    // The battle's CPU time as a whole, and each frame's by the thread's CPU clock (a wall
+    // clock would count the time the shared machine gives other processes).
+    const double start = cpu_ms();
     platform::Task<void> run = bt->main();
-    for (int frame = 0; !run.done() && frame < 30 * 60 * 30; ++frame) {
-      const double before = cpu_ms();
+    for (int frame = 0; !run.done() && frame < 30 * 60 * 30; ++frame, ++frames) {
+      const double before = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
       rt.step();
-      const double spent = cpu_ms() - before;
-      work_ms += spent;
-      busiest_ms = std::max(busiest_ms, spent);
+      busiest_ms = std::max(busiest_ms, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - before);
     }
+    work_ms += cpu_ms() - start;
     if (!run.done()) {
       state.SkipWithError("a battle did not end in half an hour of frames");
       break;
@@ -404,6 +410,8 @@ void BM_DemoBattlesOnTheNullScreen(benchmark::State& state) {
   sub::kasoku = 1;
   state.counters["turns"] =
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_turn"] =
+      turns > 0 ? static_cast<double>(frames) / static_cast<double>(turns) : 0;
   state.counters["ms_per_turn"] = turns > 0 ? work_ms / static_cast<double>(turns) : 0;
   state.counters["busiest_frame_ms"] = busiest_ms;
   file_cont::rijndael_g.reset();
