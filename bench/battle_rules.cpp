@@ -388,28 +388,35 @@ void BM_DemoBattlesOnTheNullScreen(benchmark::State& state) {
   for (auto _ : state) {
     rt.random.reseed(++seed);
     std::shared_ptr<battele> bt = battele_demo::make(*row, nullptr);
-    // The battle's CPU time as a whole, and each frame's by the thread's CPU clock (a wall
-    // clock would count the time the shared machine gives other processes).
+    // Every other battle: its CPU time as a whole; the others: each frame's by the thread's
+    // CPU clock (a wall clock would count the time the shared machine gives other processes;
+    // the clock's own cost, a tenth of the work, stays out of the turn's figure).
+    const bool per_frame = (seed % 2) == 0;
     const double start = cpu_ms();
     platform::Task<void> run = bt->main();
-    for (int frame = 0; !run.done() && frame < 30 * 60 * 30; ++frame, ++frames) {
+    for (int frame = 0; !run.done() && frame < 30 * 60 * 30; ++frame) {
+      if (!per_frame) {
+        rt.step();
+        ++frames;
+        continue;
+      }
       const double before = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
       rt.step();
       busiest_ms = std::max(busiest_ms, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - before);
     }
-    work_ms += cpu_ms() - start;
+    if (!per_frame) work_ms += cpu_ms() - start;
     if (!run.done()) {
       state.SkipWithError("a battle did not end in half an hour of frames");
       break;
     }
     run.get();
-    turns += bt->now_turn;
+    if (!per_frame) turns += bt->now_turn;
     bt->end();
     rt.run_frames(70);  // the music's fade and launched discards end before the next battle
   }
   sub::kasoku = 1;
-  state.counters["turns"] =
-      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+  state.counters["turns"] = benchmark::Counter(2.0 * static_cast<double>(turns),
+                                               benchmark::Counter::kAvgIterations);
   state.counters["frames_per_turn"] =
       turns > 0 ? static_cast<double>(frames) / static_cast<double>(turns) : 0;
   state.counters["ms_per_turn"] = turns > 0 ? work_ms / static_cast<double>(turns) : 0;
