@@ -1,5 +1,6 @@
 #include "app/hooks.hpp"
 
+#include "adv_menus/adv_menu_photo.hpp"
 #include "adv_menus/adv_old_menu.hpp"
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
@@ -100,6 +101,8 @@ void install_hooks() {
   // The backlog's string in a slot save, and the in-play menu of each scene player.
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
+  // The special choice of special staging.
+  adv_menu_photo_kiso::hooks.tokusyu_sentaku = adv_menu_photo::tokusyu_sentaku;
   // The message window's system menu.
   pic::msg_hooks.adv_old_menu = [](int opthin_flag) -> platform::Task<std::string> {
     adv_old_menu menu;
