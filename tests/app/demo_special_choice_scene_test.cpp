@@ -63,13 +63,16 @@ TEST_F(DemoSpecialChoice, EachAnswerGoesOnAtItsLabel) {
   ASSERT_EQ(run(""), 0) << output();
   const std::string log = output();
   std::size_t at = 0;
-  for (const char* line : {"選択結果：魔導士", "魔導士が選ばれました。", "選択結果：剣士",
-                           "剣士が選ばれました。", "選択結果：精霊", "精霊が選ばれました。",
-                           "三つの選択が終わりました。"}) {
+  // Each answer's label block jumps on to "次へ", whose conditions are logged ("飛び："), and the
+  // variable 段 leads through the three choices to the end.
+  for (const char* line : {"選択結果：魔導士", "飛び：おしまい", "とくしゅえんしゅつ（特殊選択B）",
+                           "選択結果：剣士", "飛び：三つ目", "とくしゅえんしゅつ（特殊選択C）",
+                           "選択結果：精霊", "飛び：おしまい", "しゅうりょうしょり"}) {
     at = log.find(line, at);
     EXPECT_NE(at, std::string::npos) << line;
     if (at == std::string::npos) break;
   }
+  EXPECT_EQ(log.find("GOTO文エラー"), std::string::npos);
   EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
