@@ -194,6 +194,26 @@ TEST_F(SaveSlots, AnEmptySlotIsWrittenAtOnceAFilledOneAsksFirst) {
   EXPECT_EQ(screen->game_end_FLAG, 0);
 }
 
+TEST_F(SaveSlots, AnUnreadableSlotIsKeptAsideShowsEmptyAndTakesASaveWithoutAQuestion) {
+  platform::make_folders((folder / "play_data").string());
+  platform::write_text_atomic((folder / slot_path(8)).string(), "壊れた記録");
+  save::l.data("現在ターン", "3");
+  open(1);
+  EXPECT_EQ(screen->data_list[8].type, 2);
+  EXPECT_FALSE(exists(slot(8, "_ターン表記")));
+  bool kept_aside = false;
+  for (const auto& e : std::filesystem::directory_iterator(folder / "play_data"))
+    kept_aside = kept_aside || e.path().filename().string().starts_with("save_data_8.kvsm.bad-");
+  EXPECT_TRUE(kept_aside);
+  click_slot(8);
+  frames(8);
+  EXPECT_FALSE(exists("はいいいえ_タイｔル_文字"));
+  save_l back;
+  ASSERT_TRUE(back.load_syori(slot_path(8)));
+  EXPECT_EQ(back.data("現在ターン"), "3");
+  EXPECT_EQ(text_of(slot(8, "_ターン表記")), "3 " + mz::text("闇種_ターン"));
+}
+
 TEST_F(SaveSlots, AFailedWriteKeepsTheOldBytesAndShowsNoSavedNotice) {
   write_cave(4, jan);
   const auto before = slot_bytes(4);
