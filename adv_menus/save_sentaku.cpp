@@ -176,8 +176,8 @@ void save_sentaku::data_get() {
       if (const auto ms = platform::last_write_ms(slot.FULL_path))
         slot.kousin_date = platform::format_time(date_format, platform::from_wall_ms(*ms));
     }
-    slot.print_file_name = str::mozi_syouryaku(
-        str::kiridasi.back(slot.FULL_path, "/", 0, 1), 10, 7, "…");
+    slot.print_file_name =
+        str::mozi_syouryaku(str::kiridasi.back(slot.FULL_path, "/", 0, 1), 10, 7, "…");
     slot.floder_path = defalt_folder_path;
     data_list.push_back(std::move(slot));
     folder_data_ITI_dic.find(defalt_folder_path)->push_back(i);
@@ -261,8 +261,7 @@ void save_sentaku::print_data() {
     click_box_datas.insert_or_assign(0, inert);
     return;
   }
-  const int count =
-      std::min(one_page_DATA_SU, static_cast<int>(data_index_list.size()) - first);
+  const int count = std::min(one_page_DATA_SU, static_cast<int>(data_index_list.size()) - first);
   // 4.
   float e = 0, f = 0;
   for (int i = 0; i < count; ++i) {
@@ -278,16 +277,15 @@ void save_sentaku::print_data() {
   }
 }
 
-void save_sentaku::print_slot(std::vector<std::string>& list, int i, int index, float f,
-                              float e) {
+void save_sentaku::print_slot(std::vector<std::string>& list, int i, int index, float f, float e) {
   const main_data& slot = data_list[static_cast<std::size_t>(index)];
   const std::string S = pic_name_kiso + dic_name::main + "＿" + n_text(i);
   const int M = layer_no_kiso + layer_no_s::main;
   const int mozi = M + layer_no_s::sub::mozi;
 
   const std::string frame = S + "_枠";
-  frame_at(frame, 1, M + layer_no_s::sub::waku, 1, kiso_zahyou.x + f, kiso_zahyou.y - 100 - e,
-           400, 140);
+  frame_at(frame, 1, M + layer_no_s::sub::waku, 1, kiso_zahyou.x + f, kiso_zahyou.y - 100 - e, 400,
+           140);
   list.push_back(frame);
   const std::string area = S + "_クリック";
   hit_box_over(area, frame, M + layer_no_s::sub::click);
@@ -298,8 +296,7 @@ void save_sentaku::print_slot(std::vector<std::string>& list, int i, int index, 
   (*box)["表示位置"] = n_text(i);
   click_box_datas.insert_or_assign(i, box);
 
-  const platform::Vec3 p1 = at(frame, 1), p2 = at(frame, 2), p3 = at(frame, 3),
-                       p4 = at(frame, 4);
+  const platform::Vec3 p1 = at(frame, 1), p2 = at(frame, 2), p3 = at(frame, 3), p4 = at(frame, 4);
   const std::string label = S + "_文字";
   text_at(label, "save." + str::ume(n_text(index + 1), "99", ""), mozi, 1, p1.x + 10, p1.y - 10);
   fit(label, 380);
@@ -308,8 +305,8 @@ void save_sentaku::print_slot(std::vector<std::string>& list, int i, int index, 
   const save_l& r = *slot.save_data;
 
   const std::string turn = S + "_ターン表記";
-  text_at(turn, n_text(str::str_int(r.data("現在ターン"))) + " " + mz::text("闇種_ターン"), mozi,
-          2, p2.x - 10, p2.y - 10);
+  text_at(turn, n_text(str::str_int(r.data("現在ターン"))) + " " + mz::text("闇種_ターン"), mozi, 2,
+          p2.x - 10, p2.y - 10);
   fit(turn, 380);
   list.push_back(turn);
 
@@ -441,8 +438,7 @@ bool save_sentaku::save_to(int index) {
   } else {
     slot.kousin_date.clear();
   }
-  if (written && slot.type != 0)
-    d::b("書いたセーブデータが読めません：" + slot.FULL_path, 1);
+  if (written && slot.type != 0) d::b("書いたセーブデータが読めません：" + slot.FULL_path, 1);
   return written && slot.type == 0;
 }
 
@@ -461,8 +457,7 @@ platform::Task<void> save_sentaku::main() {
   one_page_DATA_SU = X_MAX * Y_MAX;
   const int listed = static_cast<int>(data_index_list.size());
   max_page = one_page_DATA_SU > 0 ? (listed - 1) / one_page_DATA_SU : 0;
-  d::b("でーたすうう；" + n_text(max_page) + "=" + n_text(listed) + "/" +
-       n_text(one_page_DATA_SU));
+  d::b("でーたすうう；" + n_text(max_page) + "=" + n_text(listed) + "/" + n_text(one_page_DATA_SU));
   d::b("NAXPAGE:" + n_text(max_page));
   new_data_sagasi();
 

@@ -100,14 +100,26 @@ TEST_F(SaveSlots, IconsAndGaugesFollowTheRecord) {
     asked.push_back(r.data("現在ターン") + word);
     return word + "_顔";
   };
-  write_record(0, {{"洞窟モード", "1"}, {"現在ターン", "7"}, {"剣士闇種フラグ", "1"},
-                   {"剣士闇ゲージ", "0"}, {"魔導士闇種フラグ", "1"}, {"魔導士闇ゲージ", "49"},
+  write_record(0, {{"洞窟モード", "1"},
+                   {"現在ターン", "7"},
+                   {"剣士闇種フラグ", "1"},
+                   {"剣士闇ゲージ", "0"},
+                   {"魔導士闇種フラグ", "1"},
+                   {"魔導士闇ゲージ", "49"},
                    {"セーブ時間", jan}});
-  write_record(1, {{"洞窟モード", "1"}, {"現在ターン", "8"}, {"剣士闇種フラグ", "1"},
-                   {"剣士闇ゲージ", "50"}, {"魔導士闇種フラグ", "1"}, {"魔導士闇ゲージ", "100"},
+  write_record(1, {{"洞窟モード", "1"},
+                   {"現在ターン", "8"},
+                   {"剣士闇種フラグ", "1"},
+                   {"剣士闇ゲージ", "50"},
+                   {"魔導士闇種フラグ", "1"},
+                   {"魔導士闇ゲージ", "100"},
                    {"セーブ時間", feb}});
-  write_record(2, {{"洞窟モード", "2"}, {"現在ターン", "9"}, {"剣士闇ゲージ", "70"},
-                   {"魔導士闇種フラグ", "1"}, {"魔導士闇ゲージ", "多い"}, {"セーブ時間", jan}});
+  write_record(2, {{"洞窟モード", "2"},
+                   {"現在ターン", "9"},
+                   {"剣士闇ゲージ", "70"},
+                   {"魔導士闇種フラグ", "1"},
+                   {"魔導士闇ゲージ", "多い"},
+                   {"セーブ時間", jan}});
   write_record(3, {{"現在ターン", "1"}, {"セーブ時間", jan}});  // the tutorial
   open(0);
   const std::string none = mz::text("闇種_種なし");
@@ -131,15 +143,16 @@ TEST_F(SaveSlots, IconsAndGaugesFollowTheRecord) {
                 point(slot(c.slot, "_顔_魔導士"), 6).x + 5, 0.5);
     EXPECT_NEAR(pic_get().bairitu100(slot(c.slot, "_顔_剣士"), 0).x, 75, 0.01);
   }
-  EXPECT_EQ(asked, (std::vector<std::string>{"7剣士", "7魔導士", "8剣士", "8魔導士", "9剣士",
-                                             "9魔導士"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"7剣士", "7魔導士", "8剣士", "8魔導士", "9剣士", "9魔導士"}));
   EXPECT_EQ(text_of(slot(0, "_ターン表記")), "7 " + mz::text("闇種_ターン"));
   EXPECT_EQ(text_of(slot(1, "_文字_保存時間")), "2001/02/01 10:00:00");
   // The tutorial's record: one icon and the tutorial title.
   EXPECT_TRUE(exists(slot(3, "_顔")));
   EXPECT_FALSE(exists(slot(3, "_顔_剣士")));
   EXPECT_FALSE(exists(slot(3, "_文字_剣士_闇ゲージ")));
-  EXPECT_EQ(text_of(slot(3, "_文字_チュートリアルタイトル")), mz::text("闇種_チュートリアル_セーブ"));
+  EXPECT_EQ(text_of(slot(3, "_文字_チュートリアルタイトル")),
+            mz::text("闇種_チュートリアル_セーブ"));
   // Every text stays inside its frame.
   for (int i = 0; i < 4; ++i)
     for (const char* what : {"_文字", "_ターン表記", "_文字_保存時間"}) {

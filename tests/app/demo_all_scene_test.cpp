@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "adv_menus/adv_menu_photo.hpp"
+#include "adv_menus/play_text_menu.hpp"
 #include "core/file_cont.hpp"
 #include "core/g_eng.hpp"
 #include "core/game_settings.hpp"
@@ -31,8 +33,6 @@
 #include "platform/runtime/log.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
-#include "adv_menus/adv_menu_photo.hpp"
-#include "adv_menus/play_text_menu.hpp"
 #include "tests/app/demo_all_expect.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 

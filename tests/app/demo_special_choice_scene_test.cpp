@@ -30,12 +30,11 @@ class DemoSpecialChoice : public ::testing::Test {
   ~DemoSpecialChoice() override { fs::remove_all(dir); }
 
   int run(const std::string& args) {
-    std::string cmd = "timeout 120 " + std::string(GROTTO_EXE) +
-                      " --headless --debug --scene demo_special_choice --input " +
-                      std::getenv("GROTTO_SOURCE_DIR") +
-                      "/content/input/demo_special_choice.input --data-dir " +
-                      (dir / "data").string() + " " + args + " >" + (dir / "log.txt").string() +
-                      " 2>&1";
+    std::string cmd =
+        "timeout 120 " + std::string(GROTTO_EXE) +
+        " --headless --debug --scene demo_special_choice --input " +
+        std::getenv("GROTTO_SOURCE_DIR") + "/content/input/demo_special_choice.input --data-dir " +
+        (dir / "data").string() + " " + args + " >" + (dir / "log.txt").string() + " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -76,14 +76,13 @@ bool core(float x, float y) {
 }  // namespace
 
 bool write_save_screen_icons(const std::string& out) {
-  return write_pngs(
-      out, {{"asset/pic/adv_c_pic/map_kao_icon/ショタ_セーブ.png", 96, 96, boy_face},
-            {"asset/pic/adv_c_pic/sentaku_cara_icon/剣士.png", 40, 40,
-             disc({50, 90, 170, 255}, sword, {240, 240, 250, 255})},
-            {"asset/pic/adv_c_pic/sentaku_cara_icon/魔導士.png", 40, 40,
-             disc({110, 60, 150, 255}, star, {240, 200, 80, 255})},
-            {"asset/pic/adv_c_pic/sentaku_cara_icon/精霊.png", 40, 40,
-             disc({40, 130, 80, 255}, core, {200, 255, 210, 255})}});
+  return write_pngs(out, {{"asset/pic/adv_c_pic/map_kao_icon/ショタ_セーブ.png", 96, 96, boy_face},
+                          {"asset/pic/adv_c_pic/sentaku_cara_icon/剣士.png", 40, 40,
+                           disc({50, 90, 170, 255}, sword, {240, 240, 250, 255})},
+                          {"asset/pic/adv_c_pic/sentaku_cara_icon/魔導士.png", 40, 40,
+                           disc({110, 60, 150, 255}, star, {240, 200, 80, 255})},
+                          {"asset/pic/adv_c_pic/sentaku_cara_icon/精霊.png", 40, 40,
+                           disc({40, 130, 80, 255}, core, {200, 255, 210, 255})}});
 }
 
 }  // namespace gen_content
