@@ -63,8 +63,9 @@ TEST_F(SpecialChoice, EntriesByType) {
       // The label on the frame's centre, the icon 10 inside its left edge.
       const platform::Vec3 fc = point(entry(k, "_枠"), 0);
       EXPECT_NEAR(point(entry(k, "_文字"), 0).x, fc.x, 0.5);
-      if (exists(entry(k, "_アイコン")))
+      if (exists(entry(k, "_アイコン"))) {
         EXPECT_NEAR(point(entry(k, "_アイコン"), 8).x, point(entry(k, "_枠"), 8).x + 10, 0.5);
+      }
     }
     EXPECT_FALSE(exists(entry(n, "_枠")));
     click_entry(0);
