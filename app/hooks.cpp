@@ -3,7 +3,10 @@
 #include "adv_menus/adv_menu_photo.hpp"
 #include "adv_menus/adv_old_menu.hpp"
 #include "adv_menus/play_text_menu.hpp"
+#include "adv_menus/save_sentaku.hpp"
 #include "app/main_start.hpp"
+#include "battle/rules/battele.hpp"
+#include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
@@ -18,6 +21,7 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "devtools/test.hpp"
+#include "flow/doukutu_menu.hpp"
 #include "flow/op_sentaku.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
@@ -55,6 +59,13 @@ void install_battle_screen(bool drawing) {
 }
 
 void install_hooks() {
+  // The battle's player interface. Until its screens exist the folder choice and the tutorial
+  // pages return at once and the automatic player chooses the player's cards.
+  battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
+  battele::hooks.sousa = battele_sousa_auto::main;
+  battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
+    co_return;
+  };
   start_sc::hooks.main_start = main_start::main;
   // The start-up choice: the backing picture and the title, over and over.
   start_sc::hooks.title = start_up_choice;
@@ -103,6 +114,14 @@ void install_hooks() {
   play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
   // The special choice of special staging.
   adv_menu_photo_kiso::hooks.tokusyu_sentaku = adv_menu_photo::tokusyu_sentaku;
+  // The hub's save and load screen, and the faces of its records on the slots.
+  doukutu_menu::hooks.save_sentaku = [](int sentaku_type) -> platform::Task<int> {
+    save_sentaku screen;
+    screen.sentaku_type = sentaku_type;
+    co_await screen.main();
+    co_return screen.game_end_FLAG;
+  };
+  save_sentaku::hooks.kao_giura_syutoku = doukutu_menu::kao_giura_syutoku;
   // The message window's system menu.
   pic::msg_hooks.adv_old_menu = [](int opthin_flag) -> platform::Task<std::string> {
     adv_old_menu menu;
