@@ -24,6 +24,7 @@
 // and the cave hub's maps, shade and faces and the tutorial pages of hub_content.cpp
 // and the developer tools' picture of dev_content.cpp
 // and the battle screen's pictures and phase sound of battle_content.cpp
+// and the battle cards' faces, overlays, icons and caption frame of card_pictures.cpp
 // and the save screen's tutorial icon and the special choice's icons of save_screen_icons.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
