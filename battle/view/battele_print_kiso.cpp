@@ -108,9 +108,10 @@ void battele_print_kiso::chara_kiso(int p) {
     cp.oya_cach->voice_sound_ID_name =
         "戦闘ボイス" + pt->pic_name_kiso + "_" + platform::number_text(static_cast<double>(p));
 
+  pt->pt_sub.get_motin_data(*c);
+
   const int hanten = c->zinei == 1 ? 1 : 0;
-  pic::hanten(M, hanten);
-  cp.now_hanten_flag = hanten;
+  pt->pt_sub.hanten_syori(p, hanten);
   cp.syoki_hanten_flag = hanten;
   camera_tuizui_Touroku_SET(M);
 
@@ -141,6 +142,8 @@ void battele_print_kiso::chara_kiso(int p) {
   marker(camera_feet, 0, {feet.x, feet.y - 60}, 20, 20, 0);
   record(camera_feet);
   camera_tuizui_Touroku_SET(camera_feet);
+
+  pt->zikkou_sub.chara_msg_col_start(p);
 }
 
 void battele_print_kiso::chara_stuts_zahyou_get(int p) {
