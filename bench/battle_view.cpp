@@ -2,14 +2,23 @@
 // - the screen's set-up for two combatants (records, characters, panel points, panels, starting
 //   HP and dark values, the background), goal at most 30 ms;
 // - a frame of the standing screen: the game-side update (the frame loop's routines) at most
-//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time.
+//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time;
+// - staging one exchange of blows of a demo turn through the presentation log (approach, attack
+//   motion and expression, hit flash and colour flash, queued damage texts, the HP trail, a
+//   status text, the recoil and the way back): the game-side update averaged over the frames it
+//   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms").
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/rules/battele.hpp"
+#include "battle/rules/battele_print_bunki.hpp"
 #include "battle/view/battele_print.hpp"
 #include "bench/staged_game.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -106,5 +115,55 @@ void BM_StandingDraw(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_StandingDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One exchange of blows as the battle writes it: side 0 attacks side 1.
+const std::vector<std::string>& demo_exchange() {
+  static const std::vector<std::string> lines = {
+      "＄拘束＄0", "＄拘束＄1",
+      "＃キャラ移動_お互い接近＄＆＄位置＄0＆＄対象位置＄1＆＄秒＄0.4＆＄割合＄0.5＆＄跳＄跳",
+      "＃ウェイト＄",
+      "＃モーション＄＆＄名前＄戦闘_攻撃＆＄位置＄0＆＄ポイント＄0＆＄終点ポイント＄0",
+      "＃表情＄＆＄名前＄笑顔＆＄位置＄0",
+      "＃任意ウェイト＄＆＄秒＄0.3",
+      "＃ヒット画面エフェクト＄＆＄位置＄1＆＄カラー＄255_255_255",
+      "＃キャラカラー＄＆＄位置＄1＆＄カラー＄255_80_80＆＄秒＄0.3",
+      "＃文章_キャラ_ダメージ＄＆＄位置＄1＆＄文＄12＆＄カラー＄255_60_60",
+      "＃文章_キャラ_ダメージ＄＆＄位置＄1＆＄文＄3",
+      "＃HP変更＄＆＄位置＄1＆＄最大HP＄28＆＄元HP＄28＆＄現在HP＄13＆＄秒＄0.6",
+      "＃文章_キャラ_状態＄＆＄位置＄1＆＄文＄防御＆＄秒＄1",
+      "＃モーション＄＆＄名前＄戦闘_待機＆＄位置＄1",
+      "＃ウェイト＄",
+      "＃キャラ移動_指定＄＆＄位置＄0＆＄秒＄0.3",
+      "＃キャラ移動_指定＄＆＄位置＄1＆＄秒＄0.3",
+      "＃完全ウェイト＄"};
+  return lines;
+}
+
+void BM_StagingExchange(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  g.scoped.get().run_frames(3);
+  double total_ms = 0, max_ms = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    bt->pt_bunki->ensyutu_log = demo_exchange();
+    platform::Task<void> started = bt->pt_bunki->zikkou();
+    platform::Task<void> done = bt->pt_bunki->last_wait();
+    while (!done.done()) {
+      const auto t0 = std::chrono::steady_clock::now();
+      g.scoped.get().run_frames(1);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      total_ms += ms;
+      max_ms = std::max(max_ms, ms);
+      ++frames;
+    }
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["avg_frame_ms"] = frames ? total_ms / static_cast<double>(frames) : 0;
+  state.counters["max_frame_ms"] = max_ms;
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StagingExchange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 // (turn padding, advantage captions, the result text, flipping twice).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
 #include <initializer_list>
 #include <utility>
 
@@ -13,7 +15,9 @@
 #include "core/sub.hpp"
 #include "data/mzb.hpp"
 #include "picture/pic.hpp"
+#include "picture/camera_sub.hpp"
 #include "platform/render/scene.hpp"
+#include "platform/render/texture.hpp"
 #include "view_fixture.hpp"
 
 namespace grotto {
@@ -289,6 +293,41 @@ TEST_F(Staging, MotionsAreRegisteredAndAnUnknownOneFinishesAtOnce) {
   ASSERT_EQ(zikkou->wait_data_list.size(), 3u);
   std::vector<battele_print_logzikkou_bunki::wait_entry> unknown = {zikkou->wait_data_list[2]};
   EXPECT_TRUE(zikkou->chk_wait_data(unknown, 0));
+}
+
+TEST_F(Staging, AStagedHitShowsTheFlashTheFloatingTextAndTheCaptions) {
+  camera_sub::camera_tuidui(pt->camera_data.c_set);
+  frames(5);  // the camera frames both combatants
+  pt->pt_sub.hidarisita_del();
+  pt->pt_sub.turun_print(3);
+  pt->kyori_print(0);
+  pt->step_print(2, 0);
+  play("モーション", {{"位置", "0"}, {"名前", "戦闘_攻撃"}});
+  play("表情", {{"位置", "1"}, {"名前", "ダウン"}});
+  play("ヒット画面エフェクト", {{"位置", "1"}, {"カラー", "255_40_40"}});
+  play("文章_キャラ_ダメージ", {{"位置", "1"}, {"文", "12"}, {"カラー", "255_230_0"}});
+  frames(8);
+  platform::Bitmap image = shot();
+  const std::vector<std::uint8_t> png = platform::encode_png(image);
+  std::ofstream(::testing::TempDir() + "battle_hit.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  auto px = [&](float x, float y) {
+    const std::uint8_t* p = image.at(static_cast<int>(x), static_cast<int>(y));  // rows from the bottom
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // The red flash over the screen's edge; the yellow text over the struck combatant.
+  const auto edge = px(20, 360);
+  EXPECT_GT(edge[0], edge[1] + 40);
+  ASSERT_TRUE(exists(K("キャラ_文字_1")));
+  const Vec2 text = at(K("キャラ_文字_1"), 0);
+  bool yellow = false;
+  for (int dx = -16; dx <= 16 && !yellow; ++dx) {
+    for (int dy = -12; dy <= 12 && !yellow; dy += 2) {
+      const auto c = px(text.x + static_cast<float>(dx), text.y + static_cast<float>(dy));
+      yellow = c[0] > 150 && c[1] > 120 && c[2] < 100;  // the flash has little green
+    }
+  }
+  EXPECT_TRUE(yellow) << text.x << ", " << text.y;
 }
 
 //---------------------------------------------------------------------------------------------
