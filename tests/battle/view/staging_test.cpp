@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
+#include "battle/rules/battele_syori.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "data/mzb.hpp"
@@ -167,6 +168,23 @@ TEST_F(Staging, OneLoopPerPositionAndNoLoopOrHitFlashAfterEnd) {
   pics(0).one_step_pic.damegi_msg_list.push_back({"7", ""});
   frames(3);
   EXPECT_FALSE(exists(K("キャラ_文字_1")));
+}
+
+TEST_F(Staging, BothCombatantsComeBackAScreenWidthWhenTheirFeetCentreIsBeyondIt) {
+  // The feet centre starts at 0 (side 0 at 200, side 1 at -200).
+  for (const auto& [centre, back] : {std::pair{1300.0f, 1280.0f}, std::pair{1280.0f, 0.0f},
+                                     std::pair{-1300.0f, -1280.0f}}) {
+    SCOPED_TRACE(centre);
+    const Vec2 a0 = feet(0), b0 = feet(1);
+    for (int p : {0, 1}) pt->zikkou_sub.chara_idou_soutai(p, centre, 0, 0, 0, "");
+    platform::Task<void> run = bt->bt_syori->idou_modosu();
+    frames(3);
+    ASSERT_TRUE(run.done());
+    EXPECT_NEAR(feet(0).x, a0.x + centre - back, 0.01f);
+    EXPECT_NEAR(feet(1).x, b0.x + centre - back, 0.01f);
+    EXPECT_EQ(pt->camera_data.c_set->tuidui_off, 0);
+    for (int p : {0, 1}) pt->zikkou_sub.chara_idou_soutai(p, back - centre, 0, 0, 0, "");
+  }
 }
 
 //---------------------------------------------------------------------------------------------
