@@ -46,7 +46,7 @@ class battele_print : public battele_print_base {
   std::vector<std::string>& list_new(const std::string& name);
   // Stops the damage-text loops, deletes every picture of every list, empties the dictionary,
   // then the step-card pictures of both sides' lead combatants.
-  void END();
+  void END() override;
 
   // Plays one presentation command on the pictures (battele_print_ensyutu.cpp); the executor
   // keeps the three waits. Unknown titles do nothing (one debug line).
@@ -58,21 +58,27 @@ class battele_print : public battele_print_base {
   // The combatant at a position; none (and a debug line) outside the combatant list.
   std::shared_ptr<cls::battele::chara> chara_or_null(int sentou_iti) const;
 
-  // The step's captions, drawn by pt_sub.
+  // The step's captions, the lower-left panel, the result and the fall, drawn by pt_sub.
   void kyori_print(int kyori_type) override;
   void step_print(int step_i, float syori_sec) override;
   void adbantege_text_print(int type, float syori_sec_moto, int zinei) override;
   void adbantege_break_print(int type, float syori_sec, int zinei) override;
   void adbantege_print_end(float syori_sec) override;
+  void hidarisita_del() override;
+  void turun_print(int trun) override;
+  platform::Task<void> down_motion(int syouri_zinei, int yami_finisi) override;
+  platform::Task<void> battele_END_print(int syouri_zinei) override;
 
-  void make_chara_pic(cls::battele::chara& main_chara_data);
-  void get_data_chara_motion_gura(cls::battele::chara& main_chara_data);
+  void make_chara_pic(cls::battele::chara& main_chara_data) override;
+  void get_data_chara_motion_gura(cls::battele::chara& main_chara_data) override;
+  // The set-up of one battle position (pt_kiso: chara_kiso, chara_stuts_zahyou_get, status_kiso).
+  void chara_kiso_set(int sentou_iti) override;
 
-  void haikei_print();
-  void haikei_STEP_print();
-  void haikei_STEP_print_END();
-  std::vector<cls::battele::eff_wait_data> trun_hyouzi(int trun);
-  std::vector<cls::battele::eff_wait_data> phase_change_ensyutu_battele();
+  void haikei_print() override;
+  void haikei_STEP_print() override;
+  void haikei_STEP_print_END() override;
+  std::vector<cls::battele::eff_wait_data> trun_hyouzi(int trun) override;
+  std::vector<cls::battele::eff_wait_data> phase_change_ensyutu_battele() override;
   void zyoutai_print(int sentou_iti, const std::string& zyoutai_str);
   // The rich text of a status list's text form (entries coloured by their rows, levels after
   // the names, a blank after each).

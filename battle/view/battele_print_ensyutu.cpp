@@ -115,6 +115,14 @@ void battele_print::adbantege_break_print(int type, float syori_sec, int zinei) 
   pt_sub.adbantege_break_print(type, syori_sec, zinei);
 }
 void battele_print::adbantege_print_end(float syori_sec) { pt_sub.adbantege_print_end(syori_sec); }
+void battele_print::hidarisita_del() { pt_sub.hidarisita_del(); }
+void battele_print::turun_print(int trun) { pt_sub.turun_print(trun); }
+platform::Task<void> battele_print::down_motion(int syouri_zinei, int yami_finisi) {
+  return pt_sub.down_motion(syouri_zinei, yami_finisi);
+}
+platform::Task<void> battele_print::battele_END_print(int syouri_zinei) {
+  return pt_sub.battele_END_print(syouri_zinei);
+}
 
 platform::Task<void> battele_print::ensyutu_syori(std::shared_ptr<executor> zikkou_ptr,
                                                   record e) {
