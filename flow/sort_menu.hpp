@@ -6,13 +6,16 @@
 // and as one line of text in the form it fed in: key + "#" + direction digit (1 ascending,
 // 0 descending), the parts joined by "＿＿".
 //
-// This file holds the records, the input side and the result text; the screen's pass loop is
-// not built yet.
+// The owner creates it, fills it, awaits `sentaku`, reads `kaeri` and calls `end`, which
+// deletes the pictures (they stay until then).
 //
 // Layer: flow/.
 
 #include <string>
 #include <vector>
+
+#include "core/sub.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
@@ -52,6 +55,17 @@ class sort_menu {
     std::string kekka_str;
   };
 
+  // The state of one pane.
+  struct sentaku_data_migihidari {
+    std::string waku_pic_name;
+    int sentaku_iti = 0;  // cursor row
+    int page_no = 0;
+    std::vector<std::string> pic_name_list;
+    sub::click_box_table click_box_oya;  // by row
+    int max_page = 0;
+    int max_data_su = 0;  // index of the last row
+  };
+
   uke_data syoki;
   kaeri_data kaeri;
   std::string saisyono_sentakuzumi_data;
@@ -66,6 +80,16 @@ class sort_menu {
   float one_koumoku_size_y = 25;
   std::string pic_name_kiso = "ソート選択メニュー";
   std::string NO_data;
+  std::vector<std::string> cursor_pic_name_list;
+  sub::click_box_table main_mnu_button;
+  int cursor_layer_no = 0;
+  std::string pic_name_cursor;
+  int layer_no_kiso = 0;
+  std::vector<std::string> all_pic_name_list;
+  std::string hidari_waku_pic_name, migi_waku_pic_name;
+  int sentaku_type = 0;  // the active pane: 0 left, 1 right
+  sentaku_data_migihidari hidari, migi;
+  std::string kettei_syori_kekka;
 
   // Appends an available key; an empty `kekka` takes the display text.
   void kani_add(const std::string& hyouzi, const std::string& kekka, int syouzyun_print_NOT_flag);
@@ -85,6 +109,18 @@ class sort_menu {
   kaeri_data kettei_kekka() const;
   // The result of a cancel.
   kaeri_data cansel_kekka() const;
+
+  // The menu: the caller awaits it and then reads `kaeri`.
+  platform::Task<void> sentaku();
+  // Deletes every picture of the menu.
+  void end();
+  void hidari_print();
+  void migi_print();
+  platform::Task<void> kettei_syori(std::string key_kekka);
+
+ private:
+  sentaku_data_migihidari& active() { return sentaku_type == 0 ? hidari : migi; }
+  int real_rows() const;
 };
 
 }  // namespace grotto

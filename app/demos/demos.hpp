@@ -102,6 +102,7 @@ platform::Task<void> qr_camera_demo();
 // The template list screen: its three samples framed on one row, the cursor frame following the
 // pointer, a decision written to the debug log, a right click closing it.
 platform::Task<void> hinagata_demo();
+platform::Task<void> sort_menu_demo();
 
 // The template file chooser over a demo tree it lays in "play_data/": folders first, pages of
 // ten, sorts by name and by time both ways, a folder opened and left by the path row.
