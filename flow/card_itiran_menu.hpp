@@ -4,18 +4,22 @@
 // pictures, one page per card group, face up when the player has met the card in battle
 // (its "名義" in the global entry "チェックカード"), else the card back "カード裏側".
 //
-// This file holds the records, the static tables and the building of the list (`data_get`);
-// the screen's drawing and input loop are not built yet.
+// A click lifts a face-up card beside its detail panel; the panel's enlarge button shows the
+// card's full picture over a dimmed screen; " X " closes the list. The object must outlive its
+// running `main`.
 //
 // Layer: flow/.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/sub.hpp"
 #include "data/cls.hpp"
+#include "flow/battele_sousa_sub.hpp"
 #include "platform/render/math.hpp"
 #include "platform/runtime/ordered_map.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
@@ -77,6 +81,8 @@ class card_itiran_menu {
   int NO_card_ID = -1;  // row "カード裏側"
   platform::OrderedMap<int, print_data_s> print_data_dic;
   static inline float itiran_card_size = 60;
+  battele_sousa_sub::syousai_setumei_pic_data setumei_pic_data;
+  std::optional<print_data_s> now_setumei_print;
 
   // Builds data_list and data_list_dic from the card dictionary and the met cards. A card is
   // listed when its "一覧表示NO_FLAG" is 0 and its "表示タイプ" is not empty; its order value is
@@ -86,6 +92,24 @@ class card_itiran_menu {
   void data_get();
   // Makes sure pic_name_list_dic has a list under name.
   void dic_chk(const std::string& name);
+
+  platform::Task<void> main();
+  // Deletes the pictures of every group, then the open panel's.
+  void END();
+  void print_data();
+  void print_waku();
+  void print_batu();
+  void print_saidaika();
+  platform::Task<void> card_pic_up(const print_data_s& card, float t);
+  platform::Task<void> card_pic_up_modosu(const print_data_s& card, float t);
+  platform::Task<void> layer_modosi(print_data_s card, float t);
+  platform::Task<void> gensun_hyouzi();
+
+ private:
+  std::vector<std::string>& fresh(const std::string& group);
+  void close_panel();
+  void draw_page();
+  platform::Vec2 lift_offset_{0, 0};  // the lifted card's move, taken back when it is lowered
 };
 
 }  // namespace grotto

@@ -71,6 +71,8 @@ void register_all() {
        qr_demo});
   add({"qr_camera", "the QR scan screen over the --camera-frames camera, the text in view logged",
        qr_camera_demo});
+  add({"card_list", "the card list: seven pages of cards, met ones face up, a panel, the full view",
+       card_list_demo});
   add({"sort_menu", "the sort-key picker: four keys, an initial selection, the result logged",
        sort_menu_demo});
   add({"hinagata", "the template list: three framed entries, a hover cursor, decide, close",

@@ -103,6 +103,7 @@ platform::Task<void> qr_camera_demo();
 // pointer, a decision written to the debug log, a right click closing it.
 platform::Task<void> hinagata_demo();
 platform::Task<void> sort_menu_demo();
+platform::Task<void> card_list_demo();
 
 // The template file chooser over a demo tree it lays in "play_data/": folders first, pages of
 // ten, sorts by name and by time both ways, a folder opened and left by the path row.
