@@ -2,6 +2,8 @@
 //
 // asset/pic/card_pic/{斬撃 … 必殺剣}.png        120 x 168 one face a demo card: parchment, a
 //                                              panel in its attribute's colour with its emblem
+// asset/pic/card_pic/gensun/{斬撃 … 必殺剣}.png 600 x 840 the same faces, five times as large
+//                                              (the card list's actual-size view)
 // asset/pic/card_pic/カード未選択.png           120 x 168 grey dashed outline (an empty step)
 // asset/pic/card_pic/カード裏側.png             120 x 168 dark blue back with a diamond lattice
 // asset/pic/card_pic/card_waku/kage_kake.png    120 x 168 translucent shade (a folder with no cards)
@@ -158,7 +160,7 @@ bool write_card_pictures(const std::string& out) {
                         {"溜め", 'r', Emblem::charge},       {"必殺剣", 'r', Emblem::finisher}};
   std::vector<std::string> paths;
   std::vector<PngItem> items;
-  paths.reserve(64);
+  paths.reserve(80);
   auto add = [&](const std::string& path, int w, int h, Painter p) {
     paths.push_back(path);
     items.push_back({paths.back().c_str(), w, h, std::move(p)});
@@ -166,6 +168,11 @@ bool write_card_pictures(const std::string& out) {
   for (const Card& c : cards) {
     add(std::string("asset/pic/card_pic/") + c.name + ".png", kW, kH,
         [c](int x, int y) { return face(c.kind, c.emblem, x, y); });
+  }
+  // The full pictures of the card list's actual-size view: each face five times as large.
+  for (const Card& c : cards) {
+    add(std::string("asset/pic/card_pic/gensun/") + c.name + ".png", kW * 5, kH * 5,
+        [c](int x, int y) { return face(c.kind, c.emblem, x / 5, y / 5); });
   }
   add("asset/pic/card_pic/カード未選択.png", kW, kH, unchosen);
   add("asset/pic/card_pic/カード裏側.png", kW, kH, back);
