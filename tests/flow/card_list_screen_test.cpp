@@ -1,0 +1,117 @@
+// The card list on the headless screen over the game's own cards: the first page's grid, the
+// arrows of the first, a middle and the last page, a face-down card buzzing, opening, switching
+// and closing a card's panel, the actual-size view, a page change and closing the list.
+#include <gtest/gtest.h>
+
+#include "core/file_cont.hpp"
+#include "core/game_settings.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "flow/card_itiran_menu.hpp"
+#include "picture/pic_get.hpp"
+#include "tests/flow/title_fixture.hpp"
+
+namespace grotto::testing {
+namespace {
+
+class CardListScreen : public TitleFixture {
+ protected:
+  CardListScreen() {
+    picture::asset_load_for_tests = nullptr;  // the staged files
+    game_settings::resources_folder = GROTTO_STAGED_RESOURCES;
+    file_cont::escape_data_set();
+    db::DB_ALL_GET_ODSTART();
+    DB_tuika::DB_syoki_data();
+    save::g.data("チェックカード", "斬撃＿魔弾＿必殺剣");
+  }
+  ~CardListScreen() override {
+    stop();
+    db::all_db.clear();
+    db::db_name_iti_alls.clear();
+  }
+  void open() {
+    flow = screen.main();
+    ASSERT_TRUE(until_offered("キャンセル"));
+    heard();
+  }
+  static std::string card(int k, const char* part) {
+    return "カード一覧メイン表示部＿" + std::to_string(k) + part;
+  }
+  static int pictures_of_the_screen() {
+    int n = 0;
+    for (const auto& [name, entry] : picture::pic_cach_list)
+      n += name.starts_with("カード一覧") || name.starts_with("gensuunn");
+    return n;
+  }
+  platform::Vec3 at(const std::string& name, int pivot) const {
+    return pic::get.zahyou(name, pivot, 0, 0, 0, 1);
+  }
+
+  card_itiran_menu screen;
+};
+
+TEST_F(CardListScreen, FirstPageGridArrowsAndFaces) {
+  open();
+  ASSERT_EQ(screen.data_list_dic.size(), 7u);
+  EXPECT_EQ(screen.data_list_dic["剣士"].size(), 6u);
+  EXPECT_TRUE(screen.data_list_dic["ショタ"].empty());
+  ASSERT_EQ(screen.print_data_dic.size(), 6u);
+  // Five on the first row from (20, 680), the sixth below by the fifth's height + 10.
+  const std::string first = card(0, "_クリック"), fifth = card(4, "_クリック");
+  EXPECT_NEAR(at(first, 1).x, 20, 0.5f);
+  EXPECT_NEAR(at(first, 1).y, 680, 0.5f);
+  const float h = pic::get.size(fifth, 0, 1).y;
+  EXPECT_NEAR(at(card(5, "_クリック"), 1).x, 20, 0.5f);
+  EXPECT_NEAR(at(card(5, "_クリック"), 1).y, 680 - (h + 10), 0.5f);
+  EXPECT_GT(at(fifth, 1).x, at(card(3, "_クリック"), 1).x);
+  // Met cards answer a decision; the others the buzzer.
+  EXPECT_EQ((*(*screen.click_box_datas.find(0)))["左クリック"], "決定＿0");
+  EXPECT_EQ((*(*screen.click_box_datas.find(2)))["左クリック"], "ブザー");
+  // First page: only the next arrow, key 100.
+  ASSERT_EQ(screen.click_box_sub_syori.size(), 1u);
+  EXPECT_EQ((*(*screen.click_box_sub_syori.find(100)))["左クリック"], "次ページへ");
+  click_box("次ページへ");
+  frames(5);
+  ASSERT_EQ(screen.click_box_sub_syori.size(), 2u);
+  EXPECT_EQ((*(*screen.click_box_sub_syori.find(101)))["左クリック"], "前ページへ");
+  for (int i = 0; i < 5; ++i) {
+    click_box("次ページへ");
+    frames(5);
+  }
+  EXPECT_EQ(screen.now_page, 6);
+  ASSERT_EQ(screen.click_box_sub_syori.size(), 1u);
+  EXPECT_EQ((*(*screen.click_box_sub_syori.find(100)))["左クリック"], "前ページへ");
+}
+
+TEST_F(CardListScreen, OpenSwitchEnlargeCloseAndLeaveNothing) {
+  open();
+  click_box(card(2, "_クリック"));  // face down
+  frames(5);
+  EXPECT_EQ(heard(), std::vector<std::string>{"buzzer"});
+  EXPECT_FALSE(screen.now_setumei_print);
+  click_box("決定＿0");
+  frames(60);
+  ASSERT_TRUE(screen.now_setumei_print);
+  EXPECT_TRUE(picture::pic_cach_list.contains("カード一覧カード説明_後ろ枠"));
+  ASSERT_TRUE(until_offered("最大化"));
+  click_box("最大化");
+  ASSERT_TRUE(until([] { return picture::pic_cach_list.contains("gensuunncard"); }, 60));
+  frames(5);
+  click(640, 360, "Mouse1");  // a right click closes the view too
+  ASSERT_TRUE(until([] { return !picture::pic_cach_list.contains("gensuunn暗幕"); }, 60));
+  click_box("決定＿1");  // another card: one panel, the new one
+  frames(60);
+  ASSERT_TRUE(screen.now_setumei_print);
+  EXPECT_EQ(screen.now_setumei_print->click_box_pic_name, card(1, "_クリック"));
+  EXPECT_EQ(screen.setumei_pic_data.pic_name_list.size(), 3u);
+  click_box("次ページへ");  // a page change closes the panel
+  frames(5);
+  EXPECT_FALSE(screen.now_setumei_print);
+  EXPECT_FALSE(picture::pic_cach_list.contains("カード一覧カード説明_後ろ枠"));
+  click_box("キャンセル");
+  ASSERT_TRUE(until([&] { return flow.done(); }, 120));
+  frames(2);
+  EXPECT_EQ(pictures_of_the_screen(), 0);
+}
+
+}  // namespace
+}  // namespace grotto::testing
