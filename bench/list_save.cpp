@@ -2,7 +2,8 @@
 // driver at 1280×720: opening the list over 210 filled slots (reading them, the first page, up to
 // its first key wait; goal 80 ms of CPU); a save from it (the slot writer, the store and the
 // default 50 slots read again for the redraw; goal 5 ms); the title menu's first drawing (the
-// background, the dimming, the list up to its first key wait; goal 10 ms).
+// background, the dimming, the music, then the frame it waits and the list up to its first key
+// wait; goal 10 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +117,8 @@ void BM_TitleMenuFirstDrawing(benchmark::State& state) {
   for (auto _ : state) {
     adv_old_titile_menu menu;
     platform::Task<void> t = menu.menu();
+    // The frame the menu waits before it asks: the list is drawn up to its first key wait.
+    world.rt.step();
     benchmark::DoNotOptimize(t.done());
     state.PauseTiming();
     world.stop();
