@@ -104,12 +104,13 @@ void adv_old_save_menu::sentaku_get(int load_flag) {
   for (int n = 0; n < save_data_su; ++n) {
     save_data_naiyou slot;
     const std::string name = get_save_file_name(n);
-    if (names.contains(name)) {
+    // An unreadable file is kept aside by the reader and reads as empty: the slot is missing.
+    const std::string text =
+        names.contains(name) ? save::load_syori("save_data/" + name) : std::string();
+    if (!text.empty()) {
       slot.file_name = name;
       slot.data_naiyoue = name;
-      // An unreadable file is kept aside by the reader and reads as empty: the default text.
-      const std::string shown =
-          save::get_save_data(save::load_syori("save_data/" + name), "表示用データ");
+      const std::string shown = save::get_save_data(text, "表示用データ");
       if (!shown.empty()) slot.print_titlee = shown;
     } else {
       slot.print_titlee.clear();
@@ -347,7 +348,10 @@ platform::Task<void> adv_old_save_menu::menu(int load_flag) {
     if (str::check(r, "決定") && cursor <= last) {
       const save_data_naiyou& slot = sentaku_list[static_cast<std::size_t>(cursor)];
       if (load_flag == 1) {
-        if (slot.not_sentaku_flag == 1) continue;
+        if (slot.not_sentaku_flag == 1) {
+          sound::se("ブザー");
+          continue;
+        }
         sound::se("決定");
         kekka = "save_data/" + slot.file_name;
         break;

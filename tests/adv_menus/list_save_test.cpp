@@ -1,6 +1,6 @@
 // The list save and load screen over fixture slot folders: the first page and cursor from
 // "save_iti"; the walks at the ends of the list and of the pages; load mode with missing,
-// kept-aside and temporary slot files (grey, inert) and a load; saving at once over a used slot;
+// kept-aside, temporary and unreadable slot files (grey, a decide buzzes) and a load; saving at once over a used slot;
 // a failed write; cancel and the cleared layers.
 
 #include <gtest/gtest.h>
@@ -96,17 +96,25 @@ TEST_F(ListSave, LoadModeGreysWhatIsNoSaveAndLoadsASavedRow) {
                        save::data_one_string("表示用データ", "27/01/01 三つ目の場面"));
   write_raw("save0.saf.bad-20270101_000000", "kept aside");
   write_raw("save1.saf.tmp-AbC123", "killed write");
+  write_raw("save4.saf", "not a save");
   open(1);
   EXPECT_EQ(text_of(row(0, "文字")), " 1:");
   EXPECT_EQ(text_of(row(1, "文字")), " 2:");
   EXPECT_EQ(text_of(row(2, "文字")), " 3:18/01/03 01:00:02 あいうえおかきくけこ");
   EXPECT_EQ(text_of(row(3, "文字")), " 4:27/01/01 三つ目の場面");
+  // The unreadable save was kept aside: the slot is missing.
+  EXPECT_EQ(text_of(row(4, "文字")), " 5:");
+  EXPECT_FALSE(platform::is_file((folder / "save_data" / "save4.saf").string()));
   EXPECT_EQ(pic_get().col255(row(0, "文字"), 0).r, 122);
+  EXPECT_EQ(pic_get().col255(row(4, "文字"), 0).r, 122);
   EXPECT_EQ(pic_get().col255(row(2, "文字"), 0).r, 255);
-  // The missing slot under the cursor is inert.
+  // The missing slot under the cursor loads nothing; it buzzes.
+  heard();
   key("Z");
   frames(2);
   EXPECT_FALSE(list_task.done());
+  const std::vector<std::string> sounds = heard();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "buzzer"), sounds.end());
   EXPECT_EQ(cursor_row(), 0);
   key("DownArrow");
   frames(2);
