@@ -125,6 +125,9 @@ void card_itiran_menu::print_data() {
     click_box_datas.insert_or_assign(k, b);
     one.pic_name_list = one.card_pic_data.pic_name_list;
     one.pic_name_list.push_back(one.click_box_pic_name);
+    std::vector<std::string> pictures = one.pic_name_list;
+    // The card's parent is not among its parts; it goes with the page.
+    pictures.push_back(one.card_pic_data.oya_pic_name);
     // The card and its plate together: their top-left corner onto the grid point.
     const platform::Vec2 move = pic::get.zahyou_sabun(
         platform::Vec2{pic::get.zahyou(one.pic_name_list, 1).x,
@@ -141,7 +144,7 @@ void card_itiran_menu::print_data() {
     } else {
       x_off += size.x + 10;
     }
-    for (const std::string& p : one.pic_name_list) list.push_back(p);
+    for (const std::string& p : pictures) list.push_back(p);
     print_data_dic.insert_or_assign(k, one);
   }
 }

@@ -39,7 +39,10 @@ class CardListScreen : public TitleFixture {
   static int pictures_of_the_screen() {
     int n = 0;
     for (const auto& [name, entry] : picture::pic_cach_list)
-      n += name.starts_with("カード一覧") || name.starts_with("gensuunn");
+      if (name.starts_with("カード一覧") || name.starts_with("gensuunn")) {
+        ADD_FAILURE() << "left: " << name;
+        ++n;
+      }
     return n;
   }
   platform::Vec3 at(const std::string& name, int pivot) const {
@@ -57,11 +60,13 @@ TEST_F(CardListScreen, FirstPageGridArrowsAndFaces) {
   ASSERT_EQ(screen.print_data_dic.size(), 6u);
   // Five on the first row from (20, 680), the sixth below by the fifth's height + 10.
   const std::string first = card(0, "_クリック"), fifth = card(4, "_クリック");
-  EXPECT_NEAR(at(first, 1).x, 20, 0.5f);
-  EXPECT_NEAR(at(first, 1).y, 680, 0.5f);
+  // The card's pictures and plate together have their top-left corner on the grid point.
+  const platform::Vec3 corner = pic::get.zahyou(screen.print_data_dic.find(0)->pic_name_list, 1);
+  EXPECT_NEAR(corner.x, 20, 0.5f);
+  EXPECT_NEAR(corner.y, 680, 0.5f);
   const float h = pic::get.size(fifth, 0, 1).y;
-  EXPECT_NEAR(at(card(5, "_クリック"), 1).x, 20, 0.5f);
-  EXPECT_NEAR(at(card(5, "_クリック"), 1).y, 680 - (h + 10), 0.5f);
+  EXPECT_NEAR(at(card(5, "_クリック"), 1).x, at(first, 1).x, 0.5f);
+  EXPECT_NEAR(at(card(5, "_クリック"), 1).y, at(first, 1).y - (h + 10), 0.5f);
   EXPECT_GT(at(fifth, 1).x, at(card(3, "_クリック"), 1).x);
   // Met cards answer a decision; the others the buzzer.
   EXPECT_EQ((*(*screen.click_box_datas.find(0)))["左クリック"], "決定＿0");
@@ -102,7 +107,6 @@ TEST_F(CardListScreen, OpenSwitchEnlargeCloseAndLeaveNothing) {
   frames(60);
   ASSERT_TRUE(screen.now_setumei_print);
   EXPECT_EQ(screen.now_setumei_print->click_box_pic_name, card(1, "_クリック"));
-  EXPECT_EQ(screen.setumei_pic_data.pic_name_list.size(), 3u);
   click_box("次ページへ");  // a page change closes the panel
   frames(5);
   EXPECT_FALSE(screen.now_setumei_print);

@@ -20,7 +20,7 @@ class SortMenuScreen : public TitleFixture {
     menu.syoki.sentaku_saidai_su = saidai;
     menu.syoki.sort_menyu_flag = sort_mode;
     flow = menu.sentaku();
-    ASSERT_TRUE(until_offered("決定＿タイプ0＿位置0"));
+    ASSERT_TRUE(until_offered("キャンセル"));
     heard();
   }
   void key(const char* name) {
