@@ -232,7 +232,7 @@ platform::Task<void> battele_print_anime::main(
   }
 
   // 17. The sheet's initial corrections, rotations mirrored with the picture.
-  if (sheet && !opt.anime_sinai && sheet->radial_flag != 1) {
+  if (sheet) {
     std::vector<pic::set_list> list = sheet->syoki_hosei_list;
     for (auto& entry : list) {
       if (entry.syori_type == 2 && hanten_flag == 1) entry.print_syori.rol = -entry.print_syori.rol;

@@ -6,6 +6,7 @@
 // a scheduled time without a sheet, the still frame, and a name the animation table lacks.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "battle/view/battele_print_anime_text.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "core/uni_col.hpp"
+#include "picture/camera_sub.hpp"
 #include "picture/pic_move.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/runtime/log.hpp"
@@ -312,6 +314,46 @@ TEST_F(AnimeSet, AMissingAnimationRowFailsTheSetAndTheExecutorStillFinishes) {
   platform::log().clear_flow_failed();
   play("どこにもない", 0, 1);
   EXPECT_TRUE(platform::log().flow_failed());
+}
+
+// The demo's slash and dark sets at the combatants: the screen after a few frames differs from
+// the standing screen around the struck side only (魔族 stands left), and every picture of the
+// slash is gone once its animations ended and the clean-up ran.
+TEST_F(AnimeSet, TheDemoSetsShowAtTheStruckSide) {
+  camera_sub::camera_tuidui(pt->camera_data.c_set);  // the camera frames both combatants
+  rt.run_frames(40);
+  const platform::Bitmap before = shot();
+  battele_print_anime::anime_ensyutu(
+      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄斬撃＆＄自分位置＄0＆＄相手位置＄1"));
+  battele_print_anime::anime_ensyutu(
+      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄闇処理＆＄自分位置＄1＆＄相手位置＄1"));
+  EXPECT_FALSE(platform::log().flow_failed());
+  EXPECT_EQ(zk->pic_name_list.size(), 7u);  // 4 of the slash, 3 of the dark cast
+  rt.run_frames(9);
+  const platform::Bitmap during = shot();
+  const std::vector<std::uint8_t> png = platform::encode_png(during);
+  std::ofstream(::testing::TempDir() + "anime_sets.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  int left = 0, right = 0;
+  for (int y = 0; y < 720; y += 2) {
+    for (int x = 0; x < 1280; x += 2) {
+      const std::uint8_t* a = before.at(x, y);
+      const std::uint8_t* b = during.at(x, y);
+      if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60) {
+        (x < 640 ? left : right) += 1;
+      }
+    }
+  }
+  EXPECT_GT(left, 200);
+  EXPECT_LT(right, left / 10);
+  rt.run_frames(60);
+  int shown = 0;
+  for (const std::string& n : zk->pic_name_list) shown += pic::chk(n);
+  // The sheets went by themselves; the radial ring and the still cubes wait for the clean-up.
+  EXPECT_EQ(shown, 3);
+  pic::del(zk->pic_name_list);
+  rt.run_frames(1);
+  for (const std::string& n : zk->pic_name_list) EXPECT_FALSE(pic::chk(n)) << n;
 }
 
 }  // namespace
