@@ -126,7 +126,7 @@ void anime_sets_ready() {
 
 void start_set(const std::shared_ptr<battele_print_logzikkou_bunki>& zk, const std::string& name) {
   battele_print_anime::anime_ensyutu(
-      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name +
+      *zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name +
                                      "＆＄自分位置＄0＆＄相手位置＄1"));
 }
 
@@ -156,9 +156,9 @@ void BM_TwentySetsUpdate(benchmark::State& state) {
   zk->pt = pt;
   int frame = 0;
   for (auto _ : state) {
-    // Every 30 frames twenty fresh sets begin: five slashes of four sets each (with their
-    // pieces and ring).
-    if (frame++ % 30 == 0) {
+    // Every 10 frames (before any of them ends) twenty fresh sets begin: five slashes of four
+    // sets each (with their pieces and ring).
+    if (frame++ % 10 == 0) {
       state.PauseTiming();
       pic::del(zk->pic_name_list);
       zk->pic_name_list.clear();

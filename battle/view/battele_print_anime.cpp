@@ -99,9 +99,12 @@ platform::Vec2 battele_print_anime::reference_point(int iti, sub_point sub, int 
 // Registration and names
 //---------------------------------------------------------------------------------------------
 
-void battele_print_anime::anime_ensyutu(
-    const std::shared_ptr<battele_print_logzikkou_bunki>& zikkou,
-    const cls::battele::ensyutu_data& one_ensyutu) {
+void battele_print_anime::anime_ensyutu(battele_print_logzikkou_bunki& zikkou_ref,
+                                        const cls::battele::ensyutu_data& one_ensyutu) {
+  // The set holds its executor only while main runs, which ends before this returns: an executor
+  // not owned by a shared_ptr is lent without ownership.
+  std::shared_ptr<battele_print_logzikkou_bunki> zikkou = zikkou_ref.weak_from_this().lock();
+  if (!zikkou) zikkou = {std::shared_ptr<void>(), &zikkou_ref};
   auto set = std::make_shared<battele_print_anime>();
   set->pt = zikkou->pt;
   set->gaibu_tuika_syori_str = one_ensyutu.get_data("予備");
@@ -170,8 +173,11 @@ platform::Task<void> battele_print_anime::main(
   defalt_muki_hosei = muki_hosei_chk(sentou_iti);
   naiyou += O;
   main_syori_str = naiyou;
-  d::b("あにめじっこうするよおお:処理内容：" + naiyou);
-  d::b("あにめじっこうするよおお:はいぶいた：" + O);
+  const bool trace = d::debag_flag == 1;  // the traces are written in a debug run only
+  if (trace) {
+    d::b("あにめじっこうするよおお:処理内容：" + naiyou);
+    d::b("あにめじっこうするよおお:はいぶいた：" + O);
+  }
 
   // 7-11. Name, layer, options.
   pic_name = get_ran_pic_name("");
@@ -256,7 +262,7 @@ platform::Task<void> battele_print_anime::main(
 
   // 19. The steps.
   for (const step_data& s : text.steps) {
-    d::b("タイトル：" + s.moto.titile + " ないよう" + s.moto.naiyou_str);
+    if (trace) d::b("タイトル：" + s.moto.titile + " ないよう" + s.moto.naiyou_str);
     Handle h;
     switch (s.kind) {
       case step_kind::idou: h = idou(s); break;

@@ -69,7 +69,7 @@ class battele_print_anime : public std::enable_shared_from_this<battele_print_an
   // The playback of the command "アニメ" for the executor `zikkou`: a set on its screen with the
   // record's "予備" as options, started through uni_col::main (complete at once); its picture
   // names join the executor's clean-up list (no repeats).
-  static void anime_ensyutu(const std::shared_ptr<battele_print_logzikkou_bunki>& zikkou,
+  static void anime_ensyutu(battele_print_logzikkou_bunki& zikkou,
                             const cls::battele::ensyutu_data& one_ensyutu);
 
   // Appends this set's picture name, then its children's, depth first in start order.

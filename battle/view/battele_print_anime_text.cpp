@@ -15,11 +15,12 @@ bool has(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
-// The text after the first `key` up to the next `end` ("" when the key is absent).
+// The text after `key` found at `at` (after `lead` more characters) up to the next `end` (""
+// when the key is absent).
 std::string after_up_to(const std::string& text, std::string_view key, std::string_view end,
-                        std::size_t at) {
+                        std::size_t at, std::size_t lead = 0) {
   if (at == std::string::npos) return "";
-  std::size_t from = at + key.size();
+  std::size_t from = at + lead + key.size();
   std::size_t to = text.find(end, from);
   return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
@@ -29,6 +30,44 @@ std::string after(const std::string& text, std::string_view sep) {
   std::size_t at = text.find(sep);
   return at == std::string::npos ? "" : text.substr(at + sep.size());
 }
+
+// The places of one separator in a text, so that keys beginning with it are compared at those
+// places only (the searches of C and P are many and the texts mostly full-width characters).
+class marks {
+ public:
+  marks(const std::string& text, std::string_view sep) : text_(text), sep_(sep) {
+    for (std::size_t at = text.find(sep); at != std::string::npos; at = text.find(sep, at + 1)) {
+      at_.push_back(at);
+    }
+  }
+  // The first / last place where sep + key stands; npos when none.
+  std::size_t first(std::string_view key) const {
+    for (std::size_t a : at_) {
+      if (matches(a, key)) return a;
+    }
+    return std::string::npos;
+  }
+  std::size_t last(std::string_view key) const {
+    for (auto it = at_.rbegin(); it != at_.rend(); ++it) {
+      if (matches(*it, key)) return *it;
+    }
+    return std::string::npos;
+  }
+  bool has(std::string_view key) const { return first(key) != std::string::npos; }
+  // The text after the first sep + key up to the next `end`.
+  std::string value(std::string_view key, std::string_view end) const {
+    return after_up_to(text_, key, end, first(key), sep_.size());
+  }
+
+ private:
+  bool matches(std::size_t a, std::string_view key) const {
+    return text_.compare(a + sep_.size(), key.size(), key) == 0 &&
+           a + sep_.size() + key.size() <= text_.size();
+  }
+  const std::string& text_;
+  std::string_view sep_;
+  std::vector<std::size_t> at_;
+};
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -44,21 +83,21 @@ std::optional<float> number_after(const std::string& text, std::string_view lett
   return str::str_flo(text.substr(at + letter.size()));
 }
 
-sub_point read_sub_point(const std::string& P, const std::string& who) {
+sub_point read_sub_point(const marks& m, const std::string& who) {
   static const std::pair<std::string_view, sub_point> kPoints[] = {
       {"頭", sub_point::atama}, {"前", sub_point::mae}, {"後", sub_point::ato},
       {"奥", sub_point::oku},   {"足元", sub_point::asimoto}};
   for (const auto& [word, point] : kPoints) {
-    if (has(P, "＿" + who + std::string(word))) return point;
+    if (m.has(who + std::string(word))) return point;
   }
   return sub_point::centre;
 }
 
-zahyou_value read_zahyou(const std::string& P, const std::string& key) {
+zahyou_value read_zahyou(const marks& m, std::string_view key) {
   zahyou_value z;
-  if (!has_key(P, key)) return z;
+  if (!m.has(key)) return z;
   z.present = true;
-  std::string v = key_value(P, key);
+  std::string v = m.value(key, kUnder);
   if (has(v, "ランダム")) {
     z.random = true;
     replace_all(v, "ランダム", "");
@@ -76,8 +115,8 @@ zahyou_value read_zahyou(const std::string& P, const std::string& key) {
   return z;
 }
 
-float scale_of(const std::string& P, const std::string& key) {
-  std::string v = key_value(P, key);
+float scale_of(const marks& m, std::string_view key) {
+  std::string v = m.value(key, kUnder);
   return v.empty() ? 1.0f : str::str_flo(v);
 }
 
@@ -93,19 +132,25 @@ std::string key_value(const std::string& P, const std::string& key) {
 }
 
 option_data read_options(const std::string& C) {
+  const marks m(C, kAmp);
+  auto number_at = [&](std::string_view key, std::size_t at) {
+    return at == std::string::npos ? std::string()
+                                   : C.substr(at + kAmp.size() + key.size());
+  };
   option_data o;
-  o.sakujo_sinai = has(C, "＆削除しない＆");
-  o.matanai = has(C, "＆待たない＆");
-  o.hanten_sinai = has(C, "＆反転しない＆");
-  if (has(C, "＆ピクチャ名固定")) {
-    constexpr std::string_view k = "＆ピクチャ名固定＿";
-    std::size_t at = C.rfind(k);
-    o.pic_name_kotei = after_up_to(C, k, kAmp, at);
+  o.sakujo_sinai = m.has("削除しない＆");
+  o.matanai = m.has("待たない＆");
+  o.hanten_sinai = m.has("反転しない＆");
+  if (m.has("ピクチャ名固定")) {
+    constexpr std::string_view k = "ピクチャ名固定＿";
+    o.pic_name_kotei = after_up_to(C, k, kAmp, m.last(k), kAmp.size());
   }
-  o.se_nasi = has(C, "＆SE無し＆") || has(C, "＆SEなし＆");
-  if (has(C, "＆SE名＿")) o.se_name = after_up_to(C, "＆SE名＿", kAmp, C.find("＆SE名＿"));
-  if (has(C, "＆全体ディレイ＿")) o.zentai_dhiley = str::str_flo(after(C, "＆全体ディレイ＿"));
-  if (std::size_t at = C.find("＆アニメしない"); at != std::string::npos) {
+  o.se_nasi = m.has("SE無し＆") || m.has("SEなし＆");
+  if (m.has("SE名＿")) o.se_name = m.value("SE名＿", kAmp);
+  if (m.has("全体ディレイ＿")) {
+    o.zentai_dhiley = str::str_flo(number_at("全体ディレイ＿", m.first("全体ディレイ＿")));
+  }
+  if (std::size_t at = m.first("アニメしない"); at != std::string::npos) {
     o.anime_sinai = true;
     std::size_t x = C.find(kUnder, at);
     if (x != std::string::npos) {
@@ -114,24 +159,26 @@ option_data read_options(const std::string& C) {
       if (y != std::string::npos) o.anime_sinai_y = str::str_int(C.substr(y + kUnder.size()));
     }
   }
-  if (has(C, "＆ピボット")) o.pivot = str::str_int(after(C, "＆ピボット＿"));
+  if (m.has("ピボット")) o.pivot = str::str_int(number_at("ピボット＿", m.first("ピボット＿")));
   if (has(C, "レイヤー")) {
     o.layer = true;
     static const std::pair<std::string_view, layer_item> kItems[] = {
-        {"＆レイヤー＿奥", layer_item::oku},          {"＆レイヤー＿手前", layer_item::temae},
-        {"＆レイヤー＿自分後", layer_item::zibun_ato}, {"＆レイヤー＿自分前", layer_item::zibun_mae},
-        {"＆レイヤー＿相手後", layer_item::aite_ato},  {"＆レイヤー＿相手前", layer_item::aite_mae},
-        {"＆レイヤー＿キャンパス", layer_item::kyanpasu}};
+        {"レイヤー＿奥", layer_item::oku},          {"レイヤー＿手前", layer_item::temae},
+        {"レイヤー＿自分後", layer_item::zibun_ato}, {"レイヤー＿自分前", layer_item::zibun_mae},
+        {"レイヤー＿相手後", layer_item::aite_ato},  {"レイヤー＿相手前", layer_item::aite_mae},
+        {"レイヤー＿キャンパス", layer_item::kyanpasu}};
     std::size_t latest = 0;
     for (const auto& [word, item] : kItems) {
-      std::size_t at = C.rfind(word);
+      std::size_t at = m.last(word);
       if (at == std::string::npos) continue;
       if (o.layer_no == layer_item::none || at > latest) {
         latest = at;
         o.layer_no = item;
       }
     }
-    if (has(C, "＆レイヤー＿加算")) o.layer_kasan = str::str_int(after(C, "＆レイヤー＿加算"));
+    if (m.has("レイヤー＿加算")) {
+      o.layer_kasan = str::str_int(number_at("レイヤー＿加算", m.first("レイヤー＿加算")));
+    }
   }
   return o;
 }
@@ -154,24 +201,25 @@ step_data read_step(const syori_data_naiyou& item) {
   if (s.kind == step_kind::none) return s;
 
   const std::string P = std::string(kUnder) + item.naiyou_str + std::string(kUnder);
-  if (has_key(P, "秒")) {
+  const marks m(P, kUnder);
+  if (m.has("秒")) {
     s.has_sec = true;
-    s.sec = str::str_flo(key_value(P, "秒"));
+    s.sec = str::str_flo(m.value("秒", kUnder));
   }
-  if (has_key(P, "予定時間")) {
+  if (m.has("予定時間")) {
     s.zikan_type = 1;
-    s.zikan_k = scale_of(P, "予定時間");
+    s.zikan_k = scale_of(m, "予定時間");
   }
-  if (has_key(P, "全予定時間")) {
+  if (m.has("全予定時間")) {
     s.zikan_type = 2;
-    s.zikan_k = scale_of(P, "全予定時間");
+    s.zikan_k = scale_of(m, "全予定時間");
   }
-  if (has_key(P, "ディレイ")) {
+  if (m.has("ディレイ")) {
     s.has_delay = true;
-    s.delay = str::str_flo(key_value(P, "ディレイ"));
+    s.delay = str::str_flo(m.value("ディレイ", kUnder));
   }
-  s.itizi = has_key(P, "一時");
-  s.matanai = has(P, "＿待たない");
+  s.itizi = m.has("一時");
+  s.matanai = m.has("待たない");
 
   if (has(P, "向き補正")) {
     s.muki_hosei = true;
@@ -182,44 +230,44 @@ step_data read_step(const syori_data_naiyou& item) {
     }
   }
 
-  if (has(P, "＿自分")) {
+  if (m.has("自分")) {
     s.kiten = 1;
-  } else if (has(P, "＿対象")) {
+  } else if (m.has("対象")) {
     s.kiten = 2;
-  } else if (has(P, "＿カメラ")) {
+  } else if (m.has("カメラ")) {
     s.kiten = 3;
-  } else if (has(P, "＿キャンパス")) {
+  } else if (m.has("キャンパス")) {
     s.kiten = 4;
   }
-  s.taisyou = has(P, "＿対象");
-  s.kyanpasu = has(P, "＿キャンパス");
-  s.zibun_sub = read_sub_point(P, "自分");
-  s.taisyou_sub = read_sub_point(P, "対象");
+  s.taisyou = m.has("対象");
+  s.kyanpasu = m.has("キャンパス");
+  s.zibun_sub = read_sub_point(m, "自分");
+  s.taisyou_sub = read_sub_point(m, "対象");
 
   switch (s.kind) {
     case step_kind::idou: {
-      s.x = read_zahyou(P, "X");
-      s.y = read_zahyou(P, "Y");
-      if (has_key(P, "放物線")) {
+      s.x = read_zahyou(m, "X");
+      s.y = read_zahyou(m, "Y");
+      if (m.has("放物線")) {
         s.houbutusen = true;
-        const std::string v = key_value(P, "放物線");
+        const std::string v = m.value("放物線", kUnder);
         s.tyukan_x = number_after(v, "X").value_or(0);
         s.tyukan_y = number_after(v, "Y").value_or(0);
       }
-      s.zure = has_key(P, "ズレ");
-      s.tokusyu_kaiten = has_key(P, "特殊回転");
+      s.zure = m.has("ズレ");
+      s.tokusyu_kaiten = m.has("特殊回転");
       break;
     }
     case step_kind::rol: {
       std::string R = P;
       replace_all(R, "＿r", "＿R");
       replace_all(R, "＿ｒ", "＿R");
-      s.r = str::str_flo(key_value(R, "R"));
+      s.r = str::str_flo(marks(R, kUnder).value("R", kUnder));
       break;
     }
     case step_kind::size:
-      s.chara_size = has_key(P, "キャラサイズ");
-      s.kasan = has_key(P, "加算");
+      s.chara_size = m.has("キャラサイズ");
+      s.kasan = m.has("加算");
       s.size_x = str::str_flo(item.naiyou_str);
       s.size_y = str::str_flo(after(item.naiyou_str, kUnder));
       break;
@@ -234,13 +282,13 @@ step_data read_step(const syori_data_naiyou& item) {
       s.A = str::str_flo(item.naiyou_str);
       break;
     case step_kind::radial: {
-      s.radial_type = str::str_int(key_value(P, "タイプ"));
-      s.radial_siten = str::str_int(key_value(P, "始点"));
-      const std::string angle = key_value(P, "角度");
+      s.radial_type = str::str_int(m.value("タイプ", kUnder));
+      s.radial_siten = str::str_int(m.value("始点", kUnder));
+      const std::string angle = m.value("角度", kUnder);
       s.radial_start = str::str_flo(angle);
       s.radial_goal = str::str_flo(after(angle, "～"));
-      s.radial_hyouzi = has_key(P, "表示");
-      s.radial_tokei = has_key(P, "時計");
+      s.radial_hyouzi = m.has("表示");
+      s.radial_tokei = m.has("時計");
       break;
     }
     case step_kind::none:

@@ -303,7 +303,7 @@ TEST_F(AnimeSet, AMissingAnimationRowFailsTheSetAndTheExecutorStillFinishes) {
   add_set("欠", "無いアニメ", "移動＿X5＿秒1");
   zk->set_log({"＃完全ウェイト＄"});
   battele_print_anime::anime_ensyutu(
-      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄欠＆＄自分位置＄0＆＄相手位置＄1"));
+      *zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄欠＆＄自分位置＄0＆＄相手位置＄1"));
   EXPECT_TRUE(platform::log().flow_failed());
   ASSERT_EQ(zk->pic_name_list.size(), 1u);
   EXPECT_FALSE(pic::chk(zk->pic_name_list[0]));
@@ -324,9 +324,9 @@ TEST_F(AnimeSet, TheDemoSetsShowAtTheStruckSide) {
   rt.run_frames(40);
   const platform::Bitmap before = shot();
   battele_print_anime::anime_ensyutu(
-      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄斬撃＆＄自分位置＄0＆＄相手位置＄1"));
+      *zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄斬撃＆＄自分位置＄0＆＄相手位置＄1"));
   battele_print_anime::anime_ensyutu(
-      zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄闇処理＆＄自分位置＄1＆＄相手位置＄1"));
+      *zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄闇処理＆＄自分位置＄1＆＄相手位置＄1"));
   EXPECT_FALSE(platform::log().flow_failed());
   EXPECT_EQ(zk->pic_name_list.size(), 7u);  // 4 of the slash, 3 of the dark cast
   rt.run_frames(9);
