@@ -126,8 +126,8 @@ void anime_sets_ready() {
 
 void start_set(const std::shared_ptr<battele_print_logzikkou_bunki>& zk, const std::string& name) {
   battele_print_anime::anime_ensyutu(
-      *zk, cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name +
-                                     "＆＄自分位置＄0＆＄相手位置＄1"));
+      *zk,
+      cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name + "＆＄自分位置＄0＆＄相手位置＄1"));
 }
 
 void BM_AnimeSetStart(benchmark::State& state) {

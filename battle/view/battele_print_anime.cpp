@@ -84,13 +84,20 @@ platform::Vec2 battele_print_anime::reference_point(int iti, sub_point sub, int 
                          : centre_of(cp->chara_pic_name);
   const platform::Vec2 size = cp->menomae_effect_size;
   switch (sub) {
-    case sub_point::atama: p.y += 0.75f * size.y; break;
-    case sub_point::mae: p.x -= size.x * static_cast<float>(muki_hosei_chk(iti)); break;
-    case sub_point::ato: p.x += size.x * static_cast<float>(muki_hosei_chk(iti)); break;
+    case sub_point::atama:
+      p.y += 0.75f * size.y;
+      break;
+    case sub_point::mae:
+      p.x -= size.x * static_cast<float>(muki_hosei_chk(iti));
+      break;
+    case sub_point::ato:
+      p.x += size.x * static_cast<float>(muki_hosei_chk(iti));
+      break;
     case sub_point::oku:
       p.x += size.x * static_cast<float>(aite_zibun_houkou_hosei(other, iti));
       break;
-    default: break;
+    default:
+      break;
   }
   return p;
 }
@@ -140,6 +147,8 @@ void battele_print_anime::SET_syori_list(const Handle& pic_syori,
 platform::Task<void> battele_print_anime::main(
     std::string anime_btset_DB_name, cls::battele::ensyutu_data one_ensyutu,
     std::shared_ptr<battele_print_logzikkou_bunki> zikkou) {
+  if (!pt || !zikkou)
+    throw std::invalid_argument("アニメセット：画面か実行がない：" + anime_btset_DB_name);
   // 1-2. Names, positions, the caller's options.
   anime_set_DB_name = anime_btset_DB_name;
   sentou_iti = str::str_int(one_ensyutu.get_data("自分位置"));
@@ -265,16 +274,27 @@ platform::Task<void> battele_print_anime::main(
     if (trace) d::b("タイトル：" + s.moto.titile + " ないよう" + s.moto.naiyou_str);
     Handle h;
     switch (s.kind) {
-      case step_kind::idou: h = idou(s); break;
-      case step_kind::rol: h = rol(s); break;
-      case step_kind::size: h = size(s); break;
-      case step_kind::color: h = color(s); break;
-      case step_kind::alpha: h = alpha(s); break;
+      case step_kind::idou:
+        h = idou(s);
+        break;
+      case step_kind::rol:
+        h = rol(s);
+        break;
+      case step_kind::size:
+        h = size(s);
+        break;
+      case step_kind::color:
+        h = color(s);
+        break;
+      case step_kind::alpha:
+        h = alpha(s);
+        break;
       case step_kind::radial:
         h = radial_syori(s);
         auto_del = false;
         break;
-      case step_kind::none: continue;
+      case step_kind::none:
+        continue;
     }
     SET_syori_list(h, *zikkou);
   }
@@ -299,7 +319,8 @@ float battele_print_anime::delay(const step_data& s) const {
   return s.delay + zentai_dhiley;
 }
 
-Handle battele_print_anime::result(const step_data& s, const cls_temp::chk_pic_syori_data& h) const {
+Handle battele_print_anime::result(const step_data& s,
+                                   const cls_temp::chk_pic_syori_data& h) const {
   if (s.matanai || duration(s) + delay(s) <= 0) return std::nullopt;
   return h;
 }
@@ -310,21 +331,39 @@ Handle battele_print_anime::idou(const step_data& s) {
   if (s.muki_hosei) {
     c = defalt_muki_hosei;
     switch (s.muki_hosei_key) {
-      case 1: c = muki_hosei_chk(aite_sentou_iti); break;
-      case 2: c = muki_hosei_chk(sentou_iti); break;
-      case 3: c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti); break;
-      case 4: c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti); break;
-      default: break;
+      case 1:
+        c = muki_hosei_chk(aite_sentou_iti);
+        break;
+      case 2:
+        c = muki_hosei_chk(sentou_iti);
+        break;
+      case 3:
+        c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti);
+        break;
+      case 4:
+        c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti);
+        break;
+      default:
+        break;
     }
   }
 
   std::optional<platform::Vec2> base;
   switch (s.kiten) {
-    case 1: base = reference_point(sentou_iti, s.zibun_sub, aite_sentou_iti, s.kyanpasu); break;
-    case 2: base = reference_point(aite_sentou_iti, s.taisyou_sub, sentou_iti, s.kyanpasu); break;
-    case 3: base = centre_of(pt->camera_data.main_camera_pic_name); break;
-    case 4: base = centre_of(pt->camera_data.main_kanvas_pic_name); break;
-    default: break;
+    case 1:
+      base = reference_point(sentou_iti, s.zibun_sub, aite_sentou_iti, s.kyanpasu);
+      break;
+    case 2:
+      base = reference_point(aite_sentou_iti, s.taisyou_sub, sentou_iti, s.kyanpasu);
+      break;
+    case 3:
+      base = centre_of(pt->camera_data.main_camera_pic_name);
+      break;
+    case 4:
+      base = centre_of(pt->camera_data.main_kanvas_pic_name);
+      break;
+    default:
+      break;
   }
 
   auto value = [&](const zahyou_value& z, bool is_x) -> float {
@@ -372,11 +411,20 @@ Handle battele_print_anime::rol(const step_data& s) {
   int c = muki_hosei_chk(sentou_iti);
   if (s.muki_hosei) {
     switch (s.muki_hosei_key) {
-      case 1: c = muki_hosei_chk(aite_sentou_iti); break;
-      case 2: c = muki_hosei_chk(sentou_iti); break;
-      case 3: c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti); break;
-      case 4: c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti); break;
-      default: break;
+      case 1:
+        c = muki_hosei_chk(aite_sentou_iti);
+        break;
+      case 2:
+        c = muki_hosei_chk(sentou_iti);
+        break;
+      case 3:
+        c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti);
+        break;
+      case 4:
+        c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti);
+        break;
+      default:
+        break;
     }
   }
   pic::set req;
@@ -450,16 +498,29 @@ void battele_print_anime::reilyaer(const option_data& o) {
     return cp ? cp->pic_kihon.chara.layer_no_kihon + plus : layer_no;
   };
   switch (o.layer_no) {
-    case layer_item::oku: layer_no = B + layers::anime_back; break;
-    case layer_item::temae: layer_no = B + layers::anime; break;
-    case layer_item::zibun_ato: layer_no = chara_layer(sentou_iti, layers::anime_C_back); break;
-    case layer_item::zibun_mae: layer_no = chara_layer(sentou_iti, layers::anime_C_front); break;
-    case layer_item::aite_ato: layer_no = chara_layer(aite_sentou_iti, layers::anime_C_back); break;
-    case layer_item::aite_mae: layer_no = chara_layer(aite_sentou_iti, layers::anime_C_front); break;
+    case layer_item::oku:
+      layer_no = B + layers::anime_back;
+      break;
+    case layer_item::temae:
+      layer_no = B + layers::anime;
+      break;
+    case layer_item::zibun_ato:
+      layer_no = chara_layer(sentou_iti, layers::anime_C_back);
+      break;
+    case layer_item::zibun_mae:
+      layer_no = chara_layer(sentou_iti, layers::anime_C_front);
+      break;
+    case layer_item::aite_ato:
+      layer_no = chara_layer(aite_sentou_iti, layers::anime_C_back);
+      break;
+    case layer_item::aite_mae:
+      layer_no = chara_layer(aite_sentou_iti, layers::anime_C_front);
+      break;
     case layer_item::kyanpasu:
       if (pt->camera_data.c_set) layer_no = pt->camera_data.c_set->layer_no_kiso + 1;
       break;
-    case layer_item::none: break;
+    case layer_item::none:
+      break;
   }
   layer_no += o.layer_kasan;
 }

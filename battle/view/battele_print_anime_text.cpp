@@ -84,9 +84,11 @@ std::optional<float> number_after(const std::string& text, std::string_view lett
 }
 
 sub_point read_sub_point(const marks& m, const std::string& who) {
-  static const std::pair<std::string_view, sub_point> kPoints[] = {
-      {"頭", sub_point::atama}, {"前", sub_point::mae}, {"後", sub_point::ato},
-      {"奥", sub_point::oku},   {"足元", sub_point::asimoto}};
+  static const std::pair<std::string_view, sub_point> kPoints[] = {{"頭", sub_point::atama},
+                                                                   {"前", sub_point::mae},
+                                                                   {"後", sub_point::ato},
+                                                                   {"奥", sub_point::oku},
+                                                                   {"足元", sub_point::asimoto}};
   for (const auto& [word, point] : kPoints) {
     if (m.has(who + std::string(word))) return point;
   }
@@ -134,8 +136,7 @@ std::string key_value(const std::string& P, const std::string& key) {
 option_data read_options(const std::string& C) {
   const marks m(C, kAmp);
   auto number_at = [&](std::string_view key, std::size_t at) {
-    return at == std::string::npos ? std::string()
-                                   : C.substr(at + kAmp.size() + key.size());
+    return at == std::string::npos ? std::string() : C.substr(at + kAmp.size() + key.size());
   };
   option_data o;
   o.sakujo_sinai = m.has("削除しない＆");
@@ -163,9 +164,12 @@ option_data read_options(const std::string& C) {
   if (has(C, "レイヤー")) {
     o.layer = true;
     static const std::pair<std::string_view, layer_item> kItems[] = {
-        {"レイヤー＿奥", layer_item::oku},          {"レイヤー＿手前", layer_item::temae},
-        {"レイヤー＿自分後", layer_item::zibun_ato}, {"レイヤー＿自分前", layer_item::zibun_mae},
-        {"レイヤー＿相手後", layer_item::aite_ato},  {"レイヤー＿相手前", layer_item::aite_mae},
+        {"レイヤー＿奥", layer_item::oku},
+        {"レイヤー＿手前", layer_item::temae},
+        {"レイヤー＿自分後", layer_item::zibun_ato},
+        {"レイヤー＿自分前", layer_item::zibun_mae},
+        {"レイヤー＿相手後", layer_item::aite_ato},
+        {"レイヤー＿相手前", layer_item::aite_mae},
         {"レイヤー＿キャンパス", layer_item::kyanpasu}};
     std::size_t latest = 0;
     for (const auto& [word, item] : kItems) {
@@ -191,7 +195,7 @@ syori_data_naiyou split_item(const std::string& item) {
 
 step_data read_step(const syori_data_naiyou& item) {
   static const std::pair<std::string_view, step_kind> kKinds[] = {
-      {"移動", step_kind::idou},  {"回転", step_kind::rol},   {"サイズ", step_kind::size},
+      {"移動", step_kind::idou},    {"回転", step_kind::rol},     {"サイズ", step_kind::size},
       {"カラー", step_kind::color}, {"透明度", step_kind::alpha}, {"ラジアル", step_kind::radial}};
   step_data s;
   s.moto = item;
@@ -223,8 +227,10 @@ step_data read_step(const syori_data_naiyou& item) {
 
   if (has(P, "向き補正")) {
     s.muki_hosei = true;
-    static const std::pair<std::string_view, int> kKeys[] = {
-        {"向き補正＠対象", 1}, {"向き補正＠自分", 2}, {"向き補正＠自分奥", 3}, {"向き補正＠対象奥", 4}};
+    static const std::pair<std::string_view, int> kKeys[] = {{"向き補正＠対象", 1},
+                                                             {"向き補正＠自分", 2},
+                                                             {"向き補正＠自分奥", 3},
+                                                             {"向き補正＠対象奥", 4}};
     for (const auto& [key, n] : kKeys) {
       if (has(P, key)) s.muki_hosei_key = n;
     }
@@ -311,8 +317,8 @@ set_text read(const std::string& content) {
   std::size_t from = 0;
   while (true) {
     std::size_t at = t.naiyou.find(kAmp, from);
-    t.steps.push_back(read_step(split_item(t.naiyou.substr(
-        from, at == std::string::npos ? std::string::npos : at - from))));
+    t.steps.push_back(read_step(split_item(
+        t.naiyou.substr(from, at == std::string::npos ? std::string::npos : at - from))));
     if (at == std::string::npos) break;
     from = at + kAmp.size();
   }

@@ -85,7 +85,7 @@ struct step_data {
 
   // Base point: 0 none, 1 "＿自分", 2 "＿対象", 3 "＿カメラ", 4 "＿キャンパス".
   int kiten = 0;
-  bool taisyou = false;   // "＿対象" (the size of "キャラサイズ" is the opposing combatant's)
+  bool taisyou = false;  // "＿対象" (the size of "キャラサイズ" is the opposing combatant's)
   bool kyanpasu = false;  // "＿キャンパス": screen positions of the combatants (moves only)
   sub_point zibun_sub = sub_point::centre;
   sub_point taisyou_sub = sub_point::centre;

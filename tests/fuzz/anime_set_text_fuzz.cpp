@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(o.se_name.find("＆") == std::string::npos, "a channel ends at the next ＆");
   // Reading is a function of the text alone.
   const text::set_text again = text::read(whole);
-  fuzz::require(again.C == t.C && again.steps.size() == t.steps.size(), "the same text reads alike");
+  fuzz::require(again.C == t.C && again.steps.size() == t.steps.size(),
+                "the same text reads alike");
   return 0;
 }

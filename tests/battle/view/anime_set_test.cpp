@@ -2,8 +2,9 @@
 // played on the battle screen of 剣士 (position 0, right, facing left) against 魔族 (position 1,
 // left, mirrored, facing right) with an executor that records what it is asked to wait for:
 // moves to a sub-point both ways, a temporary move against a right-facing opponent, a step of no
-// time, the overall delay, the depth limit of child sets, the automatic deletion, "＆セット使わない",
-// a scheduled time without a sheet, the still frame, and a name the animation table lacks.
+// time, the overall delay, the depth limit of child sets, the automatic deletion,
+// "＆セット使わない", a scheduled time without a sheet, the still frame, a class-motion image, a
+// name the animation table lacks, and the demo's sets on screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,10 +50,11 @@ TEST(AnimeSetText, OptionsOfTheWholeSet) {
     EXPECT_EQ(o.layer_kasan, c.kasan) << c.content;
   }
 
-  text::option_data o = text::read(
-                            "移動＿秒1＆ピクチャ名固定＿甲＆ピクチャ名固定＿乙＆SE名＿声＆全体ディレイ"
-                            "＿0.5＆アニメしない＿9＿9＆ピボット＿7＆削除しない")
-                            .option;
+  text::option_data o =
+      text::read(
+          "移動＿秒1＆ピクチャ名固定＿甲＆ピクチャ名固定＿乙＆SE名＿声＆全体ディレイ"
+          "＿0.5＆アニメしない＿9＿9＆ピボット＿7＆削除しない")
+          .option;
   EXPECT_EQ(o.pic_name_kotei, "乙");
   EXPECT_EQ(o.se_name, "声");
   EXPECT_FLOAT_EQ(o.zentai_dhiley, 0.5f);
@@ -119,8 +121,8 @@ class AnimeSet : public testing::ViewFixture {
   }
   ~AnimeSet() override { platform::log().clear_flow_failed(); }
 
-  static void add_set(const std::string& name, const std::string& anime,
-                      const std::string& naiyou, std::vector<std::string> calls = {}) {
+  static void add_set(const std::string& name, const std::string& anime, const std::string& naiyou,
+                      std::vector<std::string> calls = {}) {
     cls_db::anime_SET s;
     s.anime_name = anime;
     s.naiyou_str = naiyou;
@@ -144,8 +146,8 @@ class AnimeSet : public testing::ViewFixture {
     a->rooping = depth;
     a->gaibu_tuika_syori_str = yobi;
     cls::battele::ensyutu_data rec("＃アニメ＄＆＄名前＄" + name + "＆＄自分位置＄" +
-                                   std::to_string(own) + "＆＄相手位置＄" +
-                                   std::to_string(other) + "＆＄予備＄" + yobi);
+                                   std::to_string(own) + "＆＄相手位置＄" + std::to_string(other) +
+                                   "＆＄予備＄" + yobi);
     uni_col::main(a->main(name, rec, zk));
     return a;
   }
@@ -297,6 +299,21 @@ TEST_F(AnimeSet, AStillFrameIsLimitedToTheSheet) {
   EXPECT_FALSE(a->move_data);
   rt.run_frames(40);
   EXPECT_TRUE(pic::chk(a->pic_name));  // no automatic deletion
+}
+
+// The content's class-motion effect: an image, sized first to the combatant's size correction (the
+// item before the table's line break), then grown; it stays for the clean-up.
+TEST_F(AnimeSet, AClassMotionEffectShowsItsImageAtTheCombatantsSize) {
+  EXPECT_EQ(*db::DB_motion_effct_BUNKI.find("斬撃_光分岐"),
+            (std::vector<std::string>{"斬撃_光", "斬撃_光大"}));
+  auto a = play("斬撃_光", 0, 1);
+  EXPECT_EQ(a->anime_DB_name, "asset/pic/anime_pic/輪");
+  ASSERT_TRUE(pic::chk(a->pic_name));
+  EXPECT_EQ(data(a->pic_name).layer_no, pics(0).pic_kihon.chara.layer_no_kihon + 8);
+  rt.run_frames(12);
+  EXPECT_NEAR(data(a->pic_name).bairitu_x, pics(0).chara_size_hosei.x + 30, 0.01f);
+  rt.run_frames(30);
+  EXPECT_TRUE(pic::chk(a->pic_name));
 }
 
 TEST_F(AnimeSet, AMissingAnimationRowFailsTheSetAndTheExecutorStillFinishes) {
