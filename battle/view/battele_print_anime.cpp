@@ -236,6 +236,8 @@ platform::Task<void> battele_print_anime::main(
     }
   } else if (!pic::chk(pic_name)) {
     co_return;
+  } else {
+    iD_name = picture::pic_cach_list.find(pic_name)->ID_name;  // the steps act on it
   }
 
   // 15-16. Pivot, mirroring.
