@@ -193,6 +193,12 @@ TEST_F(AnimeSet, ATemporaryMoveAgainstARightFacingOpponentIsMirroredInX) {
   EXPECT_NEAR(data(a->pic_name).x_itchizi[2], -50, 0.01f);
   EXPECT_EQ(data(a->pic_name).y_itchizi[2], 0);
   EXPECT_EQ(waits_of_type(2), 1);
+  // With a base point a value not given still keeps its coordinate.
+  add_set("一時基点", "デモ_ループ", "移動＿対象＿一時＿X50＿秒0.2");
+  auto b = play("一時基点", 0, 1);
+  rt.run_frames(8);
+  EXPECT_NEAR(data(b->pic_name).x_itchizi[2], centre(pics(1).chara_pic_name).x - 50, 0.01f);
+  EXPECT_EQ(data(b->pic_name).y_itchizi[2], 0);
 }
 
 TEST_F(AnimeSet, AStepOfNoTimeHappensAtOnceAndIsNotWaitedFor) {
