@@ -79,6 +79,9 @@ void register_all() {
        credits_demo});
   add({"battle_test", "the title's battle test: two pairings or the tutorial pair, set up, played",
        battle_test_demo});
+  add({"hub", "the cave hub on a demo record: faces, gauges, confirm, pass, maid, side menu",
+       hub_demo});
+  add({"tyuto", "the tutorial pages of \"02カード\": buttons, keys and flicks, END", tyuto_demo});
 }
 
 }  // namespace grotto::demos

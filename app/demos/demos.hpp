@@ -114,4 +114,10 @@ platform::Task<void> credits_demo();
 // log by the battle.
 platform::Task<void> battle_test_demo();
 
+// The cave hub over and over on a demo record (main cave, turn 2, gauges 37 and 99, the maid's
+// remarks unlocked with one unheard); each outcome to the debug log.
+platform::Task<void> hub_demo();
+// The tutorial pages of "02カード" over and over, a closing line between the showings.
+platform::Task<void> tyuto_demo();
+
 }  // namespace grotto::demos
