@@ -12,6 +12,8 @@
 //   motion and expression, hit flash and colour flash, queued damage texts, the HP trail, a
 //   status text, the recoil and the way back): the game-side update averaged over the frames it
 //   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms").
+// - starting an animation set with ten child lines, at most 0.5 ms; twenty sets running at once,
+//   the game-side update at most 1 ms a frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -25,12 +27,16 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_demo.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
-#include "core/sub.hpp"
 #include "battle/view/battele_print.hpp"
+#include "battle/view/battele_print_anime.hpp"
 #include "bench/staged_game.hpp"
+#include "core/sub.hpp"
+#include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
+#include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene.hpp"
@@ -124,6 +130,65 @@ void BM_StandingDraw(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_StandingDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A set of the demo's slash with ten child lines of its pieces; each start plays them all.
+void anime_sets_ready() {
+  cls_db::anime_SET set = *db::DB_anime_SET.find("斬撃");
+  set.hukusu_yobidasi.emplace();
+  for (int i = 0; i < 10; ++i) {
+    set.hukusu_yobidasi->push_back(
+        {i % 2 == 0 ? "斬撃_破片" : "闇_立方体", "＆全体ディレイ＿0." + std::to_string(i)});
+  }
+  db::DB_anime_SET["ベンチ十連"] = set;
+}
+
+void start_set(const std::shared_ptr<battele_print_logzikkou_bunki>& zk, const std::string& name) {
+  battele_print_anime::anime_ensyutu(
+      *zk,
+      cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name + "＆＄自分位置＄0＆＄相手位置＄1"));
+}
+
+void BM_AnimeSetStart(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  anime_sets_ready();
+  for (auto _ : state) {
+    auto zk = std::make_shared<battele_print_logzikkou_bunki>();
+    zk->pt = pt;
+    start_set(zk, "ベンチ十連");
+    state.PauseTiming();
+    pic::del(zk->pic_name_list);
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  pt->END();
+}
+BENCHMARK(BM_AnimeSetStart)->Unit(benchmark::kMillisecond);
+
+void BM_TwentySetsUpdate(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  auto zk = std::make_shared<battele_print_logzikkou_bunki>();
+  zk->pt = pt;
+  int frame = 0;
+  for (auto _ : state) {
+    // Every 10 frames (before any of them ends) twenty fresh sets begin: five slashes of four
+    // sets each (with their pieces and ring).
+    if (frame++ % 10 == 0) {
+      state.PauseTiming();
+      pic::del(zk->pic_name_list);
+      zk->pic_name_list.clear();
+      zk->wait_data_list.clear();
+      for (int i = 0; i < 5; ++i) start_set(zk, "斬撃");
+      state.ResumeTiming();
+    }
+    g.scoped.get().run_frames(1);
+  }
+  pt->END();
+}
+BENCHMARK(BM_TwentySetsUpdate)->Unit(benchmark::kMillisecond);
 
 // CPU time of this thread: the machine may be shared, and a frame that waits for nothing should
 // not count another process's time.
