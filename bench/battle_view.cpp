@@ -11,13 +11,20 @@
 // - staging one exchange of blows of a demo turn through the presentation log (approach, attack
 //   motion and expression, hit flash and colour flash, queued damage texts, the HP trail, a
 //   status text, the recoil and the way back): the game-side update averaged over the frames it
-//   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms").
+//   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms");
+// - in the same battles, each frame drawn on the software GL driver at 1280 x 720 at most 8 ms
+//   of wall time on average ("avg_draw_ms", busiest "max_draw_ms"), and the peak resident
+//   memory ("peak_rss_mb", at most 40 MB above the title screen's);
+// - one card drawn by battele_card_print::print_set, at most 0.5 ms;
 // - starting an animation set with ten child lines, at most 0.5 ms; twenty sets running at once,
 //   the game-side update at most 1 ms a frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +36,7 @@
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
+#include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print.hpp"
 #include "battle/view/battele_print_anime.hpp"
 #include "bench/staged_game.hpp"
@@ -259,7 +267,7 @@ void BM_StagingDemoBattle(benchmark::State& state) {
     state.SkipWithError("no battle demo");
     return;
   }
-  double total_ms = 0, max_ms = 0, max_at = 0;
+  double total_ms = 0, max_ms = 0, max_at = 0, draw_ms = 0, max_draw_ms = 0;
   long frames = 0;
   // One battle; its frames' CPU times into the totals.
   auto play = [&](bool count) {
@@ -274,6 +282,13 @@ void BM_StagingDemoBattle(benchmark::State& state) {
       const double ms = thread_ms() - t0;
       cold = std::max(cold, ms);
       if (!count) continue;
+      const auto d0 = std::chrono::steady_clock::now();
+      g.renderer->draw_frame(platform::scene(), platform::FrameTarget{1280, 720, false});
+      glFinish();
+      const double d =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - d0).count();
+      draw_ms += d;
+      max_draw_ms = std::max(max_draw_ms, d);
       total_ms += ms;
       if (ms > max_ms) {
         max_ms = ms;
@@ -295,8 +310,30 @@ void BM_StagingDemoBattle(benchmark::State& state) {
   state.counters["avg_frame_ms"] = frames ? total_ms / static_cast<double>(frames) : 0;
   state.counters["max_frame_ms"] = max_ms;
   state.counters["max_frame_at"] = max_at;  // the battle's frame it happened in
+  state.counters["avg_draw_ms"] = frames ? draw_ms / static_cast<double>(frames) : 0;
+  state.counters["max_draw_ms"] = max_draw_ms;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
   battele::hooks = {};
 }
 BENCHMARK(BM_StagingDemoBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One card drawn with print_set (a combatant's power, its icons and number).
+void BM_CardPrintSet(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  const int id = db::db_name_iti("カード", "斬撃", 0);
+  for (auto _ : state) {
+    cls::card_PIC_data c = battele_card_print::print_set(id, "ベンチカード", 100, 50, 0,
+                                                         bt->chara_data_list[0].get(), 0);
+    state.PauseTiming();
+    pic::del(c.oya_pic_name);
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_CardPrintSet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

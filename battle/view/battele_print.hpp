@@ -89,6 +89,31 @@ class battele_print : public battele_print_base {
   void YAMI_PIC_kousin(int sentou_iti, int MAX_yami, int moto_yami, int NOW_yami, float syori_sec);
   static int chara_layer_no_GET(const cls::battele::chara::chara_pic_cls& chara_pic);
 
+  // Card staging of a step (battele_print_card.cpp): the card of a side sent forward (type 0),
+  // thrown away (1) or to the middle (3), any type above the other cards by layer_plus; the
+  // power redrawn with a pulse; both name captions; the step's laid-aside cards shrunk into
+  // their side's stack; the turn's stacks faded a card after another.
+  platform::Task<void> card_idou(int zinei, std::shared_ptr<cls::card_PIC_data> card_pic,
+                                 int step_iti, int layer_plus, int type,
+                                 float syori_sec) override;
+  void card_iryoku_kousin(int zinei, std::shared_ptr<cls::card_PIC_data> card_pic,
+                          const b_c::iryoku_keisan_kekka& kekka, int card_id,
+                          float syori_sec) override;
+  platform::Task<void> card_name(std::vector<int> card_ids, int step_iti,
+                                 float syori_sec) override;
+  platform::Task<void> syouri_card_syuryou(std::vector<stack_card> cards, int step_iti) override;
+  platform::Task<void> last_card_end(
+      std::vector<std::vector<battele_step_syori::syouri_card_data>> yokowake,
+      float syori_sec) override;
+  // The combatant's step-card column (battele_sousa_step_card::main under this screen's base
+  // name and layer) and its slide in from beyond its screen edge.
+  void step_card_print(cls::battele::chara& main_chara_data, int iryoku_hosei_PRINT_flag,
+                       int hyouziNO_OK_FLAG, int rd_str_print_flag) override;
+  void card_gamengai_nyuttomodori(cls::battele::chara& main_chara_data,
+                                  float syori_sec) override;
+  // The lead combatant of a side; null when the side has none.
+  cls::battele::chara* zinei_chara(int zinei);
+
   // The unseeded draws of the phase caption (tests put a stub here); unset, sub::ran.
   static inline std::function<int(int min, int max)> ran_for_tests;
 

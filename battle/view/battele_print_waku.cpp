@@ -6,20 +6,28 @@
 
 namespace grotto::battele_print_waku {
 
-void add_templates() {
+namespace {
+
+void add_template(const std::string& name, float waku_border) {
   platform::Scene& scene = platform::scene();
-  const std::string name = "text_waku4";
   if (scene.has_template(c_temp::pre_path + name)) return;
-  scene.add_template(c_temp::pre_path + name, [name](platform::Scene& sc) {
+  scene.add_template(c_temp::pre_path + name, [name, waku_border](platform::Scene& sc) {
     platform::Node root = sc.create(name);
     auto* r = sc.add<platform::SpriteRenderer>(sc.create("Sprite", root));
     platform::Sprite art = picture::load_sprite(picture::picture_path + name);
-    art.border_left = art.border_right = art.border_top = art.border_bottom = border;
+    art.border_left = art.border_right = art.border_top = art.border_bottom = waku_border;
     r->sprite = art;
     r->draw_mode = platform::SpriteDrawMode::sliced;
     r->size = art.size();
     return root;
   });
+}
+
+}  // namespace
+
+void add_templates() {
+  add_template("text_waku4", border);
+  add_template("text_waku110", border110);
 }
 
 }  // namespace grotto::battele_print_waku

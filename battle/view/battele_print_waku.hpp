@@ -1,14 +1,16 @@
 #pragma once
 
-// The frame template of the battle's texts: "text_waku4" (48 x 48 art of
+// The frame templates of the battle's texts: "text_waku4" (48 x 48 art of
 // "asset/pic/picture/text_waku4", sliced with a border of 12), drawn by picture::waku_print with
-// type 4. Registered when the battle screen is made.
+// type 4, and "text_waku110" (the card name captions: 32 x 32 art "asset/pic/picture/text_waku110",
+// border 10), type 110. Registered when the battle screen is made.
 
 namespace grotto::battele_print_waku {
 
 inline constexpr float border = 12;
+inline constexpr float border110 = 10;
 
-// Registers the template once.
+// Registers the templates once.
 void add_templates();
 
 }  // namespace grotto::battele_print_waku

@@ -24,11 +24,13 @@
 // and the cave hub's maps, shade and faces and the tutorial pages of hub_content.cpp
 // and the developer tools' picture of dev_content.cpp
 // and the battle screen's pictures and phase sound of battle_content.cpp
+// and the battle cards' faces, overlays, icons and caption frame of card_pictures.cpp
 // and the save screen's tutorial icon and the special choice's icons of save_screen_icons.cpp
 // and the title menu's background of menu_pictures.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/battle_content.hpp"
+#include "tools/gen_content/card_pictures.hpp"
 #include "tools/gen_content/camera_content.hpp"
 #include "tools/gen_content/chara_pictures.hpp"
 #include "tools/gen_content/content_writers.hpp"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_hub_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
+  if (!gen_content::write_card_pictures(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;
   if (!gen_content::write_menu_pictures(out)) return 1;
   return 0;

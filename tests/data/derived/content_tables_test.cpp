@@ -83,7 +83,7 @@ TEST_F(ContentTables, BattleDatabase) {
   const cls_db::card_db& slash = *DB_tuika::card_db_dic.find(db::db_name_iti("カード", "斬撃"));
   EXPECT_EQ(slash.YAMI_ID, db::db_name_iti("カード", "闇斬撃"));
   EXPECT_EQ(*slash.kihon_hensu.find("威力補正"), "0");
-  EXPECT_EQ(slash.pic_path, "asset/pic/card_pic/card");
+  EXPECT_EQ(slash.pic_path, "asset/pic/card_pic/斬撃");
   // Every line of every folder names a card.
   for (const auto& [id, folder] : DB_tuika::forder_db_dic) {
     const std::string cards = db::data("フォルダ", id, "カード内容");
