@@ -79,6 +79,8 @@ void register_all() {
        credits_demo});
   add({"battle_test", "the title's battle test: two pairings or the tutorial pair, set up, played",
        battle_test_demo});
+  add({"battle_status", "the battle's status screen: side 0's skills, side 1's statuses on two pages",
+       battle_status_demo});
 }
 
 }  // namespace grotto::demos

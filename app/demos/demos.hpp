@@ -114,4 +114,8 @@ platform::Task<void> credits_demo();
 // log by the battle.
 platform::Task<void> battle_test_demo();
 
+// The battle's status screen over a staged battle of 魔族 and 剣士: side 0's folder skills, then
+// side 1's status conditions on two pages.
+platform::Task<void> battle_status_demo();
+
 }  // namespace grotto::demos

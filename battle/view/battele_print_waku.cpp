@@ -8,18 +8,19 @@ namespace grotto::battele_print_waku {
 
 void add_templates() {
   platform::Scene& scene = platform::scene();
-  const std::string name = "text_waku4";
-  if (scene.has_template(c_temp::pre_path + name)) return;
-  scene.add_template(c_temp::pre_path + name, [name](platform::Scene& sc) {
-    platform::Node root = sc.create(name);
-    auto* r = sc.add<platform::SpriteRenderer>(sc.create("Sprite", root));
-    platform::Sprite art = picture::load_sprite(picture::picture_path + name);
-    art.border_left = art.border_right = art.border_top = art.border_bottom = border;
-    r->sprite = art;
-    r->draw_mode = platform::SpriteDrawMode::sliced;
-    r->size = art.size();
-    return root;
-  });
+  for (const std::string name : {"text_waku4", "text_waku10"}) {
+    if (scene.has_template(c_temp::pre_path + name)) continue;
+    scene.add_template(c_temp::pre_path + name, [name](platform::Scene& sc) {
+      platform::Node root = sc.create(name);
+      auto* r = sc.add<platform::SpriteRenderer>(sc.create("Sprite", root));
+      platform::Sprite art = picture::load_sprite(picture::picture_path + name);
+      art.border_left = art.border_right = art.border_top = art.border_bottom = border;
+      r->sprite = art;
+      r->draw_mode = platform::SpriteDrawMode::sliced;
+      r->size = art.size();
+      return root;
+    });
+  }
 }
 
 }  // namespace grotto::battele_print_waku

@@ -23,6 +23,7 @@
 // and the credits pictures and the roll's sword arm of credits_content.cpp
 // and the developer tools' picture of dev_content.cpp
 // and the battle screen's pictures and phase sound of battle_content.cpp
+// and the battle status screen's row frame of status_content.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/battle_content.hpp"
@@ -38,6 +39,7 @@
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/status_content.hpp"
 #include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/title_content.hpp"
@@ -97,5 +99,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_credits_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
+  if (!gen_content::write_status_content(out)) return 1;
   return 0;
 }

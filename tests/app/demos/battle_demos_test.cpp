@@ -1,0 +1,55 @@
+// The battle status screen and animation test demos run headless under their scripted inputs:
+// the status screen ends on side 1's second page; the animation test leaves its two snapshots.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/demos/demos.hpp"
+#include "tests/app/demos/demo_run.hpp"
+
+namespace grotto {
+namespace {
+
+std::string read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::string source(const std::string& path) {
+  return std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/" + path;
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(BattleDemos, TheStatusScreenEndsOnTheSecondPageOfTheStatuses) {
+  demos::register_all();
+  ASSERT_NE(demos::find("battle_status"), nullptr);
+  auto dir = testing::fresh_run_dir("battle_status_demo");
+  auto shot = dir / "out.png";
+  ASSERT_EQ(testing::run_game("--headless --debug --demo battle_status --input " +
+                                  source("app/demos/battle_status.txt") + " --data-dir " +
+                                  dir.string() + " --screenshot " + shot.string(),
+                              dir),
+            0);
+  const std::string log = read(dir / "log.txt");
+  EXPECT_EQ(count(log, "ステータス表示デモ：閉じた スキル"), 1) << log;
+  EXPECT_EQ(count(log, "入力:kkkk「次ページへ」"), 2);
+  EXPECT_EQ(count(log, "入力:kkkk「前ページへ」"), 1);
+  EXPECT_EQ(log.find("画像ファイルなしエラー"), std::string::npos);
+  // The second page: the "<<" frame left of a one-row panel, nothing where page 1's rows were.
+  const testing::Shot image = testing::read_shot(shot);
+  const std::vector<int> arrow = image.rgb(360, 587);
+  EXPECT_GT(arrow[2], arrow[0] + 10) << arrow[0] << " " << arrow[2];
+  const std::vector<int> below = image.rgb(640, 420);
+  EXPECT_GT(below[0], below[2]) << below[0] << " " << below[2];
+}
+
+}  // namespace
+}  // namespace grotto
