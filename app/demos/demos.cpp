@@ -81,6 +81,8 @@ void register_all() {
        battle_test_demo});
   add({"battle_status", "the battle's status screen: side 0's skills, side 1's statuses on two pages",
        battle_status_demo});
+  add({"anime_test", "the battle's animation test: an attack raised and swung, two snapshots",
+       anime_test_demo});
 }
 
 }  // namespace grotto::demos

@@ -118,4 +118,8 @@ platform::Task<void> battle_test_demo();
 // side 1's status conditions on two pages.
 platform::Task<void> battle_status_demo();
 
+// The battle's animation test: 魔族's attack motion raised and swung between key waits, with the
+// two snapshots of the character in the data folder.
+platform::Task<void> anime_test_demo();
+
 }  // namespace grotto::demos

@@ -51,5 +51,31 @@ TEST(BattleDemos, TheStatusScreenEndsOnTheSecondPageOfTheStatuses) {
   EXPECT_GT(below[0], below[2]) << below[0] << " " << below[2];
 }
 
+TEST(BattleDemos, TheAnimationTestLeavesBothSnapshotsNamedByTheClock) {
+  demos::register_all();
+  ASSERT_NE(demos::find("anime_test"), nullptr);
+  auto dir = testing::fresh_run_dir("anime_test_demo");
+  ASSERT_EQ(testing::run_game("--headless --debug --demo anime_test --input " +
+                                  source("app/demos/anime_test.txt") + " --data-dir " +
+                                  dir.string() + " --clock \"2030-01-01 00:00:00.000\"",
+                              dir),
+            0);
+  const std::string log = read(dir / "log.txt");
+  EXPECT_EQ(count(log, "アニメテストデモ：終わり"), 1) << log;
+  EXPECT_EQ(count(log, "モーション登録デモ攻撃"), 2);
+  EXPECT_EQ(log.find("アニメテスト：キャラ画像がない"), std::string::npos);
+  for (const char* name : {"動き_前々", "動き_後"}) {
+    const auto file = dir / "キャラ画像写真フォルダ" / (std::string(name) + "20300101_000001.png");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    // The character stands in the middle of a clear picture.
+    const testing::Shot image = testing::read_shot(file);
+    ASSERT_EQ(image.image.width, 1000);
+    int figure = 0;
+    for (int y = 300; y < 700; y += 4)
+      for (int x = 400; x < 600; x += 4) figure += image.rgb(x, y)[2] > image.rgb(x, y)[0] + 40;
+    EXPECT_GT(figure, 50) << name;
+  }
+}
+
 }  // namespace
 }  // namespace grotto
