@@ -5,39 +5,16 @@
 // after the last the test starts again on a fresh scene.
 #include <memory>
 
+#include "app/demos/battle_demo_screen.hpp"
 #include "app/demos/demos.hpp"
-#include "battle/rules/battele.hpp"
-#include "battle/rules/battele_anime_test.hpp"
-#include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/wait.hpp"
 
 namespace grotto::demos {
 
-namespace {
-
-battele_print& screen(battele& bt) { return static_cast<battele_print&>(*bt.pt); }
-
-}  // namespace
-
 platform::Task<void> anime_test_demo() {
-  anime_test_hooks.make_chara_pic = [](battele& bt, cls::battele::chara& c) {
-    screen(bt).make_chara_pic(c);
-    screen(bt).get_data_chara_motion_gura(c);
-  };
-  anime_test_hooks.chara_kiso = [](battele& bt, int iti) {
-    screen(bt).pt_kiso.chara_kiso(iti);
-    screen(bt).pt_kiso.chara_stuts_zahyou_get(iti);
-    screen(bt).pt_kiso.status_kiso(iti);
-  };
-  anime_test_hooks.haikei_print = [](battele& bt) { screen(bt).haikei_print(); };
   for (;;) {
-    const auto made = battele_print_base::hooks.make;
-    battele_print_base::hooks.make = [](const std::string& n, int l) {
-      return std::static_pointer_cast<battele_print_base>(std::make_shared<battele_print>(n, l));
-    };
-    auto bt = std::make_shared<battele>();
-    battele_print_base::hooks.make = made;
+    auto bt = drawing_battle();
     battele::ani_test_set te_set;
     te_set.zinei = 0;
     te_set.yomikomiDB_meigi = {"魔族", "剣士"};
@@ -45,7 +22,7 @@ platform::Task<void> anime_test_demo() {
     te_set.syasin_tori_FLAG = 1;
     co_await bt->anime_test(te_set);
     d::b("アニメテストデモ：終わり");
-    screen(*bt).END();
+    drawing_screen(*bt).END();
     co_await wait::f();
   }
 }

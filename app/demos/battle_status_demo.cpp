@@ -3,10 +3,9 @@
 // conditions (nine with a level, one of them hidden: two pages), over and over.
 #include <memory>
 
+#include "app/demos/battle_demo_screen.hpp"
 #include "app/demos/demos.hpp"
 #include "battle/rules/b_c_rules.hpp"
-#include "battle/rules/battele.hpp"
-#include "battle/view/battele_print.hpp"
 #include "battle/view/battele_stutas_print.hpp"
 #include "core/d.hpp"
 #include "core/wait.hpp"
@@ -18,15 +17,10 @@ namespace {
 
 // A battle whose screen draws, set up as the battle start sets it up.
 std::shared_ptr<battele> staged_battle() {
-  const auto made = battele_print_base::hooks.make;
-  battele_print_base::hooks.make = [](const std::string& n, int l) {
-    return std::static_pointer_cast<battele_print_base>(std::make_shared<battele_print>(n, l));
-  };
-  auto bt = std::make_shared<battele>();
-  battele_print_base::hooks.make = made;
+  auto bt = drawing_battle();
   bt->syoki_chara.chara_make(0, "魔族");
   bt->syoki_chara.chara_make(1, "剣士");
-  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  battele_print* pt = &drawing_screen(*bt);
   for (auto& c : bt->chara_data_list) {
     pt->make_chara_pic(*c);
     pt->get_data_chara_motion_gura(*c);
