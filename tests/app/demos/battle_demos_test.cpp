@@ -1,5 +1,6 @@
 // The battle status screen and animation test demos run headless under their scripted inputs:
-// the status screen ends on side 1's second page; the animation test leaves its two snapshots.
+// the status screen ends on side 1's second page; the animation test leaves its two snapshots, the
+// character before and after the swing.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,6 +65,7 @@ TEST(BattleDemos, TheAnimationTestLeavesBothSnapshotsNamedByTheClock) {
   EXPECT_EQ(count(log, "アニメテストデモ：終わり"), 1) << log;
   EXPECT_EQ(count(log, "モーション登録デモ攻撃"), 2);
   EXPECT_EQ(log.find("アニメテスト：キャラ画像がない"), std::string::npos);
+  std::vector<std::vector<std::uint8_t>> pictures;
   for (const char* name : {"動き_前々", "動き_後"}) {
     const auto file = dir / "キャラ画像写真フォルダ" / (std::string(name) + "20300101_000001.png");
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
@@ -74,7 +76,10 @@ TEST(BattleDemos, TheAnimationTestLeavesBothSnapshotsNamedByTheClock) {
     for (int y = 300; y < 700; y += 4)
       for (int x = 400; x < 600; x += 4) figure += image.rgb(x, y)[2] > image.rgb(x, y)[0] + 40;
     EXPECT_GT(figure, 50) << name;
+    pictures.push_back(image.image.rgba);
   }
+  // The swing moved the character.
+  EXPECT_NE(pictures[0], pictures[1]);
 }
 
 }  // namespace
