@@ -55,6 +55,10 @@ std::string usage() {
          "  --menu-type N          with --scene: the in-play menu's type (default 1; 2 adds the\n"
          "                         end of skip, 21110 only the X button, other values save and\n"
          "                         load)\n"
+         "  --battle NAME          play the battle of row NAME of the table \"デモ戦闘\" instead of\n"
+         "                         the title, print its transcript on standard output, then\n"
+         "                         quit (headless: a fixed clock unless --clock, and without\n"
+         "                         --input as if \"超加速\" were held)\n"
          "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
          "                         run the script converter NAME on the entries instead of the\n"
          "                         title (headless), with its fields set, then quit\n"
@@ -113,6 +117,9 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--camera-frames") {
       if (!value(v) || v.empty()) return fail("--camera-frames needs a folder");
       cl.camera_frames = std::string(v);
+    } else if (a == "--battle") {
+      if (!value(v) || v.empty()) return fail("--battle needs a battle name");
+      cl.battle = std::string(v);
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return fail("--scene needs a scene name");
       cl.scene = std::string(v);
@@ -172,6 +179,12 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     if (!cl.demo.empty()) return fail("--dev and --demo exclude each other");
     if (!cl.scene.empty()) return fail("--dev and --scene exclude each other");
     if (!cl.convert.empty()) return fail("--dev and --convert exclude each other");
+  }
+  if (!cl.battle.empty()) {
+    if (!cl.demo.empty()) return fail("--battle and --demo exclude each other");
+    if (!cl.scene.empty()) return fail("--battle and --scene exclude each other");
+    if (!cl.convert.empty()) return fail("--battle and --convert exclude each other");
+    if (!cl.dev.empty()) return fail("--battle and --dev exclude each other");
   }
   if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
   return cl;

@@ -31,6 +31,8 @@ struct CommandLine {
   std::string demo;       // a registered demo flow run instead of the title
   std::string camera_frames;  // folder of PNG frames the stand-in camera plays
   std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
+  // A battle of the table "デモ戦闘" played instead of the title, its transcript printed.
+  std::string battle;
   std::optional<int> menu_type;  // the in-play menu's type of that scene (default 1)
   // --convert NAME [--set FIELD=VALUE]... [ENTRY]...: a script converter run instead of the
   // title; the fields to set, in order, and the entries of its file list.

@@ -3,6 +3,8 @@
 #include "adv_menus/adv_old_menu.hpp"
 #include "adv_menus/play_text_menu.hpp"
 #include "app/main_start.hpp"
+#include "battle/rules/battele.hpp"
+#include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_anime_test.hpp"
 #include "battle/view/battele_print.hpp"
@@ -55,6 +57,13 @@ void install_battle_screen(bool drawing) {
 }
 
 void install_hooks() {
+  // The battle's player interface. Until its screens exist the folder choice and the tutorial
+  // pages return at once and the automatic player chooses the player's cards.
+  battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
+  battele::hooks.sousa = battele_sousa_auto::main;
+  battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
+    co_return;
+  };
   start_sc::hooks.main_start = main_start::main;
   // The start-up choice: the backing picture and the title, over and over.
   start_sc::hooks.title = start_up_choice;

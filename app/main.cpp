@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 
+#include "app/battle_play.hpp"
 #include "app/command_line.hpp"
 #include "app/convert_run.hpp"
 #include "app/demos/demos.hpp"
@@ -104,7 +105,10 @@ int run(int argc, char** argv) {
                  ec.message().c_str());
     return 2;
   }
-  if (cl->headless)
+  // A headless battle starts at a fixed instant (its seeded draws reseed from the clock).
+  if (cl->headless && !cl->battle.empty() && !cl->clock)
+    rt.clock.use_headless(platform::DateTime{2026, 1, 1, 12, 0, 0, 0});
+  else if (cl->headless)
     rt.clock.use_headless(cl->clock);
   else
     rt.clock.use_real();
@@ -157,6 +161,14 @@ int run(int argc, char** argv) {
       return app::scene_play(cl->scene, scene_result, cl->menu_type.value_or(1));
     };
   }
+  app::battle_play_result battle_result;
+  if (!cl->battle.empty()) {
+    // Headless without scripted input, the battle runs as if "超加速" were held.
+    const bool kasoku = cl->headless && !script;
+    start_sc::hooks.title = [&, kasoku] {
+      return app::battle_play(cl->battle, battle_result, kasoku, cl->seed);
+    };
+  }
   app::convert_run_result convert_result;
   if (converter) {
     start_sc::hooks.title = [&] { return app::convert_run(*converter, convert_result); };
@@ -168,6 +180,7 @@ int run(int argc, char** argv) {
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
   if (!cl->scene.empty()) lo.keep_going = [&] { return !scene_result.done; };
+  if (!cl->battle.empty()) lo.keep_going = [&] { return !battle_result.done; };
   if (converter) lo.keep_going = [&] { return !convert_result.done; };
   if (dev) lo.keep_going = [&] { return !dev_done; };
   if (script) script->set_box_lister(app::offered_boxes);
@@ -189,13 +202,19 @@ int run(int argc, char** argv) {
                  cl->scene.c_str(), cl->scene.c_str());
     return 2;
   }
+  if (!battle_result.refused.empty()) {
+    std::fprintf(stderr, "grotto: %s\n", battle_result.refused.c_str());
+    return 2;
+  }
+  std::fputs(battle_result.transcript.c_str(), stdout);
   if (!shot_ok) {
     platform::log().error(error);
     return 1;
   }
   // A script's quit asks for 0, its time-out for 1; a failed flow or a scene that could not be
   // read makes any run 1.
-  bool failed = platform::log().flow_failed() || scene_result.unreadable;
+  bool failed = platform::log().flow_failed() || scene_result.unreadable ||
+                battle_result.failed || battle_result.undecided;
   return std::max(failed ? 1 : 0, rt.quit_status());
 }
 

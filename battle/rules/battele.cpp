@@ -3,6 +3,7 @@
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/rules/battele_transcript.hpp"
 #include "core/d.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"

@@ -11,6 +11,7 @@
 // point back into the battle, so it is neither copied nor moved: callers hold it by pointer
 // (std::make_shared<battele>()) or keep it in place.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@
 
 namespace grotto {
 
+class battele;
 class battele_print_base;   // the battle screen (its drawing part is the presentation's)
+class battele_transcript;   // what a battle runner prints of a battle
 class battele_print_bunki;  // the presentation log writer
 class battele_syori;        // the battle processing services (effect scripts)
 
@@ -35,13 +38,37 @@ class battele {
   battele(const battele&) = delete;
   battele& operator=(const battele&) = delete;
 
+  // The player's interface as the battle loop calls it, installed by app/: the folder choice of
+  // one side (type 0 ordinary, 1 special folders), the player's choice of step cards, and the
+  // tutorial pages before it. Unset, the folder choice and the pages return at once and the
+  // automatic player (battele_sousa_auto) chooses.
+  struct Hooks {
+    std::function<platform::Task<void>(battele& bt, int sentou_iti, int type)> folder_sentaku;
+    std::function<platform::Task<void>(battele& bt)> sousa;
+    std::function<platform::Task<void>(battele& bt)> tyuto_riaru_foloder_iziri_first;
+  };
+  static inline Hooks hooks;
+  // Pictures the tutorial pages leave on screen; the loop deletes them after the player's choice.
+  static inline std::vector<std::string> nokosi_pic_name_list;
+
   // The combatant at battle position sentou_iti. Throws std::out_of_range for a position that
   // was never registered.
   std::shared_ptr<cls::battele::chara> get_chara(int sentou_iti) const;
-  // The whole battle on the prepared record. A stand-in until the turn loop lands
-  // (battele_main.cpp): it writes the set-up to the debug log (step_su, then per side each
-  // combatant's position, class row, HP, dark gauge and folder count) and completes a frame later.
+  // The whole battle on the prepared record (battele_main.cpp): the set-up, the opening, turn
+  // after turn until a step leaves a winner (then the end staging) or a tutorial battle reaches
+  // its limit (no winner). The game sets no turn limit; a runner's turn_limit ends the battle
+  // without a winner at the start of the turn after it.
   platform::Task<void> main();
+  // Deletes the battle's pictures, fades the battle music out over 2 s (deleting its channel)
+  // and drops the screen and the processing services.
+  void end();
+  // The opening movement: each lead's distance share goukei_kyori x 0.5 (fraction dropped),
+  // the approach of side 0, then the basic movement of both sides ("X移動" the share x 10).
+  platform::Task<void> syoki_idou(int goukei_kyori);
+  // Runs one battle-processing entry of "戦闘行動" for the side's lead with the given variables
+  // (the entry's own defaults are not read), not playing the log.
+  platform::Task<void> syori_zikkou(int zinei, const std::string& entry,
+                                    const sub::str_dic& hensu);
   // Decides the winner from both leads (side 0, then side 1): darkness 100 or more on a
   // combatant that is not dark by nature (while darkness decides) sets yami_finisi and makes
   // the other side win; HP 0 or less too. Side 0 wins when both lose. Returns syouri_zinei.
@@ -92,6 +119,13 @@ class battele {
   platform::OrderedMap<int, std::vector<std::string>> battele_ensyutu_log;  // turn -> commands
   sub::str_dic now_trun_hensu_dic;  // turn variables, new every turn
   sub::str_dic battele_hensu_dic;   // battle variables
+
+  // What a runner prints of the battle (none in the game).
+  std::shared_ptr<battele_transcript> transcript;
+  // A runner's bound on the turns (0: none, as in the game).
+  int turn_limit = 0;
+  // 1 when the runner's bound ended the battle.
+  int turn_limit_end = 0;
 
   // The seeded sequence for sub::ran; null (the unseeded generator) before it is made.
   sub::ran_seed* ran_seed() { return ran_seed_data ? &*ran_seed_data : nullptr; }

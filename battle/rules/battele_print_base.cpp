@@ -50,6 +50,24 @@ platform::Task<void> battele_print_base::last_card_end(
 
 void battele_print_base::step_junbi() {}
 
+void battele_print_base::make_chara_pic(cls::battele::chara&) {}
+void battele_print_base::get_data_chara_motion_gura(cls::battele::chara&) {}
+void battele_print_base::chara_kiso_set(int) {}
+void battele_print_base::haikei_print() {}
+std::vector<cls::battele::eff_wait_data> battele_print_base::trun_hyouzi(int) { return {}; }
+void battele_print_base::hidarisita_del() {}
+void battele_print_base::turun_print(int) {}
+void battele_print_base::haikei_STEP_print() {}
+void battele_print_base::haikei_STEP_print_END() {}
+std::vector<cls::battele::eff_wait_data> battele_print_base::phase_change_ensyutu_battele() {
+  return {};
+}
+void battele_print_base::step_card_print(cls::battele::chara&, int, int, int) {}
+void battele_print_base::card_gamengai_nyuttomodori(cls::battele::chara&, float) {}
+platform::Task<void> battele_print_base::down_motion(int, int) { co_return; }
+platform::Task<void> battele_print_base::battele_END_print(int) { co_return; }
+void battele_print_base::END() {}
+
 void battele_print_base::dic_chk(const std::string& name) {
   if (!pic_name_list_dic.find(name)) pic_name_list_dic[name] = {};
 }

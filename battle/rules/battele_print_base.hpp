@@ -89,6 +89,34 @@ class battele_print_base {
   // gives pictures records; the drawing screen has them from its set-up).
   virtual void step_junbi();
 
+  // The battle loop's screen calls (battele::main, end). The base and the null screen draw
+  // nothing, answer no waits and complete at once; the drawing screen draws.
+  // Set-up: the combatant's picture record and its class's bodies; one battle position's
+  // character, status coordinates and status panel; the background.
+  virtual void make_chara_pic(cls::battele::chara& main_chara_data);
+  virtual void get_data_chara_motion_gura(cls::battele::chara& main_chara_data);
+  virtual void chara_kiso_set(int sentou_iti);
+  virtual void haikei_print();
+  // Turn captions: the turn caption (with the waits of its pictures), the lower-left captions'
+  // clean-up and the turn line; the step backdrops around the player's choice and the phase
+  // caption after it.
+  virtual std::vector<cls::battele::eff_wait_data> trun_hyouzi(int trun);
+  virtual void hidarisita_del();
+  virtual void turun_print(int trun);
+  virtual void haikei_STEP_print();
+  virtual void haikei_STEP_print_END();
+  virtual std::vector<cls::battele::eff_wait_data> phase_change_ensyutu_battele();
+  // The combatant's step card row (power with the step modifiers, hidden cards as backs, no
+  // numbers on empty steps), and its slide in from beyond its screen edge over syori_sec.
+  virtual void step_card_print(cls::battele::chara& main_chara_data, int iryoku_hosei_PRINT_flag,
+                               int hyouziNO_OK_FLAG, int rd_str_print_flag);
+  virtual void card_gamengai_nyuttomodori(cls::battele::chara& main_chara_data, float syori_sec);
+  // End staging: the loser's fall (unless a dark seed won) and the result caption.
+  virtual platform::Task<void> down_motion(int syouri_zinei, int yami_finisi);
+  virtual platform::Task<void> battele_END_print(int syouri_zinei);
+  // Deletes every picture of the battle.
+  virtual void END();
+
   // Adds an empty list under the name when the dictionary lacks it.
   void dic_chk(const std::string& name);
   // Copies the class's motion, expression and weapon-animation tables into the combatant's

@@ -107,6 +107,12 @@ void battele_print::get_data_chara_motion_gura(cls::battele::chara& c) {
   c.chara_pic->chara_stotai_list = cd->chara_stotai_list;
 }
 
+void battele_print::chara_kiso_set(int sentou_iti) {
+  pt_kiso.chara_kiso(sentou_iti);
+  pt_kiso.chara_stuts_zahyou_get(sentou_iti);
+  pt_kiso.status_kiso(sentou_iti);
+}
+
 int battele_print::chara_layer_no_GET(const cls::battele::chara::chara_pic_cls& chara_pic) {
   int layer = chara_pic.pic_kihon.chara.layer_no_kihon;
   for (const auto& [name, raise] : chara_pic.kasan_layer_dic) layer += raise;

@@ -44,16 +44,18 @@ class battele_print : public battele_print_base {
   std::vector<std::string>& list_new(const std::string& name);
   // Deletes every picture of every list, empties the dictionary, then the step-card pictures of
   // both sides' lead combatants.
-  void END();
+  void END() override;
 
-  void make_chara_pic(cls::battele::chara& main_chara_data);
-  void get_data_chara_motion_gura(cls::battele::chara& main_chara_data);
+  void make_chara_pic(cls::battele::chara& main_chara_data) override;
+  void get_data_chara_motion_gura(cls::battele::chara& main_chara_data) override;
+  // The set-up of one battle position (pt_kiso: chara_kiso, chara_stuts_zahyou_get, status_kiso).
+  void chara_kiso_set(int sentou_iti) override;
 
-  void haikei_print();
-  void haikei_STEP_print();
-  void haikei_STEP_print_END();
-  std::vector<cls::battele::eff_wait_data> trun_hyouzi(int trun);
-  std::vector<cls::battele::eff_wait_data> phase_change_ensyutu_battele();
+  void haikei_print() override;
+  void haikei_STEP_print() override;
+  void haikei_STEP_print_END() override;
+  std::vector<cls::battele::eff_wait_data> trun_hyouzi(int trun) override;
+  std::vector<cls::battele::eff_wait_data> phase_change_ensyutu_battele() override;
   void zyoutai_print(int sentou_iti, const std::string& zyoutai_str);
   // The rich text of a status list's text form (entries coloured by their rows, levels after
   // the names, a blank after each).
