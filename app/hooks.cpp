@@ -6,7 +6,6 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
-#include "battle/rules/battele_anime_test.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
@@ -79,23 +78,6 @@ void install_hooks() {
   start_sc::hooks.DB_tuika_temp = [] { DB_tuika_temp::DB_syoki_data(); };
   // The battle database's script check compiles with the battle rules' compiler.
   DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
-  // The animation test's scene on the drawing battle screen; on another screen nothing is drawn.
-  anime_test_hooks.make_chara_pic = [](battele& bt, cls::battele::chara& c) {
-    if (auto* pt = dynamic_cast<battele_print*>(bt.pt.get())) {
-      pt->make_chara_pic(c);
-      pt->get_data_chara_motion_gura(c);
-    }
-  };
-  anime_test_hooks.chara_kiso = [](battele& bt, int sentou_iti) {
-    if (auto* pt = dynamic_cast<battele_print*>(bt.pt.get())) {
-      pt->pt_kiso.chara_kiso(sentou_iti);
-      pt->pt_kiso.chara_stuts_zahyou_get(sentou_iti);
-      pt->pt_kiso.status_kiso(sentou_iti);
-    }
-  };
-  anime_test_hooks.haikei_print = [](battele& bt) {
-    if (auto* pt = dynamic_cast<battele_print*>(bt.pt.get())) pt->haikei_print();
-  };
   // The soft reset clears every picture that is not flagged to stay.
   start_sc::hooks.all_end = picture::all_end;
   // The records of data/ that ask the picture layer: sizes and a character's part animations.

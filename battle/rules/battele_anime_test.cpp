@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/rules/battele.hpp"
-#include "battle/rules/battele_anime_test.hpp"
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_syori.hpp"
@@ -55,14 +54,16 @@ platform::Task<void> battele::anime_test(ani_test_set te_set) {
   te_set.yomikomiDB_meigi.resize(2);
   syoki_chara.chara_make(0, te_set.yomikomiDB_meigi[0]);
   syoki_chara.chara_make(1, te_set.yomikomiDB_meigi[1]);
-  for (const auto& c : chara_data_list)
-    if (anime_test_hooks.make_chara_pic) anime_test_hooks.make_chara_pic(*this, *c);
+  for (const auto& c : chara_data_list) {
+    pt->make_chara_pic(*c);
+    pt->get_data_chara_motion_gura(*c);
+  }
   bt_syori->zinei_syoki_data();
   d::b("バトルデータ読み込み終了");
   for (std::size_t iti = 0; iti < chara_data_list.size(); ++iti)
-    if (anime_test_hooks.chara_kiso) anime_test_hooks.chara_kiso(*this, static_cast<int>(iti));
+    pt->chara_kiso_set(static_cast<int>(iti));
   if (pt->camera_data.c_set) camera_sub::camera_tuidui(pt->camera_data.c_set);
-  if (anime_test_hooks.haikei_print) anime_test_hooks.haikei_print(*this);
+  pt->haikei_print();
   // 2.
   const std::vector<int>* side = zinei_chara_list.find(te_set.zinei);
   if (!side || side->empty()) {
