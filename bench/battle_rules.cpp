@@ -8,9 +8,14 @@
 // processing: the runner, its variables and the main action of a demo card (goal: 0.1 ms or
 // less), and the rules' work of one demo step resolved on the null screen of a headless runtime:
 // the decision, every run, the counts, and every frame the step spans stepped at once, so the
-// waits' time is left out (goal: 0.2 ms or less).
+// waits' time is left out (goal: 0.2 ms or less); and whole seeded "demo" battles (魔族 against
+// 剣士 of "デモ戦闘") played in-process on the null screen with "超加速" held: the CPU time of a
+// turn on average (goal: 0.5 ms or less) and of the busiest frame (goal: 1 ms or less).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +25,7 @@
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_ai.hpp"
+#include "battle/rules/battele_demo.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
@@ -32,6 +38,7 @@
 #include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace {
@@ -341,5 +348,82 @@ void BM_OneStepOnTheNullScreen(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OneStepOnTheNullScreen)->Unit(benchmark::kMicrosecond);
+
+double cpu_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_DemoBattlesOnTheNullScreen(benchmark::State& state) {
+  platform::ScopedRuntime scoped;
+  platform::Runtime& rt = scoped.get();
+  const std::string folder = std::filesystem::temp_directory_path() / "grotto_bench_battle";
+  std::filesystem::create_directories(folder);
+  rt.data_folder = folder;
+  rt.clock.use_headless(platform::DateTime{2026, 1, 1, 12, 0, 0, 0});
+  g::main_mono = &rt.host();
+  g::flame_time = platform::Clock::headless_frame_time;
+  platform::Block16 key{};
+  file_cont::rijndael_g.emplace(key, key);
+  // The whole battle database of the demo tables, its scripts compiled by the rules.
+  file_cont::escape_data_set();
+  game_settings::resources_folder = std::string(GROTTO_SOURCE_DIR) + "/content/resources";
+  DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
+  db::DB_ALL_GET_ODSTART();
+  DB_tuika::DB_syoki_data();
+  std::string error;
+  const std::optional<battele_demo::row> row = battele_demo::read("demo", &error);
+  if (!row) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  // The staged sounds and pictures are not in the source tree: their missing-file lines would
+  // be written each time; the benchmark keeps its output to its own figures.
+  platform::log().set_sink([](platform::LogLevel, std::string_view) {});
+  sub::kasoku = 100;  // "超加速" held
+  double work_ms = 0, busiest_ms = 0;
+  long long turns = 0, frames = 0;
+  std::uint32_t seed = 0;
+  for (auto _ : state) {
+    rt.random.reseed(++seed);
+    std::shared_ptr<battele> bt = battele_demo::make(*row, nullptr);
+    // Every other battle: its CPU time as a whole; the others: each frame's by the thread's
+    // CPU clock (a wall clock would count the time the shared machine gives other processes;
+    // the clock's own cost, a tenth of the work, stays out of the turn's figure).
+    const bool per_frame = (seed % 2) == 0;
+    const double start = cpu_ms();
+    platform::Task<void> run = bt->main();
+    for (int frame = 0; !run.done() && frame < 30 * 60 * 30; ++frame) {
+      if (!per_frame) {
+        rt.step();
+        ++frames;
+        continue;
+      }
+      const double before = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
+      rt.step();
+      busiest_ms = std::max(busiest_ms, cpu_ms(CLOCK_THREAD_CPUTIME_ID) - before);
+    }
+    if (!per_frame) work_ms += cpu_ms() - start;
+    if (!run.done()) {
+      state.SkipWithError("a battle did not end in half an hour of frames");
+      break;
+    }
+    run.get();
+    if (!per_frame) turns += bt->now_turn;
+    bt->end();
+    rt.run_frames(70);  // the music's fade and launched discards end before the next battle
+  }
+  sub::kasoku = 1;
+  state.counters["turns"] = benchmark::Counter(2.0 * static_cast<double>(turns),
+                                               benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_turn"] =
+      turns > 0 ? static_cast<double>(frames) / static_cast<double>(turns) : 0;
+  state.counters["ms_per_turn"] = turns > 0 ? work_ms / static_cast<double>(turns) : 0;
+  state.counters["busiest_frame_ms"] = busiest_ms;
+  file_cont::rijndael_g.reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DemoBattlesOnTheNullScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,9 @@ void register_all() {
        battle_status_demo});
   add({"anime_test", "the battle's animation test: an attack raised and swung, two snapshots",
        anime_test_demo});
+  add({"hub", "the cave hub on a demo record: faces, gauges, confirm, pass, maid, side menu",
+       hub_demo});
+  add({"tyuto", "the tutorial pages of \"02カード\": buttons, keys and flicks, END", tyuto_demo});
 }
 
 }  // namespace grotto::demos

@@ -122,4 +122,10 @@ platform::Task<void> battle_status_demo();
 // two snapshots of the character in the data folder.
 platform::Task<void> anime_test_demo();
 
+// The cave hub over and over on a demo record (main cave, turn 2, gauges 37 and 99, the maid's
+// remarks unlocked with one unheard); each outcome to the debug log.
+platform::Task<void> hub_demo();
+// The tutorial pages of "02カード" over and over, a closing line between the showings.
+platform::Task<void> tyuto_demo();
+
 }  // namespace grotto::demos

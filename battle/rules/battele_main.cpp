@@ -2,6 +2,7 @@
 // (battele::syoki_idou). The loop draws nothing: it appends commands through pt_bunki, plays
 // the log at fixed points and calls the screen (pt) for what the screen sets up and captions.
 
+#include <stdexcept>
 #include <string>
 
 #include "battle/rules/b_c_rules.hpp"
@@ -87,6 +88,12 @@ platform::Task<void> battele::syoki_idou(int goukei_kyori) {
 }
 
 platform::Task<void> battele::main() {
+  // Every step addresses both sides' leads: a battle without one fails here, not on a turn.
+  for (int zinei : {0, 1}) {
+    const std::vector<int>* positions = zinei_chara_list.find(zinei);
+    if (!positions || positions->empty())
+      throw std::runtime_error("no combatant on side " + std::to_string(zinei));
+  }
   const std::vector<std::string> kasoku = pt->kasoku_dic_titile;
   auto play = [this]() -> platform::Task<void> { co_await pt_bunki->zikkou(); };
   auto play_wait = [this]() -> platform::Task<void> {

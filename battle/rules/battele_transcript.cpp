@@ -168,8 +168,15 @@ void battele_transcript::step_head() {
     line("card\tside " + n(zinei) + "\t" + card_name(s.card_id_list[z]) + "\t" + place + "\t" +
          power_text(s.card_iryoku_list[z]));
   }
+  // The winner breaks the advantage when its card voids the advantage's distance.
+  bool broken = false;
+  if (s.syouri_zinei >= 0 && s.advantegi_zinei >= 0) {
+    const chara& w = lead(*step_bt_, s.syouri_zinei);
+    broken = w.one_step_status.step_hensu_dic.find("アドブレイク") != nullptr;
+  }
   line("decision\twinner " + n(s.syouri_zinei) + "\tloser " + n(s.maketa_zinei) +
-       "\tadvantage " + n(s.advantegi_zinei) + "\tdistance type " + n(s.kyori_type));
+       "\tadvantage " + n(s.advantegi_zinei) + (broken ? " broken" : "") + "\tdistance type " +
+       n(s.kyori_type));
 }
 
 void battele_transcript::step_end(const battele& bt, const battele_step_syori& step) {

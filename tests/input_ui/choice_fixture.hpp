@@ -72,7 +72,7 @@ class ChoiceFixture : public WidgetFixture {
 
   static std::string name_of_cursor() { return "選択一覧_カーソル_カーソル_真ん中"; }
 
- private:
+ protected:
   // A mono 16-bit WAV of a quiet square tone.
   static std::vector<std::byte> wav(float seconds) {
     const std::uint32_t rate = 44100;

@@ -21,6 +21,7 @@
 // and the title art and the tap icon of title_content.cpp
 // and the gallery's illustrations of gallery_pictures.cpp
 // and the credits pictures and the roll's sword arm of credits_content.cpp
+// and the cave hub's maps, shade and faces and the tutorial pages of hub_content.cpp
 // and the developer tools' picture of dev_content.cpp
 // and the battle screen's pictures and phase sound of battle_content.cpp
 // and the battle status screen's row frame of status_content.cpp
@@ -36,6 +37,7 @@
 #include "tools/gen_content/dev_content.hpp"
 #include "tools/gen_content/effect_content.hpp"
 #include "tools/gen_content/gallery_pictures.hpp"
+#include "tools/gen_content/hub_content.hpp"
 #include "tools/gen_content/layout_content.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/sound_content.hpp"
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_title_content(out)) return 1;
   if (!gen_content::write_gallery_pictures(out)) return 1;
   if (!gen_content::write_credits_content(out)) return 1;
+  if (!gen_content::write_hub_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
   if (!gen_content::write_status_content(out)) return 1;

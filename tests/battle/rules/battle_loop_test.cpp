@@ -202,6 +202,15 @@ TEST_F(BattleLoop, TheOpeningMovementSharesTheDistance) {
   }
 }
 
+TEST_F(BattleLoop, ABattleWithoutASidesCombatantFailsAtOnce) {
+  fixture_tables();
+  battele bt;
+  bt.syoki_chara.chara_make(0, "魔族");
+  platform::Task<void> task = bt.main();
+  ASSERT_TRUE(task.done());
+  EXPECT_THROW(task.get(), std::runtime_error);
+}
+
 class DemoRows : public testing::BuildTest {};
 
 TEST_F(DemoRows, AMissingClassIsRefusedAndABadStepCountKeepsFour) {

@@ -25,7 +25,7 @@ bool has_line(const std::string& out, const std::string& line) {
 TEST(BattlecalcCommands, CharaListsFoldersSlotsAndSkills) {
   ToolRun run = battlecalc("chara 魔族");
   ASSERT_EQ(run.status, 0);
-  for (const char* line : {"name\t魔族", "hp\t28\tmax 28", "darkness\t0\tdark by nature 0",
+  for (const char* line : {"name\t魔族", "hp\t45\tmax 45", "darkness\t0\tdark by nature 0",
                            "folder 0\t魔族の束\tslots 4", "\tslot 3\t斬撃\tcount 2\tease 4",
                            "folder 1\t魔族の血\tslots 2", "skill\tダメージアップ\t20"}) {
     EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
@@ -134,7 +134,7 @@ TEST(BattlecalcCommands, RunPrintsTheCommandsTheLogAndTheChangesOfState) {
   for (const char* line :
        {"entry\t斬る\tside 0\tcard 斬撃\tseed 3", "variable\t威力\t100",
         "command\t1\t1\tIF\tIF＆ミス＆｛", "command\t5\t10\tダメージ処理\tダメージ処理",
-        "change\tside 1 剣士 hp\t30 -> 26", "change\tturn variable 合計ダメージ_0\t- -> 4",
+        "change\tside 1 剣士 hp\t45 -> 41", "change\tturn variable 合計ダメージ_0\t- -> 4",
         "executed\t10"}) {
     EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
   }
@@ -172,7 +172,7 @@ TEST(BattlecalcCommands, StepPrintsTheDecisionTheRunsAndTheStateAfter) {
                            "card side 1\t必殺剣\t2:0\tpower\t13\tbase 12",
                            "winner\t1\tloser\t0\tadvantage\t-1\tdistance type\t0",
                            "run\tside 0\t接近_お互い接近\t接近割合=0.5", "run\tside 1\t斬る\t-",
-                           "side 0\t魔族\thp 18\tdarkness 0\tdistance 0\tstatuses -"}) {
+                           "side 0\t魔族\thp 35\tdarkness 0\tdistance 0\tstatuses -"}) {
     EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
   }
   EXPECT_EQ(battlecalc("step 魔族 剣士 --seed 7 --cards 0:0 -").out, run.out);

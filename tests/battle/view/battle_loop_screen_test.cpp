@@ -1,0 +1,57 @@
+// The battle loop on the drawing screen: a whole battle of the fixture's pair, "超加速" held,
+// reaches a winner through the screen's set-up, background, captions and backdrops, and its end
+// leaves no picture of the battle.
+
+#include <gtest/gtest.h>
+
+#include "battle/rules/battele_step_syori.hpp"
+#include "battle/rules/battele_syori.hpp"
+#include "data/save.hpp"
+#include "picture/g_anmaku.hpp"
+#include "picture/pic.hpp"
+#include "tests/battle/view/view_fixture.hpp"
+
+namespace grotto {
+namespace {
+
+class BattleLoopScreen : public testing::ViewFixture {
+ protected:
+  BattleLoopScreen() {
+    platform::Block16 key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>('a' + i);
+    file_cont::rijndael_g.emplace(key, key);
+    save::g = save_g();
+  }
+  ~BattleLoopScreen() override {
+    sub::kasoku = 1;
+    g::anmaku_nameing.clear();
+    battele_step_syori::hooks = {};
+    file_cont::rijndael_g.reset();
+  }
+};
+
+TEST_F(BattleLoopScreen, AWholeBattleReachesAWinnerAndItsEndLeavesNoPicture) {
+  rt.random.reseed(7);
+  sub::kasoku = 100;
+  platform::Task<void> task = bt->main();
+  for (int i = 0; i < 100000 && !task.done(); ++i) rt.run_frames(1);
+  ASSERT_TRUE(task.done());
+  task.get();
+  EXPECT_GE(bt->syouri_zinei, 0);
+  EXPECT_GT(bt->now_turn, 0);
+  // The screen drew the field and the panels during the battle.
+  EXPECT_FALSE(bt->pt->pic_name_list_dic.empty());
+  const std::string kiso = bt->pt->pic_name_kiso;
+  bt->end();
+  EXPECT_EQ(bt->pt, nullptr);
+  rt.run_frames(70);
+  std::size_t left = 0;
+  for (const auto& [name, entry] : picture::pic_cach_list) {
+    (void)entry;
+    if (name.rfind(kiso, 0) == 0) ++left;
+  }
+  EXPECT_EQ(left, 0u);
+}
+
+}  // namespace
+}  // namespace grotto
