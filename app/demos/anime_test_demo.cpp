@@ -14,7 +14,7 @@ namespace grotto::demos {
 
 platform::Task<void> anime_test_demo() {
   for (;;) {
-    auto bt = drawing_battle(1);
+    auto bt = drawing_battle();
     battele::ani_test_set te_set;
     te_set.zinei = 0;
     te_set.yomikomiDB_meigi = {"魔族", "剣士"};

@@ -1,8 +1,6 @@
 #pragma once
 
-// The battle of the battle demos: its screen the drawing one in every run (headless too). The
-// animation test's battle plays its motion commands on the characters with a stand-in for the
-// screen's staging playback, which the drawing screen does not have yet.
+// The battle of the battle demos: its screen the drawing one in every run (headless too).
 
 #include <memory>
 
@@ -11,9 +9,8 @@
 
 namespace grotto::demos {
 
-// A new battle whose screen is a battele_print (the installed screen maker is kept); with
-// motions 1, one that also plays the "モーション" commands.
-std::shared_ptr<battele> drawing_battle(int motions = 0);
+// A new battle whose screen is a battele_print (the installed screen maker is kept).
+std::shared_ptr<battele> drawing_battle();
 inline battele_print& drawing_screen(battele& bt) { return static_cast<battele_print&>(*bt.pt); }
 
 }  // namespace grotto::demos
