@@ -57,6 +57,11 @@ class adv_menu_photo : public adv_menu_photo_kiso {
     };
   };
 
+  // The special choice: its third character's word (label, text-row suffix and icon name) and
+  // the icon folder.
+  static inline const std::string sentaku_W = "精霊";
+  static inline const std::string sentaku_icon_folder = "asset/pic/adv_c_pic/sentaku_cara_icon/";
+
   static constexpr int per_page = 15;
   static constexpr const char* save_iti_key = "save_iti";
 
@@ -74,6 +79,10 @@ class adv_menu_photo : public adv_menu_photo_kiso {
   int saisin_save_iti = -1;  // slot of the newest save, -1 none
   std::vector<save_data_naiyou> sentaku_list;  // by slot number
   platform::FrameImage tex;  // the screen read by syasin_tori (Android builds, save mode)
+
+  // The special choice of type 0 (four entries), 1 or 2 (two); the chosen word is left in
+  // sentaku_kaeriti and "キャラ選択" of the global record (adv_menu_photo_tokusyu_sentaku.cpp).
+  static platform::Task<void> tokusyu_sentaku(int type);
 
   // Runs the screen until it closes; the result is in kekka.
   platform::Task<void> main_menu();

@@ -59,6 +59,8 @@ std::string usage() {
          "                         the title, print its transcript on standard output, then\n"
          "                         quit (headless: a fixed clock unless --clock, and without\n"
          "                         --input as if \"超加速\" were held)\n"
+         "  --staged               with --headless --battle: draw the battle on the battle\n"
+         "                         screen (a headless battle with --input is staged too)\n"
          "  --convert NAME [--set FIELD=VALUE]... [ENTRY]...\n"
          "                         run the script converter NAME on the entries instead of the\n"
          "                         title (headless), with its fields set, then quit\n"
@@ -117,6 +119,8 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     } else if (a == "--camera-frames") {
       if (!value(v) || v.empty()) return fail("--camera-frames needs a folder");
       cl.camera_frames = std::string(v);
+    } else if (a == "--staged") {
+      cl.staged = true;
     } else if (a == "--battle") {
       if (!value(v) || v.empty()) return fail("--battle needs a battle name");
       cl.battle = std::string(v);
@@ -185,6 +189,8 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv,
     if (!cl.scene.empty()) return fail("--battle and --scene exclude each other");
     if (!cl.convert.empty()) return fail("--battle and --convert exclude each other");
     if (!cl.dev.empty()) return fail("--battle and --dev exclude each other");
+  } else if (cl.staged) {
+    return fail("--staged needs --battle");
   }
   if (cl.data_dir.empty()) cl.data_dir = default_data_dir();
   return cl;

@@ -33,6 +33,8 @@ struct CommandLine {
   std::string scene;      // a scenario ("asset/text/" + scene + ".txt") played instead of the title
   // A battle of the table "デモ戦闘" played instead of the title, its transcript printed.
   std::string battle;
+  // With --headless --battle: the battle drawn on the battle screen instead of the null one.
+  bool staged = false;
   std::optional<int> menu_type;  // the in-play menu's type of that scene (default 1)
   // --convert NAME [--set FIELD=VALUE]... [ENTRY]...: a script converter run instead of the
   // title; the fields to set, in order, and the entries of its file list.

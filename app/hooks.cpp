@@ -1,7 +1,9 @@
 #include "app/hooks.hpp"
 
+#include "adv_menus/adv_menu_photo.hpp"
 #include "adv_menus/adv_old_menu.hpp"
 #include "adv_menus/play_text_menu.hpp"
+#include "adv_menus/save_sentaku.hpp"
 #include "app/main_start.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
@@ -19,6 +21,7 @@
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
 #include "devtools/test.hpp"
+#include "flow/doukutu_menu.hpp"
 #include "flow/op_sentaku.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
@@ -109,6 +112,16 @@ void install_hooks() {
   // The backlog's string in a slot save, and the in-play menu of each scene player.
   save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
   play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
+  // The special choice of special staging.
+  adv_menu_photo_kiso::hooks.tokusyu_sentaku = adv_menu_photo::tokusyu_sentaku;
+  // The hub's save and load screen, and the faces of its records on the slots.
+  doukutu_menu::hooks.save_sentaku = [](int sentaku_type) -> platform::Task<int> {
+    save_sentaku screen;
+    screen.sentaku_type = sentaku_type;
+    co_await screen.main();
+    co_return screen.game_end_FLAG;
+  };
+  save_sentaku::hooks.kao_giura_syutoku = doukutu_menu::kao_giura_syutoku;
   // The message window's system menu.
   pic::msg_hooks.adv_old_menu = [](int opthin_flag) -> platform::Task<std::string> {
     adv_old_menu menu;

@@ -153,7 +153,8 @@ int run(int argc, char** argv) {
   rt.scheduler.add_draw_hook(draw);
 
   app::install_hooks();
-  app::install_battle_screen(!cl->headless);
+  // The battle screen draws in windowed runs and in staged or scripted headless battles.
+  app::install_battle_screen(!cl->headless || (!cl->battle.empty() && (cl->staged || script)));
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {

@@ -2,14 +2,31 @@
 // - the screen's set-up for two combatants (records, characters, panel points, panels, starting
 //   HP and dark values, the background), goal at most 30 ms;
 // - a frame of the standing screen: the game-side update (the frame loop's routines) at most
-//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time.
+//   1 ms, and its drawing on the software GL driver at 1280 x 720 at most 8 ms of wall time;
+// - the battle "demo" (seed 7) played on the drawing screen under "超加速", as a headless
+//   staged run plays it: the game-side update (CPU time of the frame loop's step; the set-up
+//   inside the battle's first call is the set-up above) averaged over its frames at most 1 ms
+//   ("avg_frame_ms"), the busiest frame at most 5 ms ("max_frame_ms"), once the pictures and
+//   sounds are loaded (the first battle's busiest frame: "cold_max_frame_ms");
+// - staging one exchange of blows of a demo turn through the presentation log (approach, attack
+//   motion and expression, hit flash and colour flash, queued damage texts, the HP trail, a
+//   status text, the recoil and the way back): the game-side update averaged over the frames it
+//   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms").
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/rules/battele.hpp"
+#include "battle/rules/battele_demo.hpp"
+#include "battle/rules/battele_print_bunki.hpp"
+#include "battle/rules/battele_sousa_auto.hpp"
+#include "core/sub.hpp"
 #include "battle/view/battele_print.hpp"
 #include "bench/staged_game.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -17,6 +34,7 @@
 #include "picture/picture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 
 namespace {
@@ -106,5 +124,114 @@ void BM_StandingDraw(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_StandingDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// CPU time of this thread: the machine may be shared, and a frame that waits for nothing should
+// not count another process's time.
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One exchange of blows as the battle writes it: side 0 attacks side 1.
+const std::vector<std::string>& demo_exchange() {
+  static const std::vector<std::string> lines = {
+      "＄拘束＄0", "＄拘束＄1",
+      "＃キャラ移動_お互い接近＄＆＄位置＄0＆＄対象位置＄1＆＄秒＄0.4＆＄割合＄0.5＆＄跳＄跳",
+      "＃ウェイト＄",
+      "＃モーション＄＆＄名前＄戦闘_攻撃＆＄位置＄0＆＄ポイント＄0＆＄終点ポイント＄0",
+      "＃表情＄＆＄名前＄笑顔＆＄位置＄0",
+      "＃任意ウェイト＄＆＄秒＄0.3",
+      "＃ヒット画面エフェクト＄＆＄位置＄1＆＄カラー＄255_255_255",
+      "＃キャラカラー＄＆＄位置＄1＆＄カラー＄255_80_80＆＄秒＄0.3",
+      "＃文章_キャラ_ダメージ＄＆＄位置＄1＆＄文＄12＆＄カラー＄255_60_60",
+      "＃文章_キャラ_ダメージ＄＆＄位置＄1＆＄文＄3",
+      "＃HP変更＄＆＄位置＄1＆＄最大HP＄28＆＄元HP＄28＆＄現在HP＄13＆＄秒＄0.6",
+      "＃文章_キャラ_状態＄＆＄位置＄1＆＄文＄防御＆＄秒＄1",
+      "＃モーション＄＆＄名前＄戦闘_待機＆＄位置＄1",
+      "＃ウェイト＄",
+      "＃キャラ移動_指定＄＆＄位置＄0＆＄秒＄0.3",
+      "＃キャラ移動_指定＄＆＄位置＄1＆＄秒＄0.3",
+      "＃完全ウェイト＄"};
+  return lines;
+}
+
+void BM_StagingExchange(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  g.scoped.get().run_frames(3);
+  double total_ms = 0, max_ms = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    bt->pt_bunki->ensyutu_log = demo_exchange();
+    platform::Task<void> started = bt->pt_bunki->zikkou();
+    platform::Task<void> done = bt->pt_bunki->last_wait();
+    while (!done.done()) {
+      const double t0 = thread_ms();
+      g.scoped.get().run_frames(1);
+      const double ms = thread_ms() - t0;
+      total_ms += ms;
+      max_ms = std::max(max_ms, ms);
+      ++frames;
+    }
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["avg_frame_ms"] = frames ? total_ms / static_cast<double>(frames) : 0;
+  state.counters["max_frame_ms"] = max_ms;
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StagingExchange)->Unit(benchmark::kMillisecond);
+
+void BM_StagingDemoBattle(benchmark::State& state) {
+  Game& g = game();
+  battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
+  battele::hooks.sousa = battele_sousa_auto::main;
+  battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
+    co_return;
+  };
+  const auto row = battele_demo::read("demo", nullptr);
+  if (!row) {
+    state.SkipWithError("no battle demo");
+    return;
+  }
+  double total_ms = 0, max_ms = 0, max_at = 0;
+  long frames = 0;
+  // One battle; its frames' CPU times into the totals.
+  auto play = [&](bool count) {
+    platform::runtime().random.reseed(7);
+    sub::kasoku = 100;  // "超加速" held (no key sampling runs here)
+    std::shared_ptr<battele> bt = battele_demo::make(*row, nullptr);
+    platform::Task<void> run = bt->main();
+    double cold = 0;
+    for (long frame = 0; !run.done(); ++frame) {
+      const double t0 = thread_ms();
+      g.scoped.get().run_frames(1);
+      const double ms = thread_ms() - t0;
+      cold = std::max(cold, ms);
+      if (!count) continue;
+      total_ms += ms;
+      if (ms > max_ms) {
+        max_ms = ms;
+        max_at = static_cast<double>(frame);
+      }
+      ++frames;
+    }
+    bt->end();
+    sub::kasoku = 1;
+    g.scoped.get().run_frames(2);
+    return cold;
+  };
+  // The first battle loads every picture and sound from disk; its busiest frame is reported
+  // apart ("cold_max_frame_ms"), the goals are for the battles after it.
+  const double cold_max = play(false);
+  for (auto _ : state) play(true);
+  state.counters["cold_max_frame_ms"] = cold_max;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["avg_frame_ms"] = frames ? total_ms / static_cast<double>(frames) : 0;
+  state.counters["max_frame_ms"] = max_ms;
+  state.counters["max_frame_at"] = max_at;  // the battle's frame it happened in
+  battele::hooks = {};
+}
+BENCHMARK(BM_StagingDemoBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

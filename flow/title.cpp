@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "adv_menus/play_text_option_menu.hpp"
+#include "adv_menus/save_sentaku.hpp"
 #include "core/d.hpp"
 #include "core/sound/sound.hpp"
 #include "core/str.hpp"
@@ -11,7 +12,6 @@
 #include "data/mz.hpp"
 #include "data/save.hpp"
 #include "flow/main_play_syori.hpp"
-#include "flow/save_sentaku.hpp"
 #include "flow/screen_box.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/sentakusi.hpp"

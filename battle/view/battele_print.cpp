@@ -44,6 +44,8 @@ battele_print::battele_print(const std::string& pic_name_main, int layer_no_main
     : battele_print_base(pic_name_main, layer_no_main) {
   battele_print_waku::add_templates();
   pt_kiso.pt = this;
+  zikkou_sub.pt = this;
+  pt_sub.pt = this;
   pt_kiso.start_UP();
   syori.pt = this;
 }
@@ -66,6 +68,7 @@ std::vector<std::string>& battele_print::list_new(const std::string& name) {
 }
 
 void battele_print::END() {
+  zikkou_sub.chara_msg_col_END();
   for (auto& [name, list] : pic_name_list_dic) pic::del(list);
   pic_name_list_dic = {};
   if (!bt) return;

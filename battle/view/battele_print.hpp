@@ -18,6 +18,8 @@
 
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/view/battele_print_kiso.hpp"
+#include "battle/view/battele_print_logzikkou_sub.hpp"
+#include "battle/view/battele_print_sub.hpp"
 #include "data/cls.hpp"
 
 namespace grotto {
@@ -42,9 +44,30 @@ class battele_print : public battele_print_base {
   void dic_chk(const std::string& name);
   // Deletes the pictures of list `name` at once and gives it a new empty value (made first).
   std::vector<std::string>& list_new(const std::string& name);
-  // Deletes every picture of every list, empties the dictionary, then the step-card pictures of
-  // both sides' lead combatants.
+  // Stops the damage-text loops, deletes every picture of every list, empties the dictionary,
+  // then the step-card pictures of both sides' lead combatants.
   void END() override;
+
+  // Plays one presentation command on the pictures (battele_print_ensyutu.cpp); the executor
+  // keeps the three waits. Unknown titles do nothing (one debug line).
+  platform::Task<void> ensyutu_syori(std::shared_ptr<battele_print_logzikkou_bunki> zikkou,
+                                     cls::battele::ensyutu_data one_ensyutu) override;
+  // "アニメ": hands the record to the animation sets.
+  void anime_zikkou(battele_print_logzikkou_bunki& zikkou,
+                    const cls::battele::ensyutu_data& one_ensyutu);
+  // The combatant at a position; none (and a debug line) outside the combatant list.
+  std::shared_ptr<cls::battele::chara> chara_or_null(int sentou_iti) const;
+
+  // The step's captions, the lower-left panel, the result and the fall, drawn by pt_sub.
+  void kyori_print(int kyori_type) override;
+  void step_print(int step_i, float syori_sec) override;
+  void adbantege_text_print(int type, float syori_sec_moto, int zinei) override;
+  void adbantege_break_print(int type, float syori_sec, int zinei) override;
+  void adbantege_print_end(float syori_sec) override;
+  void hidarisita_del() override;
+  void turun_print(int trun) override;
+  platform::Task<void> down_motion(int syouri_zinei, int yami_finisi) override;
+  platform::Task<void> battele_END_print(int syouri_zinei) override;
 
   void make_chara_pic(cls::battele::chara& main_chara_data) override;
   void get_data_chara_motion_gura(cls::battele::chara& main_chara_data) override;
@@ -72,6 +95,8 @@ class battele_print : public battele_print_base {
   battele_print_flag pt_FLAG;
   battele_print_syori syori;
   battele_print_kiso pt_kiso;
+  battele_print_logzikkou_sub zikkou_sub;
+  battele_print_sub pt_sub;
 
  private:
   static int ran(int min, int max);

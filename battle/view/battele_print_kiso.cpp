@@ -18,6 +18,8 @@
 #include "picture/pic.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
+#include "platform/render/scene.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {
@@ -43,6 +45,29 @@ void marker(const std::string& name, int pivot, platform::Vec2 at, float w, floa
   pic::alpha(name, 0, 0, 0, 0);
 }
 
+// The canvas shows the camera's texture on 2 x its base size canvas units, one unit a screen
+// pixel: a larger texture is only scaled down again. The camera renders at the shown size, so
+// a changing stage (the characters' idle motions) costs 1280 x 1280 pixels a frame, not the
+// 2048 x 2048 of the standard view.
+void fit_camera_texture(const camera_sub::camera_set& c_set) {
+  const std::shared_ptr<camera_sub::camera_cach>* cam =
+      camera_sub::camera_cach_list.find(c_set.camera_pic_name);
+  const camera_sub::rawImage_cach* raw = camera_sub::rawImage_cach_list.find(c_set.kanvas_pic_name);
+  if (!cam || !*cam || !raw) return;
+  const int edge = std::min(2 * c_set.kihon_camera_size, platform::max_render_texture_edge);
+  if (edge <= 0 || ((*cam)->outputRenderTexture && (*cam)->outputRenderTexture->width() <= edge))
+    return;
+  platform::Scene& sc = platform::scene();
+  auto* camera = sc.get<platform::Camera>((*cam)->camera_com);
+  auto* image = sc.get<platform::UiRawImage>(raw->Raw_obj);
+  if (!camera || !image) return;
+  platform::TextureRef texture = platform::Texture::render_target(edge, edge);
+  if ((*cam)->outputRenderTexture) (*cam)->outputRenderTexture->release();
+  (*cam)->outputRenderTexture = texture;
+  camera->target = texture;
+  image->texture = texture;
+}
+
 void add_once(std::vector<std::string>& list, const std::string& name) {
   if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }
@@ -65,6 +90,7 @@ void battele_print_kiso::camera_sengen() {
   c_set->layer_no_kiso = pt->layer_no_kiso + battele_print_const::layer_no_s::main;
   pt->camera_data.c_set = c_set;
   camera_sub::kihon_set(*c_set);
+  fit_camera_texture(*c_set);
   pt->camera_data.main_camera_pic_name = c_set->camera_pic_name;
   pt->camera_data.main_kanvas_pic_name = c_set->kanvas_pic_name;
   add_once(list, c_set->camera_pic_name);
@@ -108,9 +134,10 @@ void battele_print_kiso::chara_kiso(int p) {
     cp.oya_cach->voice_sound_ID_name =
         "戦闘ボイス" + pt->pic_name_kiso + "_" + platform::number_text(static_cast<double>(p));
 
+  pt->pt_sub.get_motin_data(*c);
+
   const int hanten = c->zinei == 1 ? 1 : 0;
-  pic::hanten(M, hanten);
-  cp.now_hanten_flag = hanten;
+  pt->pt_sub.hanten_syori(p, hanten);
   cp.syoki_hanten_flag = hanten;
   camera_tuizui_Touroku_SET(M);
 
@@ -141,6 +168,8 @@ void battele_print_kiso::chara_kiso(int p) {
   marker(camera_feet, 0, {feet.x, feet.y - 60}, 20, 20, 0);
   record(camera_feet);
   camera_tuizui_Touroku_SET(camera_feet);
+
+  pt->zikkou_sub.chara_msg_col_start(p);
 }
 
 void battele_print_kiso::chara_stuts_zahyou_get(int p) {

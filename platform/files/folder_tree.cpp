@@ -84,4 +84,17 @@ TreeListing list_folder_tree(const std::string& root) {
   return out;
 }
 
+std::optional<std::int64_t> last_write_ms(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return wall_ms(st.st_mtim);
+}
+
+int count_folders_below(const std::string& root) {
+  int n = 0;
+  for (const TreeEntry& e : list_folder_tree(root).entries)
+    if (e.kind == EntryKind::folder) ++n;
+  return n;
+}
+
 }  // namespace grotto::platform

@@ -6,6 +6,7 @@
 // walk always ends. Names are the file system's bytes, which need not be UTF-8.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,13 @@ struct TreeListing {
 // line in skipped; a folder that cannot be opened is listed, its content left out with a line.
 // A root that is not a readable folder gives no entries and one line.
 TreeListing list_folder_tree(const std::string& root);
+
+// The last write time of one file or folder (a link's target), in the milliseconds of
+// TreeEntry::write_ms; nothing when it cannot be read.
+std::optional<std::int64_t> last_write_ms(const std::string& path);
+
+// The folders at any depth below root (root not counted; links not followed); 0 for a root
+// that is not a readable folder.
+int count_folders_below(const std::string& root);
 
 }  // namespace grotto::platform

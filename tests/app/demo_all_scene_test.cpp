@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "adv_menus/adv_menu_photo.hpp"
+#include "adv_menus/play_text_menu.hpp"
 #include "core/file_cont.hpp"
 #include "core/g_eng.hpp"
 #include "core/game_settings.hpp"
@@ -31,7 +33,6 @@
 #include "platform/runtime/log.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
-#include "adv_menus/play_text_menu.hpp"
 #include "tests/app/demo_all_expect.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 
@@ -79,6 +80,7 @@ class DemoAll : public testing::WidgetFixture {
     text_log::clear();
     save_adv::hooks.log_save_str = [] { return text_log::log_save_str(); };
     play_text_menu_kiso::hooks.make = [] { return std::make_shared<play_text_menu>(); };
+    adv_menu_photo_kiso::hooks.tokusyu_sentaku = adv_menu_photo::tokusyu_sentaku;
     g::anmaku_nameing.clear();
   }
   ~DemoAll() override {
@@ -89,6 +91,7 @@ class DemoAll : public testing::WidgetFixture {
     platform::audio().close();
     save_adv::hooks = {};
     play_text_menu_kiso::hooks = {};
+    adv_menu_photo_kiso::hooks = {};
     game_settings::resources_folder.clear();
     game_settings::assets_folder.clear();
     file_cont::rijndael_g.reset();

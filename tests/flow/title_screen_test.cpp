@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "adv_menus/play_text_option_menu.hpp"
+#include "adv_menus/save_sentaku.hpp"
 #include "data/mz.hpp"
 #include "flow/main_play_syori.hpp"
-#include "flow/save_sentaku.hpp"
 #include "tests/flow/title_fixture.hpp"
 
 namespace grotto::testing {

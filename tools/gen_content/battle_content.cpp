@@ -17,6 +17,12 @@
 // asset/pic/anime_pic/輪.png                    256 x 256 white ring
 // asset/pic/anime_pic/立方体_グレー.png           96 x 96 grey cube seen from a corner
 // asset/sound/se/battle_phase.wav               a rising sweep with a hit, 450 ms
+// asset/pic/battele/hito_effect.png             1280 x 720 white hit flash, strongest at the edges
+// asset/pic/chara/battle/sword_body.png, sword_arm.png (128 x 256), sword_left_arm.png (14 x 140)
+//                                               the swordsman's steel parts (arm with a blade)
+// asset/pic/chara/battle/mage_body.png, mage_arm.png, mage_left_arm.png  the mage's robe parts
+// asset/pic/chara/battle/down_face.png          128 x 256 expression overlay: shut eyes, a frown
+// asset/sound/voice/battele/sword/breath_*.wav, magic/breath_*.wav  short breaths of the classes
 #include "tools/gen_content/battle_content.hpp"
 
 #include <algorithm>
@@ -172,6 +178,69 @@ std::vector<float> phase_sound() {
   return s;
 }
 
+// The hit flash: white, transparent in the middle and denser towards the edges.
+Rgba hit_flash(int x, int y) {
+  const float dx = (x + 0.5f - 640) / 640, dy = (y + 0.5f - 360) / 360;
+  const float r = std::min(std::sqrt(dx * dx + dy * dy) / 1.4142f, 1.0f);
+  return {255, 255, 255, u8(90 + 150 * r * r)};
+}
+
+constexpr Rgba kSteel{150, 160, 178, 255};
+constexpr Rgba kSteelDark{95, 100, 120, 255};
+constexpr Rgba kRobe{96, 52, 140, 255};
+constexpr Rgba kRobeDark{64, 30, 96, 255};
+
+Rgba sword_body(int x, int y) {
+  if (in_rect(x, y, 34, 170, 60, 8)) return {110, 70, 40, 255};  // the belt
+  if (in_rect(x, y, 34, 110, 60, 130)) return (x / 6 + y / 6) % 2 ? kSteel : kSteelDark;
+  return {0, 0, 0, 0};
+}
+
+Rgba sword_arm(int x, int y) {
+  if (in_rect(x, y, 90, 120, 14, 70)) return kSteel;
+  if (in_rect(x, y, 94, 190, 6, 60)) return {225, 230, 240, 255};  // the blade
+  if (in_rect(x, y, 86, 188, 22, 4)) return {200, 170, 60, 255};   // the guard
+  return {0, 0, 0, 0};
+}
+
+Rgba mage_body(int x, int y) {
+  // A robe widening towards the hem.
+  const float half = 30 + (y - 110) * 0.12f;
+  if (y >= 110 && y < 240 && std::abs(x + 0.5f - 64) <= half)
+    return in_rect(x, y, 60, 110, 8, 130) ? kRobeDark : kRobe;
+  return {0, 0, 0, 0};
+}
+
+Rgba mage_arm(int x, int y) { return in_rect(x, y, 88, 120, 18, 70) ? kRobe : Rgba{0, 0, 0, 0}; }
+
+Rgba left_arm(int y, Rgba colour) { return y >= 70 ? colour : Rgba{0, 0, 0, 0}; }
+
+Rgba down_face(int x, int y) {
+  const Rgba ink{60, 50, 40, 255};
+  // Shut eyes as short lines, brows sloping down, a frown.
+  if (in_rect(x, y, 45, 76, 10, 2) || in_rect(x, y, 73, 76, 10, 2)) return ink;
+  if (in_rect(x, y, 44, 66 + (x - 44) / 4, 12, 2) || in_rect(x, y, 72, 69 - (x - 72) / 4, 12, 2))
+    return ink;
+  const float d = dist(x, y, 64, 104);
+  if (y + 0.5f < 102 && d >= 8 && d <= 10) return {190, 70, 70, 255};
+  return {0, 0, 0, 0};
+}
+
+// A breath: filtered noise under a soft swell, `length` seconds, `pitch` the noise's colour.
+std::vector<float> breath(float length, float pitch, int seed) {
+  constexpr int rate = kRate;
+  const int n = static_cast<int>(rate * length);
+  std::vector<float> s(static_cast<std::size_t>(n));
+  double low = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    low += (hash(i, seed) * 2 - 1 - low) * pitch;
+    const double env = std::sin(M_PI * std::min(t * 1.6, 1.0)) * (1 - t * 0.5);
+    s[static_cast<std::size_t>(i)] = static_cast<float>(0.5 * env * low);
+  }
+  return s;
+}
+
 }  // namespace
 
 bool write_battle_content(const std::string& out) {
@@ -200,9 +269,27 @@ bool write_battle_content(const std::string& out) {
             [](int x, int y) { return step_half(x, y, false); }},
            {"asset/pic/picture/text_waku4.png", 48, 48, frame4},
            {"asset/pic/anime_pic/輪.png", 256, 256, white_ring},
-           {"asset/pic/anime_pic/立方体_グレー.png", 96, 96, cube}}))
+           {"asset/pic/anime_pic/立方体_グレー.png", 96, 96, cube},
+           {"asset/pic/battele/hito_effect.png", 1280, 720, hit_flash},
+           {"asset/pic/chara/battle/sword_body.png", 128, 256, sword_body},
+           {"asset/pic/chara/battle/sword_arm.png", 128, 256, sword_arm},
+           {"asset/pic/chara/battle/sword_left_arm.png", 14, 140,
+            [](int, int y) { return left_arm(y, kSteel); }},
+           {"asset/pic/chara/battle/mage_body.png", 128, 256, mage_body},
+           {"asset/pic/chara/battle/mage_arm.png", 128, 256, mage_arm},
+           {"asset/pic/chara/battle/mage_left_arm.png", 14, 140,
+            [](int, int y) { return left_arm(y, kRobe); }},
+           {"asset/pic/chara/battle/down_face.png", 128, 256, down_face}}))
     return false;
-  return write_sounds(out, {{"asset/sound/se/battle_phase.wav", phase_sound(), 1}});
+  return write_sounds(out, {{"asset/sound/se/battle_phase.wav", phase_sound(), 1},
+                            {"asset/sound/voice/battele/sword/breath_attack.wav",
+                             breath(0.35f, 0.35f, 3), 1},
+                            {"asset/sound/voice/battele/sword/breath_hurt.wav",
+                             breath(0.5f, 0.2f, 5), 1},
+                            {"asset/sound/voice/battele/magic/breath_attack.wav",
+                             breath(0.3f, 0.5f, 7), 1},
+                            {"asset/sound/voice/battele/magic/breath_hurt.wav",
+                             breath(0.45f, 0.3f, 11), 1}});
 }
 
 }  // namespace gen_content

@@ -5,13 +5,15 @@
 //       round after round (N rounds, or until killed), as a save screen and the global save do:
 //       the slot text of the scenario slot (which also writes the read marks) into slot 1, the
 //       last saved slot "save_iti" of the integer store ("prefs.txt"), the slot's 640×360
-//       thumbnail ("save_data/photo/001.png"), the global record, then the play data. Round k
+//       thumbnail ("save_data/photo/001.png"), the global record, then the play data, once as the
+//       template file "play_data/trial.btb" and once as slot 3 of the play-record slot screen
+//       ("play_data/save_data_3.kvsm", both through save_l::save_syori). Round k
 //       stores k in each file: the slot variable 回数, the read mark of block k, "save_iti" k, the
 //       thumbnail's grey k % 251, the global and play-data value 回数, each text save with a
 //       filler text that depends on k. Just before each file is written, its exact bytes are
 //       recorded in DIR/trial_expect/<file>/<n> (the last two kept): by `save::hooks.before_write`
 //       for the saves, by the loop itself for the store and the thumbnail, which are not written
-//       through `save::`. After the six files of round k are written, the line "k" is appended to
+//       through `save::`. After the seven files of round k are written, the line "k" is appended to
 //       DIR/trial_progress.
 //   savetrial check --data-dir DIR [--settings FILE]
 //       reads each file back through the game's readers. With P the last round in the progress
@@ -72,6 +74,9 @@ const std::string filler_key = "詰め物";
 const int slot = 1;
 const std::string expect_folder = "trial_expect";
 const std::string play_file = save::save_floder_loacl + "trial" + save_l::lo_kaku_tyousi_2;
+// The play-record slot that the slot screen writes.
+const std::string slot_record_file =
+    save::save_floder_loacl + save::save_loacl_file_name + "3" + save::kaku_tyousi;
 const std::string store_key = "save_iti";
 
 int usage() {
@@ -164,6 +169,7 @@ void save_round(int round, expectations& expect) {
   save::l.data(count_key, k);
   save::l.data(filler_key, filler(round));
   save::l.save_syori(play_file);
+  save::l.save_syori(slot_record_file);
 }
 
 int loop(const std::string& data_dir, int rounds) {
@@ -284,12 +290,12 @@ verdict check_read_marks() {
   return v;
 }
 
-verdict check_play_data() {
+verdict check_play_data(const std::string& file) {
   verdict v;
-  if (!read_save(play_file, v.why)) return v;
+  if (!read_save(file, v.why)) return v;
   save_l record;
   record.data_dic.clear();
-  if (!record.load_syori(play_file)) {
+  if (!record.load_syori(file)) {
     v.why = "unreadable";
     return v;
   }
@@ -463,7 +469,8 @@ int check(const std::string& data_dir) {
   report("slot", check_slot());
   report("global", check_global());
   report("read-marks", check_read_marks());
-  report("play-data", check_play_data());
+  report("play-data", check_play_data(play_file));
+  report("slot-record", check_play_data(slot_record_file));
   report("store", check_store());
   // The thumbnail's grey repeats every 251 rounds: that of round P or P + 1 counts as that round.
   report("thumbnail", check_thumbnail(last));
@@ -473,6 +480,7 @@ int check(const std::string& data_dir) {
            {"global", save::g.get_save_path()},
            {"read-marks", save::save_floder + "save_k" + save::kaku_tyousi},
            {"play-data", play_file},
+           {"slot-record", slot_record_file},
            {"store", prefs::file_name},
            {"thumbnail", save_adv::save_full_path_photo(slot)}}) {
     const std::string why = bit_for_bit(data_dir, relative);
@@ -490,6 +498,7 @@ int check(const std::string& data_dir) {
                                           "savefile/save_g.kvsm",
                                           "savefile/save_k.kvsm",
                                           play_file,
+                                          slot_record_file,
                                           prefs::file_name,
                                           "save_data/photo",
                                           photo.substr(c_temp::loacl_address.size())};

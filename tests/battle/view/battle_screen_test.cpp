@@ -179,7 +179,7 @@ TEST_F(BattleScreen, TheSetUpScreenShowsFieldPanelsAndFaces) {
   std::ofstream(::testing::TempDir() + "battle_setup.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   auto px = [&](int x, int y) {
-    const std::uint8_t* p = image.at(x, 720 - 1 - y);
+    const std::uint8_t* p = image.at(x, y);  // rows from the bottom, as y
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   // Not a blank screen: the cave's opening is lit.

@@ -67,7 +67,9 @@ TEST_F(ContentTables, BattleDatabase) {
                           "闇種_魔導士_チュートリアル"})
     EXPECT_GE(db::db_name_iti("クラス", row), 3) << row;
   EXPECT_EQ(DB_tuika::class_db_data_dic.find(0)->motion_id, 1);
-  EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"手を振る"}));
+  EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"戦闘_待機"}));
+  EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("攻撃"),
+            (std::vector<std::string>{"戦闘_攻撃", "戦闘_突き"}));
   // The hit's set is expanded into the script.
   const std::string& kiru = DB_tuika::sentou_syori_dic.find("斬る")->main_syori;
   EXPECT_NE(kiru.find("＄対象＆相手＄ダメージ処理"), std::string::npos) << kiru;

@@ -120,5 +120,19 @@ TEST(FolderTree, AMissingRootOrAFileGivesNoEntriesAndOneLine) {
   }
 }
 
+TEST(FolderTree, OnePathsWriteTimeAndTheFoldersBelowAFolder) {
+  TempFolder t;
+  const fs::path root = t.path();
+  fs::create_directories(root / "a/b/c");
+  fs::create_directories(root / "d");
+  touch((root / "a/f.txt").string(), 1700000000);
+  fs::create_directory_symlink(root / "a", root / "d/link");  // listed, not followed
+  EXPECT_EQ(last_write_ms((root / "a/f.txt").string()), local_ms(1700000000));
+  EXPECT_EQ(last_write_ms((root / "nothing").string()), std::nullopt);
+  EXPECT_EQ(count_folders_below(root.string()), 4);  // a, a/b, a/b/c, d
+  EXPECT_EQ(count_folders_below((root / "a").string()), 2);
+  EXPECT_EQ(count_folders_below((root / "nothing").string()), 0);
+}
+
 }  // namespace
 }  // namespace grotto::platform

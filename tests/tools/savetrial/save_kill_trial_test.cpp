@@ -49,9 +49,10 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
   const Case cases[] = {
       {"untouched", [](auto&, auto&) {}, 0,
        "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
-       "store\tround 3\nthumbnail\tround 3\n"
+       "slot-record\tround 3\nstore\tround 3\nthumbnail\tround 3\n"
        "slot\tbit for bit\nglobal\tbit for bit\nread-marks\tbit for bit\n"
-       "play-data\tbit for bit\nstore\tbit for bit\nthumbnail\tbit for bit\n"
+       "play-data\tbit for bit\nslot-record\tbit for bit\nstore\tbit for bit\n"
+       "thumbnail\tbit for bit\n"
        "leftover temporary files\t0\n"},
       {"the round being written",
        [](const std::string& dir, auto&) {
@@ -59,7 +60,7 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
        },
        0,
        "slot\tround 3\nglobal\tround 3\nread-marks\tround 3\nplay-data\tround 3\n"
-       "store\tround 3\nthumbnail\tround 3\n"},
+       "slot-record\tround 3\nstore\tround 3\nthumbnail\tround 3\n"},
       {"leftover temporary file",
        [&](const std::string& dir, auto&) {
          fs::copy_file(dir + "/" + slot, dir + "/" + slot + ".tmp-AbC123");
@@ -95,12 +96,19 @@ TEST(SaveKillTrial, CheckTellsWholeSavesFromDamagedOnes) {
                        fs::copy_options::overwrite_existing);
        },
        1,
-       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nstore\tround 3\n"
+       "global\tround 3\nread-marks\tround 3\nplay-data\tround 3\nslot-record\tround 3\n"
+       "store\tround 3\n"
        "thumbnail\tround 3\nslot\tbit for bit\n"
        "global\tdamaged: bytes of no recorded save\n"},
       {"play data cut short",
        [&](const std::string& dir, auto&) { truncate_half(dir + "/play_data/trial.btb"); }, 1,
        "play-data\tdamaged: unreadable\n"},
+      {"slot record of an older round",
+       [&](const std::string& dir, const std::string& older) {
+         fs::copy_file(older + "/play_data/save_data_3.kvsm", dir + "/play_data/save_data_3.kvsm",
+                       fs::copy_options::overwrite_existing);
+       },
+       1, "slot-record\tdamaged: round 1 after round 3\n"},
       {"store cut short", [&](const std::string& dir, auto&) { truncate_half(dir + "/" + store); },
        1, "store\tdamaged: no save_iti\n"},
       {"store of an older round",

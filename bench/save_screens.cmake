@@ -1,0 +1,3 @@
+target_link_libraries(bench_save_screens PRIVATE grotto_adv_menus grotto_platform_window)
+target_compile_definitions(bench_save_screens PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_save_screens content)
