@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "battle/rules/battele_print_base.hpp"
 #include "core/d.hpp"
@@ -55,7 +57,7 @@ bool pic_running(const std::string& pic_name, const std::string& iD_name,
 
 // A line plays something: it holds "＄", and its title is not empty unless it is a restraint
 // marker.
-bool yomeru(const std::string& line, const std::string& title) {
+bool yomeru(const std::string& line, std::string_view title) {
   return line.find("＄") != std::string::npos && (!title.empty() || str::front(line, kousoku_mark));
 }
 
@@ -97,7 +99,13 @@ platform::Task<void> battele_print_logzikkou_bunki::ensyutu_all() {
       continue;
     }
     // A screen that plays nothing: the title decides, and only the timed wait reads a field.
-    const std::string title = cls::battele::ensyutu_data::title_of(line);
+    // The title is read in place unless it holds a "＃" to drop.
+    std::string_view title = std::string_view(line).substr(0, line.find("＄"));
+    std::string dropped;
+    if (title.find("＃") != std::string_view::npos) {
+      dropped = cls::battele::ensyutu_data::title_of(line);
+      title = dropped;
+    }
     if (!yomeru(line, title) || title == "任意ウェイト") {
       co_await main_syori(cls::battele::ensyutu_data(line));
     } else if (title == "ウェイト") {
