@@ -46,6 +46,8 @@
 #include "platform/render/scene.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "battle/view/battele_stutas_print.hpp"
+#include "picture/pic.hpp"
 
 namespace {
 
@@ -112,6 +114,54 @@ void BM_SetUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetUp)->Unit(benchmark::kMillisecond);
+
+// The status screen over the set-up screen, with eight status conditions (two pages): opening it
+// (the entries and the first page drawn) at most 10 ms, turning a page (one redraw) at most 5 ms.
+// The curtain and the waits of its opening are left out.
+std::unique_ptr<battele_stutas_print> status_screen(battele& bt) {
+  auto& lv = bt.get_chara(1)->itizi_status.zyoutai_LV_dic;
+  for (const char* name : {"攻撃", "防御", "威力", "不安", "誘惑", "闇衣", "麻痺", "加護"})
+    lv[name] = 1;
+  auto s = std::make_unique<battele_stutas_print>();
+  s->st_type = 1;
+  s->main_chara_data = bt.get_chara(1);
+  s->layer_no_kiso = pic::get.max_layer() + 10;
+  return s;
+}
+
+void BM_StatusOpen(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  for (auto _ : state) {
+    auto s = status_screen(*bt);
+    s->data_get();
+    s->print_data();
+    state.PauseTiming();
+    s->END();
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StatusOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StatusPage(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto s = status_screen(*bt);
+  s->data_get();
+  s->print_data();
+  for (auto _ : state) {
+    s->now_page = 1 - s->now_page;
+    s->print_data();
+    state.PauseTiming();
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  s->END();
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StatusPage)->Unit(benchmark::kMillisecond);
 
 void BM_StandingUpdate(benchmark::State& state) {
   Game& g = game();
