@@ -62,6 +62,37 @@ bool battele_sousa::ok_chk(const cls::battele::chara& chara) {
   return counted == static_cast<int>(chara.folder.size());
 }
 
+int battele_sousa::ato_no_suuti(const std::string& kekka, const std::string& key, int nasi) {
+  std::size_t at = kekka.find(key);
+  if (at == std::string::npos) return nasi;
+  std::size_t i = at + key.size();
+  bool minus = i < kekka.size() && kekka[i] == '-';
+  if (minus) ++i;
+  long long v = 0;
+  std::size_t digits = 0;
+  while (i < kekka.size() && kekka[i] >= '0' && kekka[i] <= '9' && digits < 9) {
+    v = v * 10 + (kekka[i] - '0');
+    ++i;
+    ++digits;
+  }
+  if (digits == 0) return nasi;
+  return static_cast<int>(minus ? -v : v);
+}
+
+battele_sousa::step_kekka battele_sousa::step_kekka_yomu(const std::string& kekka) {
+  return {ato_no_suuti(kekka, "＿陣営"), ato_no_suuti(kekka, "＿ステップ位置"),
+          ato_no_suuti(kekka, "＿フォルダ位置"), ato_no_suuti(kekka, "＿カード位置")};
+}
+
+bool battele_sousa::step_sai_hiraki(const step_kekka& k, int sentaku_TYU_step, int keitai_ban_flag) {
+  return (k.zinei == 1 && keitai_ban_flag == 0) || k.step == sentaku_TYU_step;
+}
+
+std::string battele_sousa::hosei_text(int value) {
+  if (value == 0) return "";
+  return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
 void battele_sousa::dic_chk(const std::string& name) { pic_name_list_dic.try_emplace(name); }
 
 }  // namespace grotto

@@ -91,6 +91,23 @@ class battele_sousa {
   // no step uses still holds a usable card.
   static bool ok_chk(const cls::battele::chara& chara);
 
+  // The integer written right after the first `key` in `kekka` (a leading minus allowed);
+  // nasi when the key is missing or no digit follows it.
+  static int ato_no_suuti(const std::string& kekka, const std::string& key, int nasi = -1);
+  // The numbers of a step click ("ステップ変更＿陣営{0}＿ステップ位置{1}＿フォルダ位置{2}＿カード位置{3}").
+  struct step_kekka {
+    int zinei = -1;
+    int step = -1;
+    int folder = -1;
+    int card = -1;
+  };
+  static step_kekka step_kekka_yomu(const std::string& kekka);
+  // Whether a step click reopens the step's card: an enemy step on the PC build, or the step
+  // that is already selected.
+  static bool step_sai_hiraki(const step_kekka& k, int sentaku_TYU_step, int keitai_ban_flag);
+  // The shown text of a step correction: "+2", "-3"; empty for 0 (nothing is shown).
+  static std::string hosei_text(int value);
+
   // Adds an empty list under name when pic_name_list_dic has none.
   void dic_chk(const std::string& name);
 

@@ -75,10 +75,44 @@ TEST(BattleSousaFolderRow, CentredWithinSevenHundredForty) {
     float gap = xs[1] - xs[0] - w;
     EXPECT_LE(gap, 100.0f) << n;
     float width = xs.back() - xs.front() + w;
-    if (gap < 100.0f) EXPECT_FLOAT_EQ(width, 740) << n;
+    if (gap < 100.0f) {
+      EXPECT_FLOAT_EQ(width, 740) << n;
+    }
   }
   EXPECT_FLOAT_EQ(battele_sousa::folder_haiti_x(3, w, 640)[1] - battele_sousa::folder_haiti_x(3, w, 640)[0], 220);
   EXPECT_TRUE(battele_sousa::folder_haiti_x(0, w, 640).empty());
+}
+
+TEST(BattleSousaStepClick, ReadsTheNumbersAndTheReopenMark) {
+  auto k = battele_sousa::step_kekka_yomu("ステップ変更＿陣営1＿ステップ位置2＿フォルダ位置-1＿カード位置3");
+  EXPECT_EQ(k.zinei, 1);
+  EXPECT_EQ(k.step, 2);
+  EXPECT_EQ(k.folder, -1);
+  EXPECT_EQ(k.card, 3);
+  EXPECT_EQ(battele_sousa::ato_no_suuti("ステータス表示＿", "ステータス表示＿", 0), 0);
+  EXPECT_EQ(battele_sousa::ato_no_suuti("ステータス表示＿1", "ステータス表示＿", 0), 1);
+  EXPECT_EQ(battele_sousa::ato_no_suuti("x", "＿陣営"), -1);
+  EXPECT_EQ(battele_sousa::ato_no_suuti("＿陣営99999999999999", "＿陣営"), 999999999);
+
+  struct Case {
+    int zinei, step, selected, phone;
+    bool reopen;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, 0, 0, false},
+                                         {0, 1, 1, 0, true},
+                                         {1, 1, 0, 0, true},
+                                         {1, 1, 0, 1, false},
+                                         {1, 0, 0, 1, true}}) {
+    battele_sousa::step_kekka r{c.zinei, c.step, 0, 0};
+    EXPECT_EQ(battele_sousa::step_sai_hiraki(r, c.selected, c.phone), c.reopen)
+        << c.zinei << c.step << c.selected << c.phone;
+  }
+}
+
+TEST(BattleSousaStepCorrection, TextBySign) {
+  EXPECT_EQ(battele_sousa::hosei_text(2), "+2");
+  EXPECT_EQ(battele_sousa::hosei_text(-3), "-3");
+  EXPECT_EQ(battele_sousa::hosei_text(0), "");
 }
 
 TEST(BattleSousaTables, StartValuesAndListCheck) {
