@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <set>
 
 #include "core/d.hpp"
@@ -26,6 +28,7 @@
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {
@@ -34,7 +37,7 @@ namespace {
 using ko = adv_menu_photo::layer_no_s::ko;
 using L = adv_menu_photo::layer_no_s;
 
-constexpr float photo_w = 640, photo_h = 360;  // the thumbnail file: half the screen
+constexpr int photo_w = 640, photo_h = 360;  // the thumbnail file: half the screen
 
 std::string n_text(int n) {
   return platform::number_text(n);
@@ -93,6 +96,12 @@ sub::click_box box_entry(const std::string& area, const std::string& hover,
   return box;
 }
 
+// The outside-picture reader takes paths inside the data folder.
+std::string inside_data_folder(std::string path) {
+  if (path.starts_with(c_temp::loacl_address)) path.erase(0, c_temp::loacl_address.size());
+  return path;
+}
+
 std::string slot_number_text(int s) {
   return str::ume(n_text(s + 1), "500", " ");
 }
@@ -118,13 +127,34 @@ void adv_menu_photo::del_group(const std::string& name) {
 // Reading the slots
 //---------------------------------------------------------------------------------------------
 
-void adv_menu_photo::sentaku_get(int load_flag_) {
-  saisin_save_iti = -1;
-  sentaku_list.clear();
+std::set<std::string> adv_menu_photo::saved_file_names() {
   // Whole names: "save3.saf.bad-…" or "save3.saf.tmp-…" is no save of slot 3.
   std::set<std::string> names;
   for (const std::string& name : str::hairetu(file_cont::get_file_index("save_data/"), "\n", -1, 0))
     names.insert(name);
+  return names;
+}
+
+bool adv_menu_photo::write_slot(const std::string& save_path) {
+  std::string text;
+  try {
+    // Building the text also writes the read marks, which can fail the same way.
+    text = save::adv.save_syori();
+    save::save_syori(save_path, text);
+  } catch (const std::exception& e) {
+    // The old file stays; the caller changes nothing else.
+    d::b("セーブデータを書き込めません：" + save_path + " (" + e.what() + ")", 1);
+    sound::se("ブザー");
+    return false;
+  }
+  d::b("セーブデータ;" + text);
+  return true;
+}
+
+void adv_menu_photo::sentaku_get(int load_flag_) {
+  saisin_save_iti = -1;
+  sentaku_list.clear();
+  const std::set<std::string> names = saved_file_names();
   std::string newest_time;
   for (int n = 0; n < save_adv::save_su; ++n) {
     save_data_naiyou slot;
@@ -153,6 +183,38 @@ void adv_menu_photo::sentaku_get(int load_flag_) {
 // Drawing
 //---------------------------------------------------------------------------------------------
 
+std::string adv_menu_photo::small_photo_path(int slot) {
+  std::string path = save_adv::save_full_path_photo(slot);
+  path.insert(path.size() - 4, "_s");  // before ".png"
+  return path;
+}
+
+bool adv_menu_photo::small_photo_fresh(int slot) {
+  std::error_code ec;
+  const auto big = std::filesystem::last_write_time(save_adv::save_full_path_photo(slot), ec);
+  if (ec) return false;
+  const auto small = std::filesystem::last_write_time(small_photo_path(slot), ec);
+  return !ec && small >= big;
+}
+
+void adv_menu_photo::write_small_photo(int slot) {
+  const std::string small = small_photo_path(slot);
+  try {
+    int file_w = 0, file_h = 0;
+    std::string error;
+    std::optional<platform::Bitmap> image =
+        platform::decode_bitmap_fitted(platform::read_file(save_adv::save_full_path_photo(slot)),
+                                       small_w, small_h, &file_w, &file_h, &error);
+    if (!image) throw std::runtime_error(error);
+    const std::vector<std::uint8_t> bytes = platform::encode_png(*image);
+    if (bytes.empty()) throw std::runtime_error("PNG encoding failed");
+    file_cont::FILE_OUTPUT_BYTE(small, bytes);
+  } catch (const std::exception& e) {
+    // The grid then reads the full thumbnail.
+    d::b("小さいサムネイルを書けません：" + small + " (" + e.what() + ")", 1);
+  }
+}
+
 bool adv_menu_photo::photo_at(const std::string& name, int slot, int layer, float x, float y,
                               float w, float h, bool log_bad) {
   const std::string path = save_adv::save_full_path_photo(slot);
@@ -160,23 +222,39 @@ bool adv_menu_photo::photo_at(const std::string& name, int slot, int layer, floa
     if (log_bad) d::b("サムネイルがありません：" + path);
     return false;
   }
-  // The outside-picture reader takes paths inside the data folder.
-  std::string inside = path;
-  if (inside.starts_with(c_temp::loacl_address)) inside.erase(0, c_temp::loacl_address.size());
-  if (file_cont::PRINT_PIC_GAIBU(name, inside, layer).empty()) return false;
-  const platform::Vec2 s = pic::get.size(name, 1, 1);
-  if (s.x != photo_w || s.y != photo_h) {
+  // Decoded straight to the shown size, from the small copy when it is up to date: the
+  // inflating of fifteen full thumbnails is nearly all of the screen's opening.
+  int file_w = 0, file_h = 0;
+  const int fit_w = static_cast<int>(w), fit_h = static_cast<int>(h);
+  if (fit_w <= small_w && fit_h <= small_h && small_photo_fresh(slot)) {
+    if (!file_cont::PRINT_PIC_GAIBU(name, inside_data_folder(small_photo_path(slot)), layer,
+                                    fit_w, fit_h, file_w, file_h)
+             .empty() &&
+        file_w == small_w && file_h == small_h) {
+      place_photo(name, x, y, w, h);
+      return true;
+    }
+    pic::del(name);
+  }
+  if (file_cont::PRINT_PIC_GAIBU(name, inside_data_folder(path), layer, fit_w, fit_h, file_w,
+                                 file_h)
+          .empty())
+    return false;
+  if (file_w != photo_w || file_h != photo_h) {
     if (log_bad)
-      d::b("サムネイルの大きさが違います：" + path + " " + n_text(static_cast<int>(s.x)) + "x" +
-           n_text(static_cast<int>(s.y)));
+      d::b("サムネイルの大きさが違います：" + path + " " + n_text(file_w) + "x" + n_text(file_h));
     pic::del(name);
     return false;
   }
+  place_photo(name, x, y, w, h);
+  return true;
+}
+
+void adv_menu_photo::place_photo(const std::string& name, float x, float y, float w, float h) {
   pic::pivot(name, 1);
   const platform::Vec2 fit = pic::get.mozi_tyousei_size(name, w, h, 0);
   pic::size(name, fit.x, fit.y, 0, 0);
   pic::idou(name, x, y, 0, 0, 0);
-  return true;
 }
 
 void adv_menu_photo::print_data(int p) {
@@ -381,25 +459,17 @@ platform::Routine adv_menu_photo::syasin_tori() {
 
 bool adv_menu_photo::save_to(int n, const std::string& save_path) {
   d::b("セーブデータ位置:" + n_text(n));
-  std::string text;
-  try {
-    // Building the text also writes the read marks, which can fail the same way.
-    text = save::adv.save_syori();
-    save::save_syori(save_path, text);
-  } catch (const std::exception& e) {
-    // The old file stays; neither the last-saved slot nor its photo changes.
-    d::b("セーブデータを書き込めません：" + save_path + " (" + e.what() + ")", 1);
-    sound::se("ブザー");
-    return false;
-  }
-  d::b("セーブデータ;" + text);
+  // On a failure neither the last-saved slot nor its photo changes.
+  if (!write_slot(save_path)) return false;
   prefs::set(save_iti_key, n);
 
   // An old photo never stands beside the new save: a failed render leaves none.
   const std::string photo = save_adv::save_full_path_photo(n);
-  std::error_code ec;
-  std::filesystem::remove(photo, ec);
-  if (ec) d::b("古いサムネイルを消せません：" + photo + " (" + ec.message() + ")", 1);
+  for (const std::string& old : {photo, small_photo_path(n)}) {
+    std::error_code ec;
+    std::filesystem::remove(old, ec);
+    if (ec) d::b("古いサムネイルを消せません：" + old + " (" + ec.message() + ")", 1);
+  }
   if (d::andoro_flag >= 1) {
     std::string error;
     if (!platform::write_png(photo, tex, &error))
@@ -407,6 +477,7 @@ bool adv_menu_photo::save_to(int n, const std::string& save_path) {
   } else {
     pic::copy_screen_photo(save::adv.photo_list, photo, 50);
   }
+  if (platform::is_file(photo)) write_small_photo(n);
   sound::se("セーブ");
   return true;
 }

@@ -14,7 +14,10 @@
 // files beside it count as nothing). A failed slot write plays "ブザー" and changes neither the
 // last-saved slot ("save_iti" of the integer store) nor the photo; the slot's old photo goes
 // before a new one is rendered, so a failed render shows the black box, never an older scene.
+// The grid shows the thumbnails from their small copies (small_photo_path) when those are
+// current, else from the thumbnails themselves.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,8 @@ class adv_menu_photo : public adv_menu_photo_kiso {
   static inline const std::string sentaku_icon_folder = "asset/pic/adv_c_pic/sentaku_cara_icon/";
 
   static constexpr int per_page = 15;
+  // The grid's size of a thumbnail, also the size of its small copy.
+  static constexpr int small_w = 224, small_h = 126;
   static constexpr const char* save_iti_key = "save_iti";
 
   std::string kekka;  // "" after a cancel, else "save_data/" + the chosen slot's file name
@@ -88,6 +93,11 @@ class adv_menu_photo : public adv_menu_photo_kiso {
   platform::Task<void> main_menu();
   // Rebuilds sentaku_list and saisin_save_iti from the save folder.
   void sentaku_get(int load_flag);
+  // The whole file names in the save folder: a slot exists when its own name is among them.
+  static std::set<std::string> saved_file_names();
+  // The slot writer of the save screens: the scene's save text into save_path (under the data
+  // root). A failure (the old file stays) is an error line and "ブザー"; false then.
+  static bool write_slot(const std::string& save_path);
   // Draws page data_index_iti of the grid and rebuilds click_box_datas.
   void print_data(int data_index_iti);
   // Draws the page tabs and rebuilds click_box_sub_syori.
@@ -100,6 +110,13 @@ class adv_menu_photo : public adv_menu_photo_kiso {
   // screen into tex at the end of the first frame.
   platform::Routine syasin_tori();
   void dic_chk(const std::string& name);
+  // The small copy of slot n's thumbnail, "save_data/photo/NNN_s.png", written after each
+  // thumbnail so that the grid need not inflate fifteen full ones. The grid reads it only when
+  // it is no older than the thumbnail (one written by anything else, as an older build, wins).
+  static std::string small_photo_path(int slot);
+  static bool small_photo_fresh(int slot);
+  // Makes the small copy from the slot's thumbnail; a failure is one error line.
+  static void write_small_photo(int slot);
 
  private:
   std::vector<std::string>& group(const std::string& name);
@@ -108,6 +125,7 @@ class adv_menu_photo : public adv_menu_photo_kiso {
   // when it was drawn.
   bool photo_at(const std::string& name, int slot, int layer, float x, float y, float w, float h,
                 bool log_bad);
+  static void place_photo(const std::string& name, float x, float y, float w, float h);
   // The save sequence into slot n; false when the slot file could not be written.
   bool save_to(int n, const std::string& save_path);
 };

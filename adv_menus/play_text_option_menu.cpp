@@ -84,6 +84,33 @@ void play_text_option_menu::end() {
   for (const auto& [name, list] : pic_name_list_dic) pic::del(list, 0);
 }
 
+bool play_text_option_menu::shows(const row& entry) const {
+  return !entry.voice_row || voice_NO_flag == 0;
+}
+
+float play_text_option_menu::row_offset(const row& entry) const {
+  // Without the voice row the text-speed row takes its place.
+  const float r = voice_NO_flag == 0 ? 150 : 100;
+  if (entry.key == "効果音") return 50;
+  if (entry.key == "VOICE") return 100;
+  if (entry.key == "テキスト速度") return r;
+  if (entry.key == "未読スキップ") return r + 50;
+  return 0;
+}
+
+float play_text_option_menu::panel_height() const {
+  return d::andoro_flag >= 1 ? 360 : 380;
+}
+
+void play_text_option_menu::apply_change(const row& entry, const one_kanri& record, float value) {
+  if (entry.sound_kind >= 0) {
+    sound::volume_ch_all(value, entry.sound_kind);
+    pic::text(record.text_pic_name, percent_text(value));
+  } else if (entry.switch_row) {
+    pic::text(record.text_pic_name, value > 0 ? "ON" : "OFF");
+  }
+}
+
 void play_text_option_menu::print_menu() {
   const std::string& P = pic_name_kiso;
   const int L = layer_no_kiso;
@@ -97,21 +124,15 @@ void play_text_option_menu::print_menu() {
 
   const std::string panel = P + "_後ろ枠";
   frame_at(panel, L, 0, c_temp::yoko_size * 0.5f, c_temp::tate_size * 0.5f, 400,
-           d::andoro_flag >= 1 ? 360 : 380);
+           panel_height());
   list.push_back(panel);
   const platform::Vec3 T = get.zahyou(panel, 1, 0, 0, 0, 1);
 
-  const bool voice = voice_NO_flag == 0;
-  const float r = voice ? 150 : 100;
   float label_h = 0;  // every row frame is as high as the music label + 20
-  for (const row& entry : rows()) {
-    if (entry.voice_row && !voice) continue;
+  for (const row& entry : row_table()) {
+    if (!shows(entry)) continue;
     const std::string K = entry.key;
-    float d = 0;
-    if (entry.key == "効果音") d = 50;
-    if (entry.key == "VOICE") d = 100;
-    if (entry.key == "テキスト速度") d = r;
-    if (entry.key == "未読スキップ") d = r + 50;
+    const float d = row_offset(entry);
     const float value = str::str_flo(save::g.data(entry.save_key));
     const int label_layer = entry.key == "音量" ? L + 3 : L + 1;
 
@@ -206,19 +227,14 @@ void play_text_option_menu::print_menu() {
 }
 
 void play_text_option_menu::poll_rows() {
-  for (const row& entry : rows()) {
+  for (const row& entry : row_table()) {
     one_kanri* record = bar_cls_dic.find(entry.key);
     if (!record) continue;
     const float value = record->one_kanri_clas->get_data_bar();
     if (value == record->old_bar_data) continue;
     save::g.data(entry.save_key, value_text(value));
     record->old_bar_data = value;
-    if (entry.sound_kind >= 0) {
-      sound::volume_ch_all(value, entry.sound_kind);
-      pic::text(record->text_pic_name, percent_text(value));
-    } else if (entry.switch_row) {
-      pic::text(record->text_pic_name, value > 0 ? "ON" : "OFF");
-    }
+    apply_change(entry, *record, value);
   }
 }
 

@@ -45,6 +45,8 @@ class play_text_option_menu {
   // The shortest decimal text that reads back to the same float ("0.35", "1", "0").
   static std::string value_text(float value);
 
+  virtual ~play_text_option_menu() = default;
+
   int layer_no_kiso = -1;  // raised by 1 after the veil, so the panel lies above it
   std::string pic_name_kiso;
   int END_FLAG = 0;        // 1: the player confirmed the to-title question
@@ -62,6 +64,16 @@ class play_text_option_menu {
   // Deletes every picture of every list at once, with their children.
   void end();
   void dic_chk(const std::string& name);
+
+ protected:
+  // What a second form of the screen changes (play_text_option_menu_tokusyu): its rows, which
+  // of them are drawn, their offsets below the first row, the panel's height, and what a changed
+  // control does after its value is stored under the row's own key.
+  virtual const std::vector<row>& row_table() const { return rows(); }
+  virtual bool shows(const row& entry) const;
+  virtual float row_offset(const row& entry) const;
+  virtual float panel_height() const;
+  virtual void apply_change(const row& entry, const one_kanri& record, float value);
 
  private:
   // Stores and applies the changed controls, in row order.

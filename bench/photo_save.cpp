@@ -1,8 +1,9 @@
 // The photo save and load screen over the staged resources, on the software GL driver at
-// 1280×720: opening the screen on 15 saved slots with thumbnails, up to its first key wait
-// (goal 60 ms of CPU); reading 210 filled slots (sentaku_get, goal 80 ms); and a save with its
-// thumbnail (the slot text, the enciphered write, the 640×360 capture of the scene and its PNG,
-// goal 40 ms), of which the slot text and the write alone (goal 5 ms).
+// 1280×720: opening the screen on 15 saved slots with thumbnails and their small copies, up to
+// its first key wait (goal 60 ms of CPU); reading 210 filled slots (sentaku_get, goal 80 ms); and
+// a save with its thumbnail (the slot text, the enciphered write, the 640×360 capture of the scene
+// and its PNG, the small copy, goal 40 ms), of which the slot text and the write alone (goal 5
+// ms).
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,10 @@ struct photo_world {
   void fill(int slots, bool photos) {
     for (int n = 0; n < slots; ++n) {
       save::save_syori(save_adv::save_full_path_name(n), save::adv.save_syori());
-      if (photos) pic::copy_screen_photo(save::adv.photo_list, save_adv::save_full_path_photo(n), 50);
+      if (photos) {
+        pic::copy_screen_photo(save::adv.photo_list, save_adv::save_full_path_photo(n), 50);
+        adv_menu_photo::write_small_photo(n);
+      }
     }
   }
 };
@@ -121,6 +125,7 @@ void BM_SaveWithThumbnail(benchmark::State& state) {
   for (auto _ : state) {
     save::save_syori(save_adv::save_full_path_name(3), save::adv.save_syori());
     pic::copy_screen_photo(save::adv.photo_list, save_adv::save_full_path_photo(3), 50);
+    adv_menu_photo::write_small_photo(3);
   }
 }
 BENCHMARK(BM_SaveWithThumbnail)->Unit(benchmark::kMillisecond);

@@ -16,4 +16,10 @@ namespace grotto::file_cont {
 // sprite picture.
 std::string PRINT_PIC_GAIBU(const std::string& pic_name, const std::string& pic_path, int layer_no);
 
+// The same, with the picture shrunk while it is decoded to fit fit_w x fit_h (its shape kept),
+// for a picture shown small: no full-size copy is made or uploaded. source_w / source_h get the
+// file's own size (0 when nothing was shown).
+std::string PRINT_PIC_GAIBU(const std::string& pic_name, const std::string& pic_path, int layer_no,
+                            int fit_w, int fit_h, int& source_w, int& source_h);
+
 }  // namespace grotto::file_cont

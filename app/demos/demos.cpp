@@ -67,6 +67,10 @@ void register_all() {
        gallery_demo});
   add({"system_menu", "a message whose right click opens the system menu; a load plays the slot",
        system_menu_demo});
+  add({"scenario_options", "the scenario option screen, base set live, then the scenario set",
+       scenario_options_demo});
+  add({"list_save", "the list save screen in save mode, then in load mode", list_save_demo});
+  add({"title_menu", "the older title menu: continue, start, options, quit", title_menu_demo});
   add({"qr", "a character written as a QR file, shown, written again, the folder read back",
        qr_demo});
   add({"qr_camera", "the QR scan screen over the --camera-frames camera, the text in view logged",

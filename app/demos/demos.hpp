@@ -92,6 +92,17 @@ platform::Task<void> gallery_demo();
 // comes back.
 platform::Task<void> system_menu_demo();
 
+// The scenario option screen over a background with music: opened with the base set live, then
+// with the scenario set live, again and again; the keys and the music's volume logged.
+platform::Task<void> scenario_options_demo();
+
+// The list save and load screen: save mode over a scene text, then load mode, the loaded slot's
+// text logged, again and again.
+platform::Task<void> list_save_demo();
+
+// The older title menu; its quit ends the run.
+platform::Task<void> title_menu_demo();
+
 // The QR exchange: the demo record written as a character QR file, shown with its values, written
 // again (a second default name), the folder listed and every file read back into the log.
 platform::Task<void> qr_demo();

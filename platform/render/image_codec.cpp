@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/render/scene.hpp"
 #include "platform/render/texture.hpp"
@@ -38,6 +39,77 @@ std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes, std::st
             dst[3] = static_cast<std::uint8_t>(a);
           }
         });
+    return out;
+  } catch (const ImageError& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+std::optional<Bitmap> decode_bitmap_fitted(std::span<const std::uint8_t> bytes, int max_w,
+                                           int max_h, int* source_w, int* source_h,
+                                           std::string* error) {
+  try {
+    Bitmap out;
+    int src_w = 0, src_h = 0;
+    // Sums of premultiplied channels and pixel counts of the output row being gathered.
+    std::vector<std::uint32_t> sums;
+    std::vector<std::uint32_t> counts;
+    std::vector<int> column;  // output column of each source column
+    int gathering = -1;       // output row the sums belong to
+    auto flush = [&] {
+      if (gathering < 0) return;
+      std::uint8_t* dst = out.at(0, out.height - 1 - gathering);
+      for (int x = 0; x < out.width; ++x) {
+        const std::uint32_t n = std::max<std::uint32_t>(counts[static_cast<std::size_t>(x)], 1);
+        for (int c = 0; c < 4; ++c)
+          dst[x * 4 + c] =
+              static_cast<std::uint8_t>((sums[static_cast<std::size_t>(x) * 4 + c] + n / 2) / n);
+      }
+      std::fill(sums.begin(), sums.end(), 0);
+      std::fill(counts.begin(), counts.end(), 0);
+    };
+    decode_image_rows(
+        bytes,
+        [&](int w, int h) {
+          src_w = w;
+          src_h = h;
+          // The picture's shape kept: the limiting side fills its bound.
+          const double scale = std::min({1.0, static_cast<double>(std::max(max_w, 1)) / w,
+                                         static_cast<double>(std::max(max_h, 1)) / h});
+          out = Bitmap(std::max(1, static_cast<int>(w * scale + 0.5)),
+                       std::max(1, static_cast<int>(h * scale + 0.5)));
+          sums.assign(static_cast<std::size_t>(out.width) * 4, 0);
+          counts.assign(static_cast<std::size_t>(out.width), 0);
+          column.resize(static_cast<std::size_t>(w));
+          for (int x = 0; x < w; ++x)
+            column[static_cast<std::size_t>(x)] =
+                static_cast<int>(static_cast<long long>(x) * out.width / w);
+        },
+        [&](int y, const std::uint8_t* src) {
+          const int oy = static_cast<int>(static_cast<long long>(y) * out.height / src_h);
+          if (oy != gathering) {
+            flush();
+            gathering = oy;
+          }
+          for (int x = 0; x < src_w; ++x, src += 4) {
+            const std::size_t ox = static_cast<std::size_t>(column[static_cast<std::size_t>(x)]);
+            const unsigned a = src[3];
+            std::uint32_t* s = &sums[ox * 4];
+            if (a == 255) {
+              s[0] += src[0];
+              s[1] += src[1];
+              s[2] += src[2];
+            } else {
+              for (int c = 0; c < 3; ++c) s[c] += (src[c] * a + 127) / 255;
+            }
+            s[3] += a;
+            ++counts[ox];
+          }
+        });
+    flush();
+    if (source_w) *source_w = src_w;
+    if (source_h) *source_h = src_h;
     return out;
   } catch (const ImageError& e) {
     if (error) *error = e.what();

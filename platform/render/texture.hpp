@@ -47,6 +47,14 @@ struct Bitmap {
 std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes,
                                     std::string* error = nullptr);
 
+// The same decoding, shrunk while it decodes to the largest size of the picture's shape that
+// fits `max_w` x `max_h` (never enlarged): each output pixel is the mean of the source pixels
+// that fall on it, so no full-size copy is ever made. `source_w` / `source_h` get the file's own
+// size.
+std::optional<Bitmap> decode_bitmap_fitted(std::span<const std::uint8_t> bytes, int max_w,
+                                           int max_h, int* source_w, int* source_h,
+                                           std::string* error = nullptr);
+
 // PNG bytes of an image: alpha un-premultiplied, top row first. Empty on failure.
 std::vector<std::uint8_t> encode_png(const Bitmap& image);
 

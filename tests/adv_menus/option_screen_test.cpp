@@ -14,57 +14,14 @@
 #include "data/mz.hpp"
 #include "data/save_g.hpp"
 #include "input_ui/sentakusi.hpp"
-#include "menu_fixture.hpp"
+#include "option_fixture.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/render/slider.hpp"
 
 namespace grotto::testing {
 namespace {
 
-class OptionScreen : public MenuFixture {
- protected:
-  OptionScreen() {
-    file_cont::rijndael_g.emplace(block("0123456789abcdef"), block("fedcba9876543210"));
-    sound::bgm("タイトル画面", "", 0, 1);
-  }
-  ~OptionScreen() override {
-    platform::inject_write_failure_for_tests(std::nullopt);
-    d::andoro_flag = 0;
-    file_cont::rijndael_g.reset();
-  }
-  static platform::Block16 block(std::string_view text) {
-    platform::Block16 out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint8_t>(text[i]);
-    return out;
-  }
-
-  static constexpr const char* Q = "オプ_";
-  static std::string pic(const std::string& key, const std::string& what) {
-    return std::string(Q) + "_" + key + "_" + what;
-  }
-  // Opens the screen and steps until its first poll.
-  platform::Task<void> open(play_text_option_menu& screen, int titile_OK, int voice_NO) {
-    screen.pic_name_kiso = Q;
-    screen.layer_no_kiso = 3000;
-    screen.titile_OK_flag = titile_OK;
-    screen.voice_NO_flag = voice_NO;
-    platform::Task<void> t = screen.main();
-    for (int i = 0; i < 40 && !exists(std::string(Q) + "_後ろ枠"); ++i) frame();
-    frame();
-    return t;
-  }
-  void click_on(const std::string& name) {
-    platform::Vec3 c = point(name, 0);
-    click(c.x, c.y);
-  }
-  std::filesystem::path record_file() const { return folder / "savefile" / "save_g.kvsm"; }
-  // The global record as stored.
-  static save_g stored() {
-    save_g g;
-    g.load_syori();
-    return g;
-  }
-};
+class OptionScreen : public OptionFixture {};
 
 TEST_F(OptionScreen, LayoutOverTheVoiceRowAndThePanelHeight) {
   struct Case {

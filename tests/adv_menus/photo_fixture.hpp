@@ -64,6 +64,13 @@ class PhotoFixture : public MenuFixture {
     const std::vector<std::uint8_t> png = platform::encode_png(b);
     platform::write_file_atomic(path, png);
   }
+  // A small copy of slot n's thumbnail: raw bytes, or (empty) the copy the save makes.
+  static void write_small(int n, const std::string& bytes = "") {
+    if (bytes.empty())
+      adv_menu_photo::write_small_photo(n);
+    else
+      platform::write_text_atomic(adv_menu_photo::small_photo_path(n), bytes);
+  }
   // Opens the screen and steps it to its first key wait.
   void open(int load_flag) {
     screen = std::make_unique<adv_menu_photo>();
@@ -81,7 +88,12 @@ class PhotoFixture : public MenuFixture {
   // Whether the grid's photo at k is a decoded thumbnail (a sprite), not the black box.
   static bool shows_thumbnail(int k) {
     const picture::pic_cach* e = picture::pic_cach_list.find(grid(k, "_写真"));
-    return e && e->pic_texture && e->pic_texture->width() == 640;
+    return e && e->pic_texture && e->pic_texture->width() == adv_menu_photo::small_w;
+  }
+  // The file the grid's photo at k was decoded from ("" for the black box).
+  static std::string photo_file(int k) {
+    const picture::pic_cach* e = picture::pic_cach_list.find(grid(k, "_写真"));
+    return e && e->data ? e->data->file_path : "";
   }
   // The position on the page whose box the cursor covers (-1 none).
   int cursor_position() {

@@ -1,10 +1,11 @@
 // The photo save and load screen over fixture slot folders: which files count as slots and
 // which save is newest; the grid, the tabs and the thumbnails (good, damaged, of another size,
-// missing); the cursor from "save_iti" and the key results; saving into an empty and a used
+// missing) and their small copies; the cursor from "save_iti" and the key results; saving into an empty and a used
 // slot, a failed write and a failed render; loading and cancelling.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,55 @@ TEST_F(PhotoScreen, FifteenSlotsFourteenTabsAndTheThumbnails) {
   EXPECT_FALSE(exists(grid(0, "_枠")));
 }
 
+TEST_F(PhotoScreen, TheGridShowsTheSmallCopyOnlyWhenItIsCurrentAndSound) {
+  struct Case {
+    const char* what;
+    int small_w, small_h;  // 0: raw bytes instead
+    bool older;            // the copy is older than the thumbnail
+    bool from_small;
+  };
+  const Case cases[] = {
+      {"current copy", adv_menu_photo::small_w, adv_menu_photo::small_h, false, true},
+      {"older copy", adv_menu_photo::small_w, adv_menu_photo::small_h, true, false},
+      {"copy of another size", 100, 50, false, false},
+      {"damaged copy", 0, 0, false, false},
+  };
+  for (int n = 0; n < 4; ++n) {
+    const Case& c = cases[n];
+    write_slot(n, "少女", c.what, "27/01/01 10:00:0" + std::to_string(n));
+    write_photo(n, 640, 360);
+    if (c.small_w == adv_menu_photo::small_w) {
+      write_small(n);
+    } else if (c.small_w > 0) {
+      platform::Bitmap b(c.small_w, c.small_h);
+      platform::write_file_atomic(adv_menu_photo::small_photo_path(n), platform::encode_png(b));
+    } else {
+      write_small(n, "\x89PNG\r\n\x1a\n truncated");
+    }
+    if (c.older) {
+      const std::filesystem::path big = save_adv::save_full_path_photo(n);
+      std::filesystem::last_write_time(adv_menu_photo::small_photo_path(n),
+                                       std::filesystem::last_write_time(big) -
+                                           std::chrono::seconds(10));
+    }
+  }
+  open(0);
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(cases[n].what);
+    EXPECT_TRUE(shows_thumbnail(n));
+    EXPECT_EQ(photo_file(n).ends_with("_s.png"), cases[n].from_small) << photo_file(n);
+  }
+  // The small copy is the thumbnail shrunk: its grey survives.
+  int w = 0, h = 0;
+  const std::optional<platform::Bitmap> small = platform::decode_bitmap_fitted(
+      platform::read_file(adv_menu_photo::small_photo_path(0)), 1000, 1000, &w, &h);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(w, adv_menu_photo::small_w);
+  EXPECT_EQ(h, adv_menu_photo::small_h);
+  EXPECT_EQ(small->at(100, 60)[0], 200);
+  close();
+}
+
 TEST_F(PhotoScreen, TheCursorStartsOnTheLastSavedSlotAndFollowsTheKeys) {
   ASSERT_TRUE(prefs::set("save_iti", 37));
   open(0);
@@ -152,6 +202,7 @@ TEST_F(PhotoScreen, SavingIntoAnEmptySlotAndOverAUsedOne) {
   save::adv.s_d.name = "少女";
   save::adv.s_d.msg_text_main = "保存した行";
   write_photo(4, 640, 360);  // an older scene's photo of the empty slot
+  write_small(4);
   open(0);
   click_slot(4);
   frames(4);
@@ -166,6 +217,7 @@ TEST_F(PhotoScreen, SavingIntoAnEmptySlotAndOverAUsedOne) {
   // shows, and the slot is the newest.
   EXPECT_EQ(log.count_containing("コピーエラー"), 1u);
   EXPECT_FALSE(platform::is_file(save_adv::save_full_path_photo(4)));
+  EXPECT_FALSE(platform::is_file(adv_menu_photo::small_photo_path(4)));
   EXPECT_FALSE(shows_thumbnail(4));
   EXPECT_TRUE(exists(grid(4, "_文字_最新")));
   EXPECT_EQ(screen->index_iti, 0);

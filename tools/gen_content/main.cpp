@@ -27,6 +27,7 @@
 // and the battle cards' faces, overlays, icons and caption frame of card_pictures.cpp
 // and the battle status screen's row frame of status_content.cpp
 // and the save screen's tutorial icon and the special choice's icons of save_screen_icons.cpp
+// and the title menu's background of menu_pictures.cpp
 
 #include "tools/gen_content/anime_pictures.hpp"
 #include "tools/gen_content/battle_content.hpp"
@@ -42,6 +43,7 @@
 #include "tools/gen_content/gallery_pictures.hpp"
 #include "tools/gen_content/hub_content.hpp"
 #include "tools/gen_content/layout_content.hpp"
+#include "tools/gen_content/menu_pictures.hpp"
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/save_screen_icons.hpp"
 #include "tools/gen_content/sound_content.hpp"
@@ -109,5 +111,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_card_pictures(out)) return 1;
   if (!gen_content::write_status_content(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;
+  if (!gen_content::write_menu_pictures(out)) return 1;
   return 0;
 }

@@ -34,6 +34,41 @@ TEST(TexturePng, DecodingRefusesWhatIsNotAPicture) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(TexturePng, FittedDecodingAveragesIntoTheLargestSizeOfTheSameShape) {
+  // 4 x 2, top row first: the left half black and white, the right half red, alpha 0 once.
+  const std::uint8_t rows[] = {0,   0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255,
+                               0,   0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 9,   9, 9, 0};
+  const std::vector<std::uint8_t> png = encode_png(Bitmap::from_straight_top_down(4, 2, rows));
+  ASSERT_FALSE(png.empty());
+  struct Case {
+    int max_w, max_h, w, h;
+  };
+  for (const Case c : {Case{2, 1, 2, 1}, Case{2, 5, 2, 1}, Case{8, 8, 4, 2}, Case{3, 1, 2, 1}}) {
+    SCOPED_TRACE(std::to_string(c.max_w) + "x" + std::to_string(c.max_h));
+    int sw = 0, sh = 0;
+    std::optional<Bitmap> small = decode_bitmap_fitted(png, c.max_w, c.max_h, &sw, &sh);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(sw, 4);
+    EXPECT_EQ(sh, 2);
+    EXPECT_EQ(small->width, c.w);
+    EXPECT_EQ(small->height, c.h);
+  }
+  std::optional<Bitmap> small = decode_bitmap_fitted(png, 2, 1, nullptr, nullptr);
+  ASSERT_TRUE(small);
+  // Left: the mean of two black and two white pixels; right: three opaque reds and a clear
+  // pixel, premultiplied, so the clear one adds no colour.
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(small->at(0, 0)[c], 128, 1);
+  EXPECT_EQ(small->at(0, 0)[3], 255);
+  EXPECT_NEAR(small->at(1, 0)[0], 191, 1);
+  EXPECT_EQ(small->at(1, 0)[1], 0);
+  EXPECT_NEAR(small->at(1, 0)[3], 191, 1);
+
+  std::string error;
+  const std::uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
+  EXPECT_FALSE(decode_bitmap_fitted(text, 2, 2, nullptr, nullptr, &error));
+  EXPECT_FALSE(error.empty());
+}
+
 class TextureGl : public GlTest {};
 
 TEST_F(TextureGl, RenderTexturesAreCappedAndReadBackCopiedAndBlitted) {

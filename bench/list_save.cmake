@@ -1,0 +1,3 @@
+target_link_libraries(bench_list_save PRIVATE grotto_adv_menus grotto_platform_window)
+target_compile_definitions(bench_list_save PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_list_save content)
