@@ -15,7 +15,9 @@
 // - in the same battles, each frame drawn on the software GL driver at 1280 x 720 at most 8 ms
 //   of wall time on average ("avg_draw_ms", busiest "max_draw_ms"), and the peak resident
 //   memory ("peak_rss_mb", at most 40 MB above the title screen's);
-// - one card drawn by battele_card_print::print_set, at most 0.5 ms.
+// - one card drawn by battele_card_print::print_set, at most 0.5 ms;
+// - starting an animation set with ten child lines, at most 0.5 ms; twenty sets running at once,
+//   the game-side update at most 1 ms a frame.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -32,11 +34,13 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_demo.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/view/battele_card_print.hpp"
-#include "core/sub.hpp"
 #include "battle/view/battele_print.hpp"
+#include "battle/view/battele_print_anime.hpp"
 #include "bench/staged_game.hpp"
+#include "core/sub.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
@@ -46,6 +50,8 @@
 #include "platform/render/scene.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "battle/view/battele_stutas_print.hpp"
+#include "picture/pic.hpp"
 
 namespace {
 
@@ -113,6 +119,54 @@ void BM_SetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_SetUp)->Unit(benchmark::kMillisecond);
 
+// The status screen over the set-up screen, with eight status conditions (two pages): opening it
+// (the entries and the first page drawn) at most 10 ms, turning a page (one redraw) at most 5 ms.
+// The curtain and the waits of its opening are left out.
+std::unique_ptr<battele_stutas_print> status_screen(battele& bt) {
+  auto& lv = bt.get_chara(1)->itizi_status.zyoutai_LV_dic;
+  for (const char* name : {"攻撃", "防御", "威力", "不安", "誘惑", "闇衣", "麻痺", "加護"})
+    lv[name] = 1;
+  auto s = std::make_unique<battele_stutas_print>();
+  s->st_type = 1;
+  s->main_chara_data = bt.get_chara(1);
+  s->layer_no_kiso = pic::get.max_layer() + 10;
+  return s;
+}
+
+void BM_StatusOpen(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  for (auto _ : state) {
+    auto s = status_screen(*bt);
+    s->data_get();
+    s->print_data();
+    state.PauseTiming();
+    s->END();
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StatusOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StatusPage(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto s = status_screen(*bt);
+  s->data_get();
+  s->print_data();
+  for (auto _ : state) {
+    s->now_page = 1 - s->now_page;
+    s->print_data();
+    state.PauseTiming();
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  s->END();
+  static_cast<battele_print*>(bt->pt.get())->END();
+}
+BENCHMARK(BM_StatusPage)->Unit(benchmark::kMillisecond);
+
 void BM_StandingUpdate(benchmark::State& state) {
   Game& g = game();
   auto bt = set_up();
@@ -134,6 +188,65 @@ void BM_StandingDraw(benchmark::State& state) {
   static_cast<battele_print*>(bt->pt.get())->END();
 }
 BENCHMARK(BM_StandingDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A set of the demo's slash with ten child lines of its pieces; each start plays them all.
+void anime_sets_ready() {
+  cls_db::anime_SET set = *db::DB_anime_SET.find("斬撃");
+  set.hukusu_yobidasi.emplace();
+  for (int i = 0; i < 10; ++i) {
+    set.hukusu_yobidasi->push_back(
+        {i % 2 == 0 ? "斬撃_破片" : "闇_立方体", "＆全体ディレイ＿0." + std::to_string(i)});
+  }
+  db::DB_anime_SET["ベンチ十連"] = set;
+}
+
+void start_set(const std::shared_ptr<battele_print_logzikkou_bunki>& zk, const std::string& name) {
+  battele_print_anime::anime_ensyutu(
+      *zk,
+      cls::battele::ensyutu_data("＃アニメ＄＆＄名前＄" + name + "＆＄自分位置＄0＆＄相手位置＄1"));
+}
+
+void BM_AnimeSetStart(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  anime_sets_ready();
+  for (auto _ : state) {
+    auto zk = std::make_shared<battele_print_logzikkou_bunki>();
+    zk->pt = pt;
+    start_set(zk, "ベンチ十連");
+    state.PauseTiming();
+    pic::del(zk->pic_name_list);
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+  pt->END();
+}
+BENCHMARK(BM_AnimeSetStart)->Unit(benchmark::kMillisecond);
+
+void BM_TwentySetsUpdate(benchmark::State& state) {
+  Game& g = game();
+  auto bt = set_up();
+  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  auto zk = std::make_shared<battele_print_logzikkou_bunki>();
+  zk->pt = pt;
+  int frame = 0;
+  for (auto _ : state) {
+    // Every 10 frames (before any of them ends) twenty fresh sets begin: five slashes of four
+    // sets each (with their pieces and ring).
+    if (frame++ % 10 == 0) {
+      state.PauseTiming();
+      pic::del(zk->pic_name_list);
+      zk->pic_name_list.clear();
+      zk->wait_data_list.clear();
+      for (int i = 0; i < 5; ++i) start_set(zk, "斬撃");
+      state.ResumeTiming();
+    }
+    g.scoped.get().run_frames(1);
+  }
+  pt->END();
+}
+BENCHMARK(BM_TwentySetsUpdate)->Unit(benchmark::kMillisecond);
 
 // CPU time of this thread: the machine may be shared, and a frame that waits for nothing should
 // not count another process's time.

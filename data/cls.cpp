@@ -57,16 +57,21 @@ std::string one_koudou_zyoukyou::set_hensu_STR(const std::string& dic_titile,
   return data;
 }
 
-ensyutu_data::ensyutu_data(const std::string& oomoto) : oomoto_str(oomoto) {
+std::string ensyutu_data::title_of(const std::string& oomoto) {
+  static const std::string sharp = "＃";
+  std::string title = oomoto.substr(0, oomoto.find("＄"));
+  for (std::size_t at = title.find(sharp); at != std::string::npos; at = title.find(sharp, at)) {
+    title.erase(at, sharp.size());
+  }
+  return title;
+}
+
+ensyutu_data::ensyutu_data(const std::string& oomoto)
+    : oomoto_str(oomoto), title(title_of(oomoto)) {
   // Plain searches: the battle reads every command of every log, so no pattern split here.
   static const std::string dollar = "＄";
   static const std::string field = "＆＄";
   const std::size_t cut = oomoto.find(dollar);
-  static const std::string sharp = "＃";
-  title = oomoto.substr(0, cut);
-  for (std::size_t at = title.find(sharp); at != std::string::npos; at = title.find(sharp, at)) {
-    title.erase(at, sharp.size());
-  }
   // Everything after the first "＄": nothing for a line without one, which so has no fields.
   if (cut != std::string::npos) data_str = oomoto.substr(cut + dollar.size());
   std::size_t pieces = 1;

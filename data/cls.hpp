@@ -368,6 +368,8 @@ struct ensyutu_data {
   dic<std::string> data_dic;
 
   explicit ensyutu_data(const std::string& oomoto);
+  // The title of a line alone: the text before its first "＄", without "＃".
+  static std::string title_of(const std::string& oomoto);
   // The value of dic_name, "" when absent.
   std::string get_data(const std::string& dic_name) const;
 };

@@ -87,6 +87,10 @@ void register_all() {
        credits_demo});
   add({"battle_test", "the title's battle test: two pairings or the tutorial pair, set up, played",
        battle_test_demo});
+  add({"battle_status", "the battle's status screen: side 0's skills, side 1's statuses on two pages",
+       battle_status_demo});
+  add({"anime_test", "the battle's animation test: an attack raised and swung, two snapshots",
+       anime_test_demo});
   add({"hub", "the cave hub on a demo record: faces, gauges, confirm, pass, maid, side menu",
        hub_demo});
   add({"tyuto", "the tutorial pages of \"02カード\": buttons, keys and flicks, END", tyuto_demo});

@@ -127,6 +127,14 @@ platform::Task<void> credits_demo();
 // log by the battle.
 platform::Task<void> battle_test_demo();
 
+// The battle's status screen over a staged battle of 魔族 and 剣士: side 0's folder skills, then
+// side 1's status conditions on two pages.
+platform::Task<void> battle_status_demo();
+
+// The battle's animation test: 魔族's attack motion raised and swung between key waits, with the
+// two snapshots of the character in the data folder.
+platform::Task<void> anime_test_demo();
+
 // The cave hub over and over on a demo record (main cave, turn 2, gauges 37 and 99, the maid's
 // remarks unlocked with one unheard); each outcome to the debug log.
 platform::Task<void> hub_demo();

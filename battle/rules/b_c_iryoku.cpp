@@ -94,12 +94,16 @@ void hosei_syutoku(iryoku_keisan_kekka& kekka, const chara* main_chara_data, int
     if (static_cast<std::size_t>(step_iti) < c.step_kihon_hosei.size()) {
       bonus = c.step_kihon_hosei[static_cast<std::size_t>(step_iti)];
     } else {
-      d::b("エラー 補正値の枠がとられていない！！" + std::to_string(step_iti) + "　vs" + c.name);
+      if (d::debag_flag == 1) {
+        d::b("エラー 補正値の枠がとられていない！！" + std::to_string(step_iti) + "　vs" + c.name);
+      }
     }
     if (bonus != 0) {
       step_hosei = bonus > 0 && level(c, "不安") != 0 ? 0 : bonus;
-      d::b("ステップ補正(" + std::to_string(step_iti) + ")：" + std::to_string(step_hosei) +
-           " 陣営" + std::to_string(c.zinei));
+      if (d::debag_flag == 1) {
+        d::b("ステップ補正(" + std::to_string(step_iti) + ")：" + std::to_string(step_hosei) +
+             " 陣営" + std::to_string(c.zinei));
+      }
       add(kekka, "ステップ補正", step_hosei);
     }
   }
@@ -178,7 +182,7 @@ iryoku_keisan_kekka DaMEGI_keisan(int card_id, const chara* main_chara_data, int
   }
   if (aite_chara_data) {
     const int l = level(*aite_chara_data, "防御");
-    d::b("相手防御取得！！！：" + std::to_string(l));
+    if (d::debag_flag == 1) d::b("相手防御取得！！！：" + std::to_string(l));
     // Listed whenever the opponent has a guard level, even when the amount truncates to 0.
     if (l != 0) {
       add(kekka, "状態異常_防御", truncated(product(std::int64_t{l} * 10 * base, -0.01f)));

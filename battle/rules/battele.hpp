@@ -76,6 +76,21 @@ class battele {
   // Appends the commands of a played log, in order, under the current turn.
   void log_touroku(const std::vector<std::string>& ensyutu_log);
 
+  // Settings of the animation test (battele_anime_test.cpp).
+  struct ani_test_set {
+    int zinei = 0;                             // side whose lead plays the motions
+    std::vector<std::string> yomikomiDB_meigi;  // class names: entry 0 side 0, entry 1 side 1
+    std::string motion_name_Mae;    // first motion: a name, or name + "＠" + range text
+    std::string motion_name_usiRO;  // second motion, same form; empty: the first again
+    std::string anime_name;         // animation set of the second motion without snapshots
+    int syasin_tori_FLAG = 0;       // 1: snapshots of the character before and after
+    float syasin_size = 1000;       // size handed to the snapshot saver
+  };
+  // The developer playground's motion test: a scene of the two classes (no music, gauges or
+  // opening), then the side's lead plays the two motions between key waits, with snapshots
+  // "動き_前々" and "動き_後" when asked. The pictures stay.
+  platform::Task<void> anime_test(ani_test_set te_set);
+
   std::vector<int> kobetu_yami_gazi_syoki_suti = {0, 0};  // starting dark gauge per side
   int syouri_zinei = -1;                                  // winner side; -1 none yet
   int haiboku_zinei = -1;                                 // loser side; -1 none yet

@@ -62,8 +62,10 @@ platform::Task<void> battele::syori_zikkou(int zinei, const std::string& entry,
   kouka.hensu_dic_adding(&hensu);
   const DB_tuika::sentou_syori_data* found = DB_tuika::sentou_syori_dic.find(entry);
   const std::string script = found ? found->main_syori : "";
-  if (!found) d::b("戦闘行動がない：" + entry);
-  d::b("ステップ：実行：" + script);
+  if (d::debag_flag == 1) {
+    if (!found) d::b("戦闘行動がない：" + entry);
+    d::b("ステップ：実行：" + script);
+  }
   if (transcript) transcript->run(zinei, entry, &hensu);
   co_await kouka.main(data, script);
 }

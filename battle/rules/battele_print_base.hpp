@@ -57,6 +57,10 @@ class battele_print_base {
   // The base does nothing and completes at once.
   virtual platform::Task<void> ensyutu_syori(std::shared_ptr<battele_print_logzikkou_bunki> zikkou,
                                              cls::battele::ensyutu_data one_ensyutu);
+  // Whether ensyutu_syori plays anything: a screen that answers false is handed no commands,
+  // so the executor reads no fields of them (it still performs the waits). True unless a
+  // screen says otherwise.
+  virtual bool ensyutu_yomu() const { return true; }
 
   // The step's screen calls. The base draws nothing and completes at once; the null screen
   // (battele_print_null) keeps the waits; the drawing screen draws.

@@ -116,16 +116,15 @@ platform::Task<void> battele_print_bunki::zikkou() {
   // 1. Every log ends with a complete wait and its restrained combatants back on their layers.
   waits_kanzen(0);
   layer_zenin_modosu();
-  // 2. A new executor with a copy of the log.
+  // 2. The battle's record of what was played.
+  bt->log_touroku(ensyutu_log);
+  // 3. A new executor with the log; a new pending log.
   auto zikkou_data = std::make_shared<battele_print_logzikkou_bunki>();
   zikkou_data->pt = pt;
-  zikkou_data->set_log(ensyutu_log);
-  // 3. The battle's record of what was played.
-  bt->log_touroku(ensyutu_log);
+  zikkou_data->set_log(std::move(ensyutu_log));
+  ensyutu_log = {};
   // 4. The run, not awaited; its first steps register it in the screen's list.
   uni_col::main(run(zikkou_data));
-  // 5. A new pending log.
-  ensyutu_log = {};
   co_return;
 }
 

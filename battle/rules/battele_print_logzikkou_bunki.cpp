@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "battle/rules/battele_print_base.hpp"
 #include "core/d.hpp"
@@ -53,6 +55,12 @@ bool pic_running(const std::string& pic_name, const std::string& iD_name,
   return pic::chk_syori(pic_name, syori) || pic::chk_yoyaku(pic_name, iD_name, syori.syori_name);
 }
 
+// A line plays something: it holds "＄", and its title is not empty unless it is a restraint
+// marker.
+bool yomeru(const std::string& line, std::string_view title) {
+  return line.find("＄") != std::string::npos && (!title.empty() || str::front(line, kousoku_mark));
+}
+
 }  // namespace
 
 void battele_print_logzikkou_bunki::set_log(const std::vector<std::string>& log_liost) {
@@ -82,9 +90,29 @@ platform::Task<void> battele_print_logzikkou_bunki::main() {
 
 platform::Task<void> battele_print_logzikkou_bunki::ensyutu_all() {
   co_await kouzoku_chara_wait();
+  const bool yomu = pt->ensyutu_yomu();
   for (std::size_t i = 0; i < ensyutu_log_list.size(); ++i) {
     now_ensyutu_iti = static_cast<int>(i);
-    co_await main_syori(cls::battele::ensyutu_data(ensyutu_log_list[i]));
+    const std::string& line = ensyutu_log_list[i];
+    if (yomu) {
+      co_await main_syori(cls::battele::ensyutu_data(line));
+      continue;
+    }
+    // A screen that plays nothing: the title decides, and only the timed wait reads a field.
+    // The title is read in place unless it holds a "＃" to drop.
+    std::string_view title = std::string_view(line).substr(0, line.find("＄"));
+    std::string dropped;
+    if (title.find("＃") != std::string_view::npos) {
+      dropped = cls::battele::ensyutu_data::title_of(line);
+      title = dropped;
+    }
+    if (!yomeru(line, title) || title == "任意ウェイト") {
+      co_await main_syori(cls::battele::ensyutu_data(line));
+    } else if (title == "ウェイト") {
+      co_await wait_syori();
+    } else if (title == "完全ウェイト") {
+      co_await wait_syori_kanzen();
+    }
   }
   now_ensyutu_iti = static_cast<int>(ensyutu_log_list.size());
   co_await wait_syori();
@@ -93,8 +121,7 @@ platform::Task<void> battele_print_logzikkou_bunki::ensyutu_all() {
 platform::Task<void> battele_print_logzikkou_bunki::main_syori(
     cls::battele::ensyutu_data one_ensyutu) {
   const std::string& line = one_ensyutu.oomoto_str;
-  const bool marker = str::front(line, kousoku_mark);
-  if (!str::check(line, "＄") || (one_ensyutu.title.empty() && !marker)) {
+  if (!yomeru(line, one_ensyutu.title)) {
     d::b("演出ログの行が読めません：" + line);
     co_return;
   }
@@ -105,7 +132,7 @@ platform::Task<void> battele_print_logzikkou_bunki::main_syori(
     co_await wait_syori_kanzen();
   } else if (title == "任意ウェイト") {
     co_await wait::s(str::str_flo(one_ensyutu.get_data("秒")), 1);
-  } else if (!title.empty()) {
+  } else if (!title.empty() && pt->ensyutu_yomu()) {
     co_await pt->ensyutu_syori(shared_from_this(), std::move(one_ensyutu));
   }
 }
@@ -203,6 +230,7 @@ platform::Task<void> battele_print_logzikkou_bunki::kouzoku_chara_wait() {
 
 void battele_print_logzikkou_bunki::get_kousoku_sentou_iti() {
   for (const std::string& entry : ensyutu_log_list) {
+    if (entry.find(kousoku_mark) == std::string::npos) continue;
     std::string rest = entry;
     while (str::check(rest, kousoku_mark)) {
       rest = str::kiridasi.back_true(rest, kousoku_mark);

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/cls.hpp"
@@ -61,6 +62,7 @@ class battele_print_logzikkou_bunki
   int now_ensyutu_iti = -1;                  // index of the command being played
 
   void set_log(const std::vector<std::string>& log_liost);
+  void set_log(std::vector<std::string>&& log_liost) { ensyutu_log_list = std::move(log_liost); }
 
   // The run: registers itself in pt->zikkou_list, collects the restrained positions, waits for
   // earlier executors that restrain them, plays every entry, waits for what is left, finishes.

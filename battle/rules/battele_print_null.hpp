@@ -22,6 +22,8 @@ class battele_print_null : public battele_print_base {
       std::vector<std::vector<battele_step_syori::syouri_card_data>> yokowake,
       float syori_sec) override;
   void step_junbi() override;
+  // It plays no presentation command.
+  bool ensyutu_yomu() const override { return false; }
 };
 
 }  // namespace grotto

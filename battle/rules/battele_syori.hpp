@@ -52,6 +52,13 @@ class battele_syori {
   // In a debug run (d::debag_flag above 0) unbalanced blocks are logged with a listing and the
   // first command's GOTO_type becomes "エラー".
   static cls::battele_syori_NAIYOU syori_kouka_data_get(const std::string& syori_str);
+  // The compiled form of a script, shared and never changed. Outside a debug run (whose
+  // compile writes its block check) a text is compiled once and kept, so the runs of the same
+  // substituted script share it; the store holds at most syori_cache_max texts a thread and
+  // starts over when full.
+  static std::shared_ptr<const cls::battele_syori_NAIYOU> syori_kouka_data_kyouyuu(
+      const std::string& syori_str);
+  static constexpr std::size_t syori_cache_max = 1024;
   // The compile pass over split commands.
   static cls::battele_syori_NAIYOU if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou);
   // Every "＃" + name + "＃" of a name the dictionary holds becomes its value; other references

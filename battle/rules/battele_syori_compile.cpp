@@ -1,6 +1,8 @@
 // The effect-script tools of battele_syori: substitution of variables and spare calls, the
 // splitter and the one-pass compiler with its debug block check.
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/rules/battele_syori.hpp"
@@ -147,6 +149,20 @@ cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string&
     split.syori_list.push_back(std::move(c));
   }
   return if_ID_set(std::move(split));
+}
+
+std::shared_ptr<const cls::battele_syori_NAIYOU> battele_syori::syori_kouka_data_kyouyuu(
+    const std::string& syori_str) {
+  if (d::debag_flag > 0) {
+    return std::make_shared<const cls::battele_syori_NAIYOU>(syori_kouka_data_get(syori_str));
+  }
+  thread_local std::unordered_map<std::string, std::shared_ptr<const cls::battele_syori_NAIYOU>>
+      store;
+  if (const auto found = store.find(syori_str); found != store.end()) return found->second;
+  if (store.size() >= syori_cache_max) store.clear();
+  auto compiled = std::make_shared<const cls::battele_syori_NAIYOU>(syori_kouka_data_get(syori_str));
+  store.emplace(syori_str, compiled);
+  return compiled;
 }
 
 cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou) {

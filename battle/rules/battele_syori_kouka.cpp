@@ -126,6 +126,8 @@ void battele_syori_kouka::hensu_dic_adding(const sub::str_dic* add_hensu_DIC) {
 std::string battele_syori_kouka::tikan_kurikaesi(const sub::str_dic& hensu, std::string text,
                                                  int max_passes) {
   for (int pass = 0; pass < max_passes; ++pass) {
+    // Without a reference or a spare call a pass changes nothing (the debug run still lists it).
+    if (!debug_on() && !has(text, "＃") && !has(text, "＄予備＠")) break;
     std::string next =
         battele_syori::syori_str_tikan(hensu, battele_syori::syori_str_yobi_yobidasi(hensu, text));
     if (debug_on()) d::b("＃ちかんけっか：" + next);
@@ -165,7 +167,7 @@ void battele_syori_kouka::kousoku(int sentou_iti) {
 }
 
 void battele_syori_kouka::tobu(const std::string& name, run_state& run) {
-  if (const int* iti = run.naiyou.GOTO_END_iti_dic.find(name)) {
+  if (const int* iti = run.naiyou->GOTO_END_iti_dic.find(name)) {
     run.i = static_cast<std::size_t>(*iti);
     return;
   }
@@ -195,32 +197,37 @@ platform::Task<void> battele_syori_kouka::main(cls::battele_syori_data syori_dat
   run_state run;
   run.syori_str = tikan_kurikaesi(hensu_dic, std::move(syori_str), 30);
   if (hooks.tikan_kekka) hooks.tikan_kekka(*this, run.syori_str);
-  run.naiyou = battele_syori::syori_kouka_data_get(run.syori_str);
+  run.naiyou = battele_syori::syori_kouka_data_kyouyuu(run.syori_str);
 
   battele_syori_kouka_bunki_kobetu kobetu;
   kobetu.bt_syori_kouka = this;
-  for (run.i = 0; run.i < run.naiyou.syori_list.size() && !run.end; ++run.i) {
+  const std::size_t count = run.naiyou->syori_list.size();
+  for (run.i = 0; run.i < count && !run.end; ++run.i) {
     if (zikkou_su >= zikkou_max) {
       zikkou_max_end = 1;
-      platform::log().error(std::string(zikkou_max_msg) + run.naiyou.syori_list[run.i].moto_str);
+      platform::log().error(std::string(zikkou_max_msg) + run.command(run.i).moto_str);
       break;
     }
     ++zikkou_su;
-    ONE_syori& c = run.naiyou.syori_list[run.i];
+    const ONE_syori* command = &run.command(run.i);
     if (debug_on()) {
       d::b("現在の処理[" + std::to_string(zikkou_su - 1) + "](" + std::to_string(run.i) + ")：" +
-           c.titile + "　内容：" + c.naiyou + "\n 元：" + c.moto_str);
+           command->titile + "　内容：" + command->naiyou + "\n 元：" + command->moto_str);
     }
-    // A reference left in the text: substitute the command text alone once more.
-    if (has(c.moto_str, "＃")) {
+    // A reference left in the text: substitute the command text alone once more (the run's
+    // own copy of the command keeps the result).
+    if (has(command->moto_str, "＃")) {
       if (debug_on()) d::b("もう一度置換！");
-      c.moto_str = tikan_kurikaesi(hensu_dic, c.moto_str, 10);
-      if (has(c.moto_str, "＃")) {
+      ONE_syori& own = run.kakikae.try_emplace(run.i, *command).first->second;
+      own.moto_str = tikan_kurikaesi(hensu_dic, own.moto_str, 10);
+      command = &own;
+      if (has(own.moto_str, "＃")) {
         if (debug_on()) d::b("だめっぽい");
-        if (hooks.zikkou) hooks.zikkou(zikkou_su - 1, run.i, c, true);
+        if (hooks.zikkou) hooks.zikkou(zikkou_su - 1, run.i, own, true);
         continue;
       }
     }
+    const ONE_syori& c = *command;
     if (hooks.zikkou) hooks.zikkou(zikkou_su - 1, run.i, c, false);
     if (seigyo(c, run)) continue;
     if (ensyutu(c, run)) continue;
@@ -250,7 +257,7 @@ bool battele_syori_kouka::seigyo(const ONE_syori& c, run_state& run) {
       tobu(c.GOTO_type, run);
       if (run.i == moto_i) break;
       // A jump out of nested target loops: the loops inside the named one end.
-      const std::string& naiyou = run.naiyou.syori_list[run.i].naiyou;
+      const std::string& naiyou = run.command(run.i).naiyou;
       if (!has(naiyou, "FORループ解除")) break;
       const std::string V(before(after(naiyou, "FORループ解除＿"), "＆"));
       while (!data.FOR_roop_hensu_list.empty() && data.FOR_roop_hensu_list.back() != V) {

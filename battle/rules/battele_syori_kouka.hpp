@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/sub.hpp"
@@ -83,10 +84,19 @@ class battele_syori_kouka {
  private:
   // What the execution loop keeps of one run.
   struct run_state {
-    cls::battele_syori_NAIYOU naiyou;  // the compiled script
-    std::string syori_str;             // the script after substitution
-    std::size_t i = 0;                 // the command index
-    bool end = false;                  // "処理終了" was executed
+    // The compiled script, shared with other runs of the same text.
+    std::shared_ptr<const cls::battele_syori_NAIYOU> naiyou;
+    // The commands this run substituted once more, by index: they replace the shared ones for
+    // the rest of the run.
+    std::unordered_map<std::size_t, cls::battele_syori_NAIYOU::ONE_syori> kakikae;
+    std::string syori_str;  // the script after substitution
+    std::size_t i = 0;      // the command index
+    bool end = false;       // "処理終了" was executed
+
+    const cls::battele_syori_NAIYOU::ONE_syori& command(std::size_t at) const {
+      const auto own = kakikae.find(at);
+      return own != kakikae.end() ? own->second : naiyou->syori_list[at];
+    }
   };
   // The staging commands (battele_syori_kouka_ensyutu.cpp); false for a title that is none.
   bool ensyutu(const cls::battele_syori_NAIYOU::ONE_syori& c, run_state& run);

@@ -285,11 +285,13 @@ bool battele_syori_kouka::ensyutu(const ONE_syori& c, run_state& run) {
   const auto found = table.find(c.titile);
   if (found == table.end()) return false;
   battele& b = bt();
+  static const std::string ran_name = "モーション乱数";
+  const std::string* ran = hensu_dic.find(ran_name);
   const ensyutu_args a{c,
                        reader{c.moto_str},
                        syori_data.zibun_sentou_iti,
                        taisyou_iti(syori_data),
-                       str::str_int(sub::GET_hensu_dic(hensu_dic, "モーション乱数", "")),
+                       ran ? str::str_int(*ran) : str::str_int(std::string()),
                        b,
                        *b.pt_bunki};
   if (!found->second(a)) idou_error(c, run);

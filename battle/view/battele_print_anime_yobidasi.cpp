@@ -1,15 +1,16 @@
-// The "アニメ" command's hand-over to the animation sets. Until the sets are played here, it
-// writes one debug line naming the set and starts nothing, so the log goes on at once.
+// The "アニメ" command's hand-over to the animation sets (battele_print_anime::anime_ensyutu):
+// the set is played, and every process it starts registered with the executor, before this
+// returns; its picture names join the executor's clean-up list.
 
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/view/battele_print.hpp"
-#include "core/d.hpp"
+#include "battle/view/battele_print_anime.hpp"
 
 namespace grotto {
 
-void battele_print::anime_zikkou(battele_print_logzikkou_bunki&,
+void battele_print::anime_zikkou(battele_print_logzikkou_bunki& zikkou,
                                  const cls::battele::ensyutu_data& one_ensyutu) {
-  d::b("あにめええ：" + one_ensyutu.get_data("名前"));
+  battele_print_anime::anime_ensyutu(zikkou, one_ensyutu);
 }
 
 }  // namespace grotto

@@ -96,7 +96,9 @@ TEST_F(SaveFiles, PathRefusedAfterAFailedKeepAsideIsWritableOnceTheFileIsAside) 
     save_syori("savefile/g.kvsm", "refused");
     EXPECT_EQ(platform::read_file(full("savefile/g.kvsm")), garbage);
     detail::inject_keep_aside_failure_for_tests(false);
-    if (kept_by_load) EXPECT_EQ(load_syori("savefile/g.kvsm"), "");  // after F5
+    if (kept_by_load) {
+      EXPECT_EQ(load_syori("savefile/g.kvsm"), "");  // after F5
+    }
     save_syori("savefile/g.kvsm", "written");
     EXPECT_EQ(load_syori("savefile/g.kvsm"), "written");
     EXPECT_TRUE(kakikomi_kinsi.empty());

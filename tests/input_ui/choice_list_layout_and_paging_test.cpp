@@ -272,8 +272,12 @@ TEST_F(ChoiceList, TheCounterClearsThePageArrowsOnEveryPage) {
     EXPECT_EQ(text_of(counter), " " + std::to_string(p.page + 1) + " / 8");
     ASSERT_EQ(exists(prev_arrow("枠")), p.prev);
     ASSERT_EQ(exists(next_arrow("枠")), p.next);
-    if (p.prev) EXPECT_GE(point(counter, 1).x, point(prev_arrow("枠"), 2).x + 5 - 0.01f);
-    if (p.next) EXPECT_LE(point(counter, 2).x, point(next_arrow("枠"), 1).x - 5 + 0.01f);
+    if (p.prev) {
+      EXPECT_GE(point(counter, 1).x, point(prev_arrow("枠"), 2).x + 5 - 0.01f);
+    }
+    if (p.next) {
+      EXPECT_LE(point(counter, 2).x, point(next_arrow("枠"), 1).x - 5 + 0.01f);
+    }
     list.end(0);
     frames(2);
   }

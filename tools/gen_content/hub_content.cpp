@@ -154,7 +154,7 @@ bool page(const std::string& out, const std::string& row, int n, int count) {
       }
     SDL_FreeSurface(s);
   }
-  char name[8];
+  char name[16];
   std::snprintf(name, sizeof name, "%02d", n);
   const std::string path = out + "/asset/pic/tyuto/" + row + "/" + name + ".png";
   return write_png(path, w, h,

@@ -25,6 +25,7 @@
 // and the developer tools' picture of dev_content.cpp
 // and the battle screen's pictures and phase sound of battle_content.cpp
 // and the battle cards' faces, overlays, icons and caption frame of card_pictures.cpp
+// and the battle status screen's row frame of status_content.cpp
 // and the save screen's tutorial icon and the special choice's icons of save_screen_icons.cpp
 // and the title menu's background of menu_pictures.cpp
 
@@ -46,6 +47,7 @@
 #include "tools/gen_content/picture_content.hpp"
 #include "tools/gen_content/save_screen_icons.hpp"
 #include "tools/gen_content/sound_content.hpp"
+#include "tools/gen_content/status_content.hpp"
 #include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/title_content.hpp"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
   if (!gen_content::write_card_pictures(out)) return 1;
+  if (!gen_content::write_status_content(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;
   if (!gen_content::write_menu_pictures(out)) return 1;
   return 0;

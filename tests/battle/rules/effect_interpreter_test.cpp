@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/d.hpp"
 #include "core/sub.hpp"
 #include "platform/files/file_system.hpp"
 #include "tests/battle/rules/effect_run_fixture.hpp"
@@ -121,6 +122,21 @@ TEST_F(EffectRunTest, AReferenceSetDuringTheRunReachesLaterCommandTexts) {
   EXPECT_EQ(lines_with("もう一度置換！"), 2u);
   EXPECT_EQ(lines_with("だめっぽい"), 1u);
   EXPECT_EQ(kouka.zikkou_su, 3);
+}
+
+TEST_F(EffectRunTest, RunsOfOneTextOutsideADebugRunEachSubstituteTheirOwnLateReferences) {
+  // Outside a debug run the compiled form of a text is shared between runs: the late
+  // substitution of one run must not reach the next.
+  d::debag_flag = 0;
+  const std::string script = "＄対象＆自分＄キャラレイヤー＿＃対象位置＃";
+  for (int own : {0, 1, 0}) {
+    clear_log();
+    run(script, {}, own);
+    ASSERT_EQ(commands().size(), 1u) << own;
+    EXPECT_EQ(cls::battele::ensyutu_data(commands()[0]).get_data("レイヤー"),
+              std::to_string(own));
+  }
+  d::debag_flag = 1;
 }
 
 TEST_F(EffectRunTest, JumpsGoOnAfterTheirTargetAndAMissingTargetIsSkipped) {

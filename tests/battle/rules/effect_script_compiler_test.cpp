@@ -124,6 +124,21 @@ TEST_F(EffectScript, BlockNamesAndLoopCounts) {
   EXPECT_EQ(battele_syori::syori_kouka_data_get("FOR終了＄FOR戻る").syori_list.size(), 2u);
 }
 
+TEST_F(EffectScript, TheSharedFormIsTheCompiledOneAndADebugRunStillChecksItsBlocks) {
+  const std::string unbalanced = stored_script("unbalanced.txt");
+  const std::string nested = stored_script("nested_blocks.txt");
+  d::debag_flag = 0;
+  const auto first = battele_syori::syori_kouka_data_kyouyuu(nested);
+  EXPECT_EQ(battele_syori::syori_kouka_data_kyouyuu(nested), first);  // kept, not compiled anew
+  EXPECT_EQ(listing(*first), listing(battele_syori::syori_kouka_data_get(nested)));
+  EXPECT_EQ(battele_syori::syori_kouka_data_kyouyuu(unbalanced)->syori_list[0].GOTO_type,
+            "ごご＿TO_0");
+  // A debug run compiles anew: the text kept unmarked above is marked and listed now.
+  d::debag_flag = 1;
+  EXPECT_EQ(battele_syori::syori_kouka_data_kyouyuu(unbalanced)->syori_list[0].GOTO_type, "エラー");
+  EXPECT_EQ(log.count_containing("戸数が合わないよ"), 1u);
+}
+
 TEST_F(EffectScript, UnbalancedBlocksAreMarkedOnlyInADebugRun) {
   const std::string unbalanced = stored_script("unbalanced.txt");
   const std::string too_many = "ウェイト＿1＄｝＄ウェイト＿2";

@@ -77,7 +77,9 @@ TEST_F(ContentTables, BattleDatabase) {
   // Every battle action a card names is in "戦闘行動".
   for (const auto& [id, card] : DB_tuika::card_db_dic) {
     for (const std::string* name : {&card.idou_motion, &card.kougeki_kamae, &card.main_syori}) {
-      if (!name->empty()) EXPECT_TRUE(DB_tuika::sentou_syori_dic.contains(*name)) << *name;
+      if (!name->empty()) {
+        EXPECT_TRUE(DB_tuika::sentou_syori_dic.contains(*name)) << *name;
+      }
     }
   }
   const cls_db::card_db& slash = *DB_tuika::card_db_dic.find(db::db_name_iti("カード", "斬撃"));

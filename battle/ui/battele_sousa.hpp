@@ -1,0 +1,134 @@
+#pragma once
+
+// The player's operation phase of one battle turn: its records, its picture-list and layer
+// tables, and the parts of the turn that decide without drawing (whether the turn can start, the
+// order of a folder's cards in the row, the folder row's layout).
+
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/cls.hpp"
+
+namespace grotto {
+
+class battele_sousa {
+ public:
+  // Picture-list names of the phase.
+  struct dic_name {
+    static inline const std::string main = "メイン表示部";
+    static inline const std::string click = "クリックボックス";
+    static inline const std::string card_sentaku = "カード選択";
+    static inline const std::string card_sentaku_setumei = "カード選択_説明";
+    static inline const std::string nyuttohaikei = "にゅっと背景";
+    static inline const std::string setp_hoseiti = "ステップ補正値";
+    static inline const std::string yobi = "予備";
+    static inline const std::string carsol = "カーソル";
+    static inline const std::string GO = "GOボタン";
+    static inline const std::string keikoku = "別ステップ警告";
+    static inline const std::string card_help = "カードヘルプポップ";
+    static inline const std::string card_help_endhaikei = "カードヘルプポップ_終了背景";
+  };
+
+  // Layers added to layer_no_kiso; sub holds the small offsets inside one element.
+  struct layer_no_s {
+    static constexpr int kasaage = 1000;
+    static constexpr int main = 100;
+    static constexpr int STEP_bck = 180;
+    static constexpr int STEP = 200;
+    static constexpr int setumei = 400;
+    static constexpr int card_sentaku_kasaage = 300;
+    static constexpr int aite_zinei_folder = 150;
+    static constexpr int zibun_zinei_folder = 300;
+    static constexpr int card_sentaku_haikei = 240;
+    struct sub {
+      static constexpr int waku = 2;
+      static constexpr int mozi = 5;
+      static constexpr int click = 10;
+      static constexpr int STEP_card = 4;
+      static constexpr int STEP_click = 1;
+    };
+  };
+
+  // One card of a shown folder. Unusable cards are listed without a picture (NONO_card_flag 1).
+  struct folder_in_card_data {
+    std::optional<cls::card_PIC_data> card_pic_data;
+    int floder_iti = -1;
+    int card_iti = -1;
+    int zinei = -1;
+    int card_sentaku_NO_flag = 0;
+    int NONO_card_flag = 0;
+    int brreak_flag = 0;
+  };
+  // One shown folder.
+  struct floder_in_card {
+    std::vector<folder_in_card_data> card_data_list;
+    int ID = -1;
+    std::string click_box_pic_name;
+    int NO_sentaku_flag = 0;
+  };
+  // The folder row of one side.
+  struct zinei_PIC_folder {
+    std::vector<floder_in_card> floder_PIC_list;
+    std::vector<std::string> zinei_all_pic_list;
+  };
+  // Work record of the card ordering.
+  struct aaaa_clsin {
+    int card_iti = -1;
+    int card_NONO_flag = 0;
+  };
+
+  // A card can be chosen when some are left and it is not broken.
+  static bool card_usable(const cls::battele::chara::foloder_data::card_data& card);
+  // The order of a folder's cards in the row: the usable ones in folder order, then the unusable
+  // ones (card_NONO_flag 1); when none is usable a placeholder entry (card_iti -1) stands first.
+  static std::vector<aaaa_clsin> card_narabi(const cls::battele::chara::foloder_data& folder);
+  // The centre x of each of n folders of width w in a row centred on x: gaps shrink so that the
+  // row stays within 740 and never exceed 100 (one folder: gap 100).
+  static std::vector<float> folder_haiti_x(int n, float w, float x);
+  // The readiness check on the player's combatant: every step holds a card, or no folder that
+  // no step uses still holds a usable card.
+  static bool ok_chk(const cls::battele::chara& chara);
+
+  // The integer written right after the first `key` in `kekka` (a leading minus allowed);
+  // nasi when the key is missing or no digit follows it.
+  static int ato_no_suuti(const std::string& kekka, const std::string& key, int nasi = -1);
+  // The numbers of a step click ("ステップ変更＿陣営{0}＿ステップ位置{1}＿フォルダ位置{2}＿カード位置{3}").
+  struct step_kekka {
+    int zinei = -1;
+    int step = -1;
+    int folder = -1;
+    int card = -1;
+  };
+  static step_kekka step_kekka_yomu(const std::string& kekka);
+  // Whether a step click reopens the step's card: an enemy step on the PC build, or the step
+  // that is already selected.
+  static bool step_sai_hiraki(const step_kekka& k, int sentaku_TYU_step, int keitai_ban_flag);
+  // The shown text of a step correction: "+2", "-3"; empty for 0 (nothing is shown).
+  static std::string hosei_text(int value);
+
+  // Adds an empty list under name when pic_name_list_dic has none.
+  void dic_chk(const std::string& name);
+
+  std::map<std::string, std::vector<std::string>> pic_name_list_dic;
+  std::string pic_name_kiso;
+  int layer_no_kiso = 0;
+  int card_help_end = 0;
+  int keitai_ban_flag = 0;
+  int sentaku_TYU_zinei = -1;
+  int sentaku_TYU_folder = -1;
+  int sentaku_TYU_step = 0;
+  int card_sentaku_hyouzi_TYU_flag = 0;
+  int ok_chk_flag = 0;
+  float folder_card_hyouzi_idou_saki_x = 300;
+  float folder_card_hyouzi_idou_saki_y = 570;
+  int andoro_help_flag = 0;
+  int modore_modore_flag = 0;
+  std::vector<zinei_PIC_folder> zinei_card_pic_list;
+  std::vector<folder_in_card_data> itizi_print_card_data;
+  int keikoku_OK_flag = 0;
+  int GO_print_flag = 0;
+};
+
+}  // namespace grotto
