@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 class DemoSpecialChoice : public ::testing::Test {
  protected:
   DemoSpecialChoice() {
-    dir = fs::path(::testing::TempDir()) / ("grotto_special_choice_" + std::to_string(getpid()));
+    dir = fs::path(::testing::TempDir()) / ("grotto_tokusyu_sentaku_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -32,8 +32,8 @@ class DemoSpecialChoice : public ::testing::Test {
   int run(const std::string& args) {
     std::string cmd =
         "timeout 120 " + std::string(GROTTO_EXE) +
-        " --headless --debug --scene demo_special_choice --input " +
-        std::getenv("GROTTO_SOURCE_DIR") + "/content/input/demo_special_choice.input --data-dir " +
+        " --headless --debug --scene demo_tokusyu_sentaku --input " +
+        std::getenv("GROTTO_SOURCE_DIR") + "/content/input/demo_tokusyu_sentaku.input --data-dir " +
         (dir / "data").string() + " " + args + " >" + (dir / "log.txt").string() + " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
