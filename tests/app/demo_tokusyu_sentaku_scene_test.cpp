@@ -20,14 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoSpecialChoice : public ::testing::Test {
+class DemoTokusyuSentaku : public ::testing::Test {
  protected:
-  DemoSpecialChoice() {
+  DemoTokusyuSentaku() {
     dir = fs::path(::testing::TempDir()) / ("grotto_tokusyu_sentaku_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
-  ~DemoSpecialChoice() override { fs::remove_all(dir); }
+  ~DemoTokusyuSentaku() override { fs::remove_all(dir); }
 
   int run(const std::string& args) {
     std::string cmd =
@@ -58,7 +58,7 @@ int count(const platform::Image& image, int x0, int x1, int y0, int y1,
   return n;
 }
 
-TEST_F(DemoSpecialChoice, EachAnswerGoesOnAtItsLabel) {
+TEST_F(DemoTokusyuSentaku, EachAnswerGoesOnAtItsLabel) {
   ASSERT_EQ(run(""), 0) << output();
   const std::string log = output();
   std::size_t at = 0;
@@ -75,7 +75,7 @@ TEST_F(DemoSpecialChoice, EachAnswerGoesOnAtItsLabel) {
   EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
-TEST_F(DemoSpecialChoice, TheFirstChoiceShowsFourEntriesWithIcons) {
+TEST_F(DemoTokusyuSentaku, TheFirstChoiceShowsFourEntriesWithIcons) {
   const fs::path shot = dir / "choice.png";
   ASSERT_EQ(run("--frames 80 --screenshot " + shot.string()), 0);
   std::ifstream in(shot, std::ios::binary);
