@@ -16,7 +16,7 @@
 
 #include "core/sub.hpp"
 #include "data/cls.hpp"
-#include "flow/battele_sousa_sub.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 #include "platform/render/math.hpp"
 #include "platform/runtime/ordered_map.hpp"
 #include "platform/runtime/task.hpp"

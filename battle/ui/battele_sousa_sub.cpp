@@ -1,4 +1,4 @@
-#include "flow/battele_sousa_sub.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 
 #include "data/db.hpp"
 #include "picture/pic.hpp"
@@ -32,6 +32,12 @@ battele_sousa_sub::syousai_setumei_pic_data battele_sousa_sub::card_setumei_prin
   pic::size(text, 90, 90, 0, 0);
   kekka.pic_name_list = {name, text, kekka.waku_pic_name};
   return kekka;
+}
+
+void battele_sousa_sub::tyuto_01(battele&) { yobidasi_kiroku.push_back("tyuto_01"); }
+
+void battele_sousa_sub::tyuto_02sutep_hosei(battele&) {
+  yobidasi_kiroku.push_back("tyuto_02sutep_hosei");
 }
 
 }  // namespace grotto

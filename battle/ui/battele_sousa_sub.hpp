@@ -1,11 +1,11 @@
 #pragma once
 
-// Stand-in of the card detail panel under its real name until its owner lands: a frame with
-// the card's display name and its special-effect text, its top-left corner at the given point.
-// It draws only; the caller deletes the returned pictures. It is deleted when the real one
-// arrives.
+// battele_sousa_sub: the turn's helpers that need no turn object: the card detail panel and the
+// lesson set-ups of the tutorial battles.
 //
-// Layer: flow/.
+// Both are stand-ins for now. The panel draws a frame with the card's display name and its
+// special-effect text, its top-left corner at the given point (it draws only; the caller deletes
+// the returned pictures). The lesson set-ups record their calls in `yobidasi_kiroku`.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,12 @@ class battele_sousa_sub {
                                                      int layer_no_kihon,
                                                      platform::Vec2 kihon_zahyou_hidariue,
                                                      int zinei, battele* bt);
+
+  // Lesson set-ups (stand-ins).
+  static void tyuto_01(battele& bt);
+  static void tyuto_02sutep_hosei(battele& bt);
+  // The names of the stand-ins called, in order (a test seam).
+  static inline std::vector<std::string> yobidasi_kiroku;
 };
 
 }  // namespace grotto
