@@ -6,7 +6,11 @@
 // - opening a folder (the column's targets, the temporary copies of its used-up cards, the
 //   backing), at most 5 ms;
 // - an idle frame of the turn (the frame loop's step while the turn waits for input), at most
-//   0.5 ms.
+//   0.5 ms;
+// - opening the card choice of an opened folder (boxes, counts, folder panel, buttons) up to its
+//   first input wait, at most 10 ms;
+// - moving the choice's cursor to another card with a new panel, at most 5 ms;
+// - a step card's pop-up, at most 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,11 +19,14 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/ui/battele_sousa.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print.hpp"
 #include "bench/staged_game.hpp"
 #include "core/g.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
+#include "input_ui/sentakusi.hpp"
+#include "picture/pic.hpp"
 #include "platform/render/scene.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
@@ -94,6 +101,8 @@ struct Running {
   }
   ~Running() {
     g::tsk_con.cancel();
+    // The card help waits on its own source.
+    if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
     game().scoped.get().run_frames(1);
     g::tsk_con = platform::CancellationSource();
     turn->END();
@@ -143,5 +152,66 @@ void BM_IdleFrame(benchmark::State& state) {
   for (auto _ : state) g.scoped.get().run_frames(1);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+// A running turn with side 0's folder 0 spread out.
+struct Opened : Running {
+  Opened() {
+    start();
+    game().scoped.get().run_frames(2);
+    open = turn->foloder_click_ensyutu(0, 0, 0.25f);
+    game().scoped.get().run_frames(10);
+  }
+  platform::Task<void> open;
+};
+
+void BM_CardChoiceOpen(benchmark::State& state) {
+  game();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Opened o;
+      state.ResumeTiming();
+      platform::Task<void> choice = o.turn->card_sentaku(0, 0, -1);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CardChoiceOpen)->Unit(benchmark::kMillisecond);
+
+void BM_CardChoiceCursorMove(benchmark::State& state) {
+  game();
+  Opened o;
+  const auto& cards = o.turn->zinei_card_pic_list[0].floder_PIC_list[0].card_data_list;
+  const std::string face = cards.front().card_pic_data->main_card_pic_name;
+  const int L = o.turn->layer_no_kiso + battele_sousa::layer_no_s::setumei;
+  const std::string P = o.turn->pic_name_kiso + battele_sousa::dic_name::card_sentaku_setumei;
+  const int folder_id = o.bt->get_chara(0)->folder[0].floder_ID;
+  const int card_id = (*o.bt->get_chara(0)->folder[0].card_data_list)[0].card_OOMOTO_DB_id;
+  auto panel = battele_sousa_sub::card_setumei_print(folder_id, -1, P, L, {480, 710}, 0, o.bt.get());
+  std::vector<std::string> cursor;
+  for (auto _ : state) {
+    pic::del(cursor);
+    cursor = sentakusi::pic_cursor_box(face, L + 30, o.turn->pic_name_kiso + "カード選択カーソル");
+    pic::del(panel.pic_name_list);
+    panel = battele_sousa_sub::card_setumei_print(folder_id, card_id, P, L, {480, 710}, 0,
+                                                  o.bt.get());
+  }
+}
+BENCHMARK(BM_CardChoiceCursorMove)->Unit(benchmark::kMillisecond);
+
+void BM_CardPopup(benchmark::State& state) {
+  Game& g = game();
+  Running r;
+  r.bt->get_chara(0)->step_card[0] = {0, 1, 0};
+  r.start();
+  g.scoped.get().run_frames(2);
+  const std::string target =
+      r.bt->get_chara(0)->chara_pic->step_card.step_data_list[0].click_pic_name;
+  for (auto _ : state) {
+    r.turn->step_card_help("ステップヘルプ0＿陣営0＿ステップ位置0", target);
+  }
+}
+BENCHMARK(BM_CardPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/battle/ui/fixture.hpp"
 
 #include "battle/view/battele_sousa_step_card.hpp"
+#include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_offered.hpp"
@@ -30,6 +31,8 @@ TurnFixture::TurnFixture() {
 
 TurnFixture::~TurnFixture() {
   g::tsk_con.cancel();
+  // The card help waits on its own source.
+  if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
   frame();
   turn.reset();
   d::andoro_flag = 0;
