@@ -166,8 +166,9 @@ void card_itiran_menu::print_waku() {
   list.insert(list.end(), {frame, frame + "拝見"});
 
   const std::string title = B + "ページタイトル" + "文字";
-  const platform::Vec3 top = pic::get.zahyou(frame, 7, 0, 0, 0, 1);
-  picture::text_print(title, mz::text("カード一覧_" + list_titite_list[now_page]), L + 6, 7);
+  const platform::Vec3 top = pic::get.zahyou(frame, 5, 0, 0, 0, 1);  // top centre
+  // Above its own frame (L + 6), which is opaque.
+  picture::text_print(title, mz::text("カード一覧_" + list_titite_list[now_page]), L + 7, 7);
   pic::pivot(title, 7);
   pic::idou(title, top.x, top.y + 20, 0, 0, 0);
   const platform::Vec3 tc = pic::get.zahyou(title, 0, 0, 0, 0, 1);
@@ -198,7 +199,8 @@ void card_itiran_menu::print_waku() {
     click_box_sub_syori.insert_or_assign(key, b);
     list.insert(list.end(), {A + "枠", A + "文字", A + "ボックス"});
   };
-  if (next) arrow("＿ページ進", 3, 3, ">>", "次ページへ", 100);
+  // Each arrow's lower outer corner 10 above the frame's upper corner on its side.
+  if (next) arrow("＿ページ進", 3, 2, ">>", "次ページへ", 100);
   if (now_page != 0) arrow("＿ページ戻る", 4, 1, "<<", "前ページへ", next ? 101 : 100);
 }
 

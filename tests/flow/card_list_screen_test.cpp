@@ -58,12 +58,12 @@ TEST_F(CardListScreen, FirstPageGridArrowsAndFaces) {
   EXPECT_EQ(screen.data_list_dic["剣士"].size(), 6u);
   EXPECT_TRUE(screen.data_list_dic["ショタ"].empty());
   ASSERT_EQ(screen.print_data_dic.size(), 6u);
-  // Five on the first row from (20, 680), the sixth below by the fifth's height + 10.
+  // Five on the first row from the grid corner, the sixth below by the fifth's height + 10.
   const std::string first = card(0, "_クリック"), fifth = card(4, "_クリック");
   // The card's pictures and plate together have their top-left corner on the grid point.
   const platform::Vec3 corner = pic::get.zahyou(screen.print_data_dic.find(0)->pic_name_list, 1);
-  EXPECT_NEAR(corner.x, 20, 0.5f);
-  EXPECT_NEAR(corner.y, 680, 0.5f);
+  EXPECT_NEAR(corner.x, screen.kiso_zahyou.x, 0.5f);
+  EXPECT_NEAR(corner.y, screen.kiso_zahyou.y, 0.5f);
   const float h = pic::get.size(fifth, 0, 1).y;
   EXPECT_NEAR(at(card(5, "_クリック"), 1).x, at(first, 1).x, 0.5f);
   EXPECT_NEAR(at(card(5, "_クリック"), 1).y, at(first, 1).y - (h + 10), 0.5f);
@@ -71,6 +71,16 @@ TEST_F(CardListScreen, FirstPageGridArrowsAndFaces) {
   // Met cards answer a decision; the others the buzzer.
   EXPECT_EQ((*(*screen.click_box_datas.find(0)))["左クリック"], "決定＿0");
   EXPECT_EQ((*(*screen.click_box_datas.find(2)))["左クリック"], "ブザー");
+  // The grid inside the back frame; the title and the arrows above its top edge, where
+  // nothing covers them.
+  const std::string frame = "カード一覧後ろ枠＿枠_枠";
+  const float frame_top = at(frame, 1).y;
+  EXPECT_LT(corner.y, frame_top);
+  EXPECT_GT(at("カード一覧後ろ枠ページタイトル文字", 7).y, frame_top);
+  EXPECT_NEAR(at("カード一覧後ろ枠ページタイトル文字", 7).x, at(frame, 5).x, 0.5f);
+  EXPECT_EQ(text_of("カード一覧後ろ枠ページタイトル文字"), "剣士");
+  EXPECT_GT(at("カード一覧後ろ枠矢印＿ページ進ボックス", 3).y, frame_top);
+  EXPECT_NEAR(at("カード一覧後ろ枠矢印＿ページ進ボックス", 3).x, at(frame, 2).x, 0.5f);
   // First page: only the next arrow, key 100.
   ASSERT_EQ(screen.click_box_sub_syori.size(), 1u);
   EXPECT_EQ((*(*screen.click_box_sub_syori.find(100)))["左クリック"], "次ページへ");
