@@ -21,11 +21,14 @@ namespace {
 
 std::string n(int i) { return std::to_string(i); }
 
-// The number after the first `after` in r (the whole text when it holds none), at least 1.
+// The rows a move result asks for, at least 1: the number after the first `after` in r; in a
+// wheel or pad result ("下_3_スクロール") the number after its first "_" (read from the whole
+// text, which begins with the direction, it would be 0).
 int steps(const std::string& r, const std::string& after) {
-  const std::size_t at = r.find(after);
-  const int k = str::str_int(at == std::string::npos ? r : r.substr(at + after.size()));
-  return std::max(k, 1);
+  std::size_t at = r.find(after);
+  std::size_t from = at == std::string::npos ? 0 : at + after.size();
+  if (at == std::string::npos && (at = r.find('_')) != std::string::npos) from = at + 1;
+  return std::max(str::str_int(r.substr(from)), 1);
 }
 
 int number_after(const std::string& r, const std::string& after) {
