@@ -1,6 +1,7 @@
 // The card list on the headless screen over the game's own cards: the first page's grid, the
 // arrows of the first, a middle and the last page, a face-down card buzzing, opening, switching
-// and closing a card's panel, the actual-size view, a page change and closing the list.
+// and closing a card's panel, the actual-size view closed by either click, a page change, the
+// middle button ignored (also on a page without cards) and closing the list.
 #include <gtest/gtest.h>
 
 #include "core/file_cont.hpp"
@@ -44,6 +45,24 @@ class CardListScreen : public TitleFixture {
         ++n;
       }
     return n;
+  }
+  static int panel_pictures() {
+    int n = 0;
+    for (const auto& [name, entry] : picture::pic_cach_list)
+      if (name.starts_with("カード一覧カード説明")) ++n;
+    return n;
+  }
+  // The actual-size view opened from the open card and closed by a click of `button`.
+  void enlarge_and_close(const char* button) {
+    click_box("最大化");
+    ASSERT_TRUE(until([] { return picture::pic_cach_list.contains("gensuunncard"); }, 60));
+    frames(5);
+    heard();
+    click(640, 360, button);
+    ASSERT_TRUE(until([] { return !picture::pic_cach_list.contains("gensuunn暗幕"); }, 60))
+        << button;
+    EXPECT_FALSE(picture::pic_cach_list.contains("gensuunncard"));
+    EXPECT_EQ(heard(), std::vector<std::string>{"cancel"}) << button;
   }
   platform::Vec3 at(const std::string& name, int pivot) const {
     return pic::get.zahyou(name, pivot, 0, 0, 0, 1);
@@ -107,16 +126,18 @@ TEST_F(CardListScreen, OpenSwitchEnlargeCloseAndLeaveNothing) {
   frames(60);
   ASSERT_TRUE(screen.now_setumei_print);
   EXPECT_TRUE(picture::pic_cach_list.contains("カード一覧カード説明_後ろ枠"));
-  ASSERT_TRUE(until_offered("最大化"));
-  click_box("最大化");
-  ASSERT_TRUE(until([] { return picture::pic_cach_list.contains("gensuunncard"); }, 60));
-  frames(5);
-  click(640, 360, "Mouse1");  // a right click closes the view too
-  ASSERT_TRUE(until([] { return !picture::pic_cach_list.contains("gensuunn暗幕"); }, 60));
+  const int one_panel = panel_pictures();
+  ASSERT_GT(one_panel, 0);
+  enlarge_and_close("Mouse0");
+  enlarge_and_close("Mouse1");  // a right click closes the view too
+  EXPECT_TRUE(screen.now_setumei_print);
   click_box("決定＿1");  // another card: one panel, the new one
   frames(60);
   ASSERT_TRUE(screen.now_setumei_print);
   EXPECT_EQ(screen.now_setumei_print->click_box_pic_name, card(1, "_クリック"));
+  EXPECT_EQ(panel_pictures(), one_panel);
+  for (const std::string& name : screen.setumei_pic_data.pic_name_list)
+    EXPECT_TRUE(picture::pic_cach_list.contains(name)) << name;
   click_box("次ページへ");  // a page change closes the panel
   frames(5);
   EXPECT_FALSE(screen.now_setumei_print);
@@ -125,6 +146,24 @@ TEST_F(CardListScreen, OpenSwitchEnlargeCloseAndLeaveNothing) {
   ASSERT_TRUE(until([&] { return flow.done(); }, 120));
   frames(2);
   EXPECT_EQ(pictures_of_the_screen(), 0);
+}
+
+TEST_F(CardListScreen, TheMiddleButtonIsIgnoredAlsoOnAPageWithoutCards) {
+  open();
+  for (int page = 0; page < 6; ++page) {
+    if (page == 0 || page == 5) {  // "剣士" with cards, "ショタ" without
+      EXPECT_EQ(screen.print_data_dic.empty(), page == 5);
+      heard();
+      click(300, 400, "Mouse2");
+      frames(10);
+      EXPECT_TRUE(heard().empty()) << page;
+      EXPECT_FALSE(screen.now_setumei_print) << page;
+      EXPECT_FALSE(flow.done());
+    }
+    click_box("次ページへ");
+    frames(5);
+  }
+  EXPECT_EQ(screen.now_page, 6);  // the list still answers
 }
 
 }  // namespace
