@@ -7,6 +7,7 @@
 #include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
+#include "data/c_temp.hpp"
 #include "data/db.hpp"
 #include "data/mz.hpp"
 #include "flow/card_itiran_menu.hpp"
@@ -17,6 +18,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
+#include "platform/render/scene.hpp"
 
 namespace grotto {
 
@@ -41,6 +43,24 @@ std::string attr(const sub::click_box_table& table, int key, const std::string& 
   if (b == nullptr || !*b) return "";
   const std::string* v = (*b)->find(name);
   return v == nullptr ? "" : *v;
+}
+
+// The back frame's template "text_waku11" (its art sliced with a border of 12), as the picture
+// layer's frames: a root with the sliced child "Sprite"; registered once.
+void album_frame_template() {
+  platform::Scene& scene = platform::scene();
+  const std::string name = "text_waku11";
+  if (scene.has_template(c_temp::pre_path + name)) return;
+  scene.add_template(c_temp::pre_path + name, [name](platform::Scene& sc) {
+    platform::Node root = sc.create(name);
+    auto* r = sc.add<platform::SpriteRenderer>(sc.create("Sprite", root));
+    platform::Sprite art = picture::load_sprite(picture::picture_path + name);
+    art.border_left = art.border_right = art.border_top = art.border_bottom = 12;
+    r->sprite = art;
+    r->draw_mode = platform::SpriteDrawMode::sliced;
+    r->size = art.size();
+    return root;
+  });
 }
 
 // A black screen-sized box at alpha 0 (pivot 4 at (0, 0)).
@@ -155,6 +175,7 @@ void card_itiran_menu::print_waku() {
   const int L = layer_no_kiso;
   const std::string B = pic_name_kiso + dic_name::waku;
   const std::string frame = B + "＿枠" + "_枠";
+  album_frame_template();
   picture::waku_print(frame, L + 7, 11);
   pic::pivot(frame, 1);
   pic::idou(frame, 20, 630, 0, 0, 0);

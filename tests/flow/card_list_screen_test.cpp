@@ -6,6 +6,7 @@
 
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
+#include "data/c_temp.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "flow/card_itiran_menu.hpp"
 #include "picture/pic_get.hpp"
@@ -94,6 +95,8 @@ TEST_F(CardListScreen, FirstPageGridArrowsAndFaces) {
   // nothing covers them.
   const std::string frame = "カード一覧後ろ枠＿枠_枠";
   const float frame_top = at(frame, 1).y;
+  // The album frame's own art (type 11), not the standard frame in its place.
+  EXPECT_EQ(picture::pic_cach_list.find(frame)->data->file_path, c_temp::pre_path + "text_waku11");
   EXPECT_LT(corner.y, frame_top);
   EXPECT_GT(at("カード一覧後ろ枠ページタイトル文字", 7).y, frame_top);
   EXPECT_NEAR(at("カード一覧後ろ枠ページタイトル文字", 7).x, at(frame, 5).x, 0.5f);
