@@ -4,12 +4,14 @@
 // middle button ignored (also on a page without cards) and closing the list.
 #include <gtest/gtest.h>
 
+#include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
 #include "data/c_temp.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "flow/card_itiran_menu.hpp"
 #include "picture/pic_get.hpp"
+#include "platform/runtime/log.hpp"
 #include "tests/flow/title_fixture.hpp"
 
 namespace grotto::testing {
@@ -141,6 +143,19 @@ TEST_F(CardListScreen, OpenSwitchEnlargeCloseAndLeaveNothing) {
   EXPECT_EQ(panel_pictures(), one_panel);
   for (const std::string& name : screen.setumei_pic_data.pic_name_list)
     EXPECT_TRUE(picture::pic_cach_list.contains(name)) << name;
+  // The open card again: lowered back onto its plate, its panel and the enlarge button gone.
+  const std::string main_pic = screen.print_data_dic.find(1)->card_pic_data.main_card_pic_name;
+  EXPECT_GT(at(main_pic, 0).x, 600);  // lifted beside the panel
+  click_box("決定＿1");
+  frames(60);
+  EXPECT_FALSE(screen.now_setumei_print);
+  EXPECT_EQ(panel_pictures(), 0);
+  EXPECT_TRUE(offered("最大化").empty());
+  EXPECT_NEAR(at(main_pic, 0).x, at(card(1, "_クリック"), 0).x, 0.5f);
+  EXPECT_NEAR(at(main_pic, 0).y, at(card(1, "_クリック"), 0).y, 0.5f);
+  click_box("決定＿1");  // open once more for the page change
+  frames(60);
+  ASSERT_TRUE(screen.now_setumei_print);
   click_box("次ページへ");  // a page change closes the panel
   frames(5);
   EXPECT_FALSE(screen.now_setumei_print);
@@ -167,6 +182,30 @@ TEST_F(CardListScreen, TheMiddleButtonIsIgnoredAlsoOnAPageWithoutCards) {
     frames(5);
   }
   EXPECT_EQ(screen.now_page, 6);  // the list still answers
+}
+
+TEST_F(CardListScreen, AnEmptyPictureCellShowsTheBlankAndTheListGoesOn) {
+  const int row = db::db_name_iti("カード", "必殺剣");
+  ASSERT_GE(row, 0);
+  (*db::all_db.find("カード")->find(row))["画像"] = "";
+  DB_tuika::DB_syoki_data();  // the cards' records, whose faces come from the cell
+  d::debag_flag = 1;
+  platform::LogCapture log;
+  open();
+  EXPECT_EQ(screen.print_data_dic.size(), 6u);  // the page is whole
+  const std::size_t on_page = log.count_containing("画像ファイルなしエラー");
+  EXPECT_GT(on_page, 0u);  // the small card's face
+  click_box("決定＿0");
+  frames(60);
+  ASSERT_TRUE(screen.now_setumei_print);
+  click_box("最大化");
+  ASSERT_TRUE(until([] { return picture::pic_cach_list.contains("gensuunncard"); }, 60));
+  EXPECT_GT(log.count_containing("画像ファイルなしエラー"), on_page);  // the full picture
+  frames(5);
+  click(640, 360);
+  ASSERT_TRUE(until([] { return !picture::pic_cach_list.contains("gensuunn暗幕"); }, 60));
+  click_box("キャンセル");
+  ASSERT_TRUE(until([&] { return flow.done(); }, 120));
 }
 
 }  // namespace
