@@ -8,21 +8,15 @@
 // The backdrop's fade (1.1 s of frames) is not part of either.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
 #include "flow/card_itiran_menu.hpp"
 #include "picture/picture_syori.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/render/scene.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/window/window.hpp"
 
 namespace {
 
@@ -30,21 +24,11 @@ using namespace grotto;
 
 constexpr int card_count = 200;
 
-struct Game {
-  platform::ScopedRuntime scoped;
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  Game() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    bench::use_staged_game(scoped.get(), "grotto_bench_card_list");
+struct Game : bench::staged_screen {
+  Game() : staged_screen("grotto_bench_card_list", {}) {
     grow_card_table();
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
-    platform::make_main_camera(platform::scene());
   }
 
   // Copies of "斬撃" up to card_count rows, group by group; every other copy met.
@@ -71,7 +55,7 @@ struct Game {
 
   void clear() {
     picture::all_end();
-    scoped.get().run_frames(1);
+    rt.run_frames(1);
   }
 };
 
@@ -115,7 +99,7 @@ void BM_PageChange(benchmark::State& state) {
     list.print_data();
     list.print_waku();
     state.PauseTiming();
-    g.scoped.get().run_frames(1);
+    g.rt.run_frames(1);
     state.ResumeTiming();
   }
   list.END();
