@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/c_temp.hpp"
 #include "core/str.hpp"
+#include "data/c_temp.hpp"
 
 namespace grotto {
 

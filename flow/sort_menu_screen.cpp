@@ -25,9 +25,10 @@ std::string n(int i) { return std::to_string(i); }
 // wheel or pad result ("下_3_スクロール") the number after its first "_" (read from the whole
 // text, which begins with the direction, it would be 0).
 int steps(const std::string& r, const std::string& after) {
-  std::size_t at = r.find(after);
-  std::size_t from = at == std::string::npos ? 0 : at + after.size();
-  if (at == std::string::npos && (at = r.find('_')) != std::string::npos) from = at + 1;
+  const std::size_t marker = r.find(after), sep = r.find('_');
+  const std::size_t from = marker != std::string::npos ? marker + after.size()
+                           : sep != std::string::npos  ? sep + 1
+                                                       : 0;
   return std::max(str::str_int(r.substr(from)), 1);
 }
 
