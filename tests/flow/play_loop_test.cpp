@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,9 +189,13 @@ TEST_F(PlayLoop, ThePlayedListHoldsEachSceneOnceAndOneSavePerNewEntry) {
   run(play->adv_zikkou("10剣士/100_0初登場"));
   platform::inject_write_failure_for_tests(std::nullopt);
   EXPECT_TRUE(str::check(save::g.data("実行ADV"), "＿10剣士#SU#100_0初登場＿"));
-  save::g = save_g();
-  save::g.load_syori();
-  EXPECT_FALSE(str::check(save::g.data("実行ADV"), "10剣士"));
+  save_g on_disk;
+  on_disk.load_syori();
+  EXPECT_FALSE(str::check(on_disk.data("実行ADV"), "10剣士"));
+  run(play->adv_zikkou("10剣士/100_1初登場_勝利"));
+  on_disk.load_syori();
+  EXPECT_TRUE(
+      str::check(on_disk.data("実行ADV"), "＿10剣士#SU#100_0初登場＿10剣士#SU#100_1初登場_勝利＿"));
 }
 
 TEST_F(PlayLoop, ALoadFromTheHubOpensAnotherHubAndTheGameEndLeaves) {
@@ -600,6 +607,90 @@ TEST_F(PlayLoop, TheMaidsRemarkIsDrawnSeededAndMarkedSeenBeforeItPlays) {
   meido_kogoto::kogoto_flag();
   EXPECT_EQ(global_writes, after);
   EXPECT_EQ(save::g.data("メイドの小言_フラグ"), "1");
+}
+
+TEST_F(PlayLoop, EverySceneClassAndMusicTheFlowsCanNameIsStaged) {
+  // Every way of every flow on the fakes, collecting the scenes, classes and music named.
+  std::set<std::string> classes, music;
+  main_play_syori::seams_for_tests.battle = [&](battele& bt) -> platform::Task<void> {
+    for (const auto& c : bt.chara_data_list)
+      classes.insert(db::data("クラス", c->status.class_id, "名義"));
+    if (!bt.bgm_DB_titile.empty()) music.insert(bt.bgm_DB_titile);
+    bt.syouri_zinei = winners.empty() ? 0 : winners.front();
+    co_await wait::f();
+  };
+  // The opening, with both tutorial battles.
+  play->faist_flag = 1;
+  flow = play->main();
+  ASSERT_TRUE(until_offered("サブメニュー", 2000));
+  stop();
+  hub.reset();
+  // The four encounters of each heroine, by (F, G, N).
+  for (const char* who : {"剣士", "魔導士"}) {
+    for (auto [F, G, N] : {std::tuple{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 30, 2}}) {
+      save::l.data("洞窟モード", 1.0f);
+      save::l.data("現在ターン", 1.0f);
+      save::l.data(std::string(who) + "闇種フラグ", static_cast<float>(F));
+      save::l.data(std::string(who) + "闇ゲージ", static_cast<float>(G));
+      save::l.data(std::string(who) + "戦闘回数", static_cast<float>(N));
+      run(play->adv_zikkou(main_play_syori::file_name_GET_ADV(who)));
+    }
+  }
+  for (int winner : {0, 1}) {
+    winners = {winner};
+    for (const char* file : {"10剣士/100_0初登場", "10剣士/110_02回目", "11魔導師/100_0初登場",
+                             "11魔導師/120_03回目以降"}) {
+      for (int gauge : {0, 71, 100}) {
+        save::l.data("洞窟モード", 1.0f);
+        save::l.data("現在ターン", 1.0f);
+        save::l.data(str::check(file, "師") ? "魔導士闇ゲージ" : "剣士闇ゲージ",
+                     static_cast<float>(gauge));
+        run(play->battele_print_bunki(file));
+      }
+    }
+    for (int turn : {1, 2, 3, 4}) {
+      for (int choice : {0, 1, 2}) {
+        save::l.data("現在ターン", static_cast<float>(turn));
+        save::g.data("キャラ選択", static_cast<float>(choice));
+        run(play->tyu_to_riaru());
+      }
+    }
+    for (int s : {0, 1, 2}) {  // 0 no seed, 1 the seed, 2 fallen
+      for (int m : {0, 1, 2}) {
+        for (int choice : {0, 2}) {
+          save::l.data("剣士闇種フラグ", s >= 1 ? 1.0f : 0.0f);
+          save::l.data("剣士闇ゲージ", s == 2 ? 100.0f : 0.0f);
+          save::l.data("魔導士闇種フラグ", m >= 1 ? 1.0f : 0.0f);
+          save::l.data("魔導士闇ゲージ", m == 2 ? 100.0f : 0.0f);
+          save::g.data("キャラ選択", static_cast<float>(choice));
+          run(play->last_battele());
+        }
+      }
+    }
+  }
+  for (const char* id : {"001はじめまして", "002洞窟の話", "003ごはん"}) {
+    meido_kogoto remark;
+    run(remark.main(id));
+  }
+  const std::string staged = GROTTO_STAGED_RESOURCES;
+  std::set<std::string> scenes(trace.begin(), trace.end());
+  scenes.erase("");
+  EXPECT_EQ(scenes.size(), 3u + 20 + 20 + 9 + 29 + 3);
+  for (const std::string& scene : scenes) {
+    const std::string path = scene.starts_with("asset/") ? scene : "asset/text/" + scene + ".txt";
+    EXPECT_TRUE(std::filesystem::is_regular_file(staged + "/" + path)) << path;
+  }
+  EXPECT_EQ(classes.size(), 29u);
+  for (const std::string& row : classes) EXPECT_FALSE(row.empty());
+  for (const char* row :
+       {"闇種_剣士_チュートリアル", "闇種_ゴブリン_リーダー", "闇種_剣士_堕ち_イジメ"})
+    EXPECT_TRUE(classes.contains(row)) << row;
+  EXPECT_EQ(music.size(), 5u);
+  db::BD_CSV_GET("asset/db/bgm");
+  for (const std::string& row : music) {
+    const std::string file = db::data("bgm", row, "ファイル名");
+    EXPECT_TRUE(std::filesystem::is_regular_file(staged + "/asset/sound/music/" + file)) << row;
+  }
 }
 
 }  // namespace
