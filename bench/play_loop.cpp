@@ -29,13 +29,9 @@ void BM_BetweenTwoScenes(benchmark::State& state) {
   // A played list as a long game leaves it.
   std::string played = "＿";
   for (int i = 0; i < 80; ++i) played += "30ラストバトル#SU#" + std::to_string(i) + "場面＿";
-  main_play_syori::seams_for_tests.play_scene = [](const std::string&) -> platform::Task<bool> {
-    co_return true;
-  };
-  main_play_syori play;
   for (auto _ : state) {
     save::g.data("実行ADV", played);
-    auto task = play.adv_zikkou("10剣士/100_1初登場_勝利");
+    main_play_syori::adv_kiroku("asset/text/10剣士/100_1初登場_勝利.txt");
     auto player = std::make_unique<play_text>();
     player->play_text_file_path = "asset/text/10剣士/110_02回目.txt";
     auto next = play_text_com::make_play_data(player->play_text_file_path, "");
@@ -45,7 +41,6 @@ void BM_BetweenTwoScenes(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(next.get());
   }
-  main_play_syori::seams_for_tests = {};
   platform::audio().close();
 }
 BENCHMARK(BM_BetweenTwoScenes)->Unit(benchmark::kMillisecond);

@@ -161,26 +161,27 @@ platform::Task<void> main_play_syori::adv_zikkou(const std::string& file_name) {
     co_await player->play(-11111);
     played = player->first_scene_failed != 1;
   }
-  // 3. The played list: "＿" then each entry followed by "＿". A scene that could not be read
-  // is not recorded.
-  if (played) {
-    std::string entry = path.substr(path.find("text/") + 5);
-    entry = entry.substr(0, entry.find('.'));
-    str::tikan_true(entry, "/", "#SU#");
-    std::string list = save::g.data("実行ADV");
-    if (list.empty()) list = "＿";
-    // The list's own form, so that an entry inside a longer one is still added.
-    if (!str::check(list, "＿" + entry + "＿")) {
-      save::g.data("実行ADV", list + entry + "＿");
-      try {
-        save::g.save_syori();
-      } catch (const std::exception& e) {
-        d::b(std::string("実行ADV：全体記録を書けません（次の保存で書きます）：") + e.what(), 1);
-      }
-    }
-  }
+  // 3. A scene that could not be read is not recorded.
+  if (played) adv_kiroku(path);
   // 4.
   if (player) co_await player->play_end_anmaku(1);
+}
+
+void main_play_syori::adv_kiroku(const std::string& path) {
+  std::string entry = path.substr(path.find("text/") + 5);
+  entry = entry.substr(0, entry.find('.'));
+  str::tikan_true(entry, "/", "#SU#");
+  std::string list = save::g.data("実行ADV");
+  if (list.empty()) list = "＿";
+  // The list's own form ("＿" then each entry followed by "＿"), so that an entry inside a
+  // longer one is still added.
+  if (str::check(list, "＿" + entry + "＿")) return;
+  save::g.data("実行ADV", list + entry + "＿");
+  try {
+    save::g.save_syori();
+  } catch (const std::exception& e) {
+    d::b(std::string("実行ADV：全体記録を書けません（次の保存で書きます）：") + e.what(), 1);
+  }
 }
 
 platform::Task<void> main_play_syori::battele_syori(battele& bt) {

@@ -47,6 +47,10 @@ class main_play_syori {
   // Plays "asset/text/" + file_name + ".txt", records it in "実行ADV" (one global save per new
   // entry) and leaves the closing curtain up.
   platform::Task<void> adv_zikkou(const std::string& file_name);
+  // The played list's part of adv_zikkou: the entry of the scene path ("asset/text/10剣士/
+  // 100_0初登場.txt" gives 10剣士#SU#100_0初登場) appended to "実行ADV" and the global record
+  // saved, when the list does not hold it yet.
+  static void adv_kiroku(const std::string& path);
   // Runs the prepared battle and sets battele_kekka; a battle whose class rows are missing does
   // not start and reads as a defeat.
   platform::Task<void> battele_syori(battele& bt);
