@@ -5,6 +5,9 @@
 // click and the step corrections.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
@@ -227,6 +230,27 @@ TEST_F(Turn, AnOpenedFolderPutsItsCardsInAColumnAndUnusableCopiesSlideIn) {
   EXPECT_EQ(turn->card_sentaku_hyouzi_TYU_flag, 0);
   EXPECT_FALSE(pic::chk(temp_pic));
   EXPECT_LT(centre(f.card_data_list[0].card_pic_data->main_card_pic_name).y, 200);
+}
+
+TEST_F(Turn, TheOpenedFolderShowsOverTheGreyBacking) {
+  phone(false);
+  start();
+  EXPECT_EQ(turn->keitai_ban_flag, 0);
+  auto px = [](const platform::Bitmap& image, int x, int y) {
+    const std::uint8_t* p = image.at(x, y);  // rows from the bottom, as y
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const platform::Bitmap before = shot();
+  click_result("フォルダ選択＿陣営0＿フォルダ位置0");
+  frames(12);
+  const platform::Bitmap after = shot();
+  // The card's face where the column starts; the field beside it under the grey backing.
+  EXPECT_NE(px(before, 300, 570), px(after, 300, 570));
+  const auto grey = px(after, 900, 300);
+  EXPECT_LT(std::abs(grey[0] - grey[1]) + std::abs(grey[1] - grey[2]), 30);
+  EXPECT_GT(grey[0], 80);
+  // Left of the 1000-wide backing the field shows as before.
+  EXPECT_EQ(px(before, 100, 300), px(after, 100, 300));
 }
 
 TEST_F(Turn, AFolderAlreadyInAStepPlaysTheUsedFolderSound) {
