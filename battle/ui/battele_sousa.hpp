@@ -10,6 +10,7 @@
 // battele_sousa_folder.cpp; the step selection and corrections in battele_sousa_step.cpp; the
 // stand-ins of the card choice and card help in battele_sousa_standins.cpp.
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 namespace grotto {
 
 class battele;
+class battele_stutas_print;
 
 class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
  public:
@@ -190,6 +192,8 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
   sub::click_box_table click_box_datas_stutas;
   sub::click_box_table click_box_datas_GO;
   key_get key;  // the turn's input wait
+  // Called with each status screen the turn opens, before it is awaited (a test seam).
+  static inline std::function<void(const battele_stutas_print&)> stutas_print_for_tests;
 
   // Card choice and card help: stand-ins until those screens exist.
   // card_sentaku: on side 0 a left click puts the folder's first usable card in the selected

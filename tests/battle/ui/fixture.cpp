@@ -23,6 +23,7 @@ TurnFixture::TurnFixture() {
   key_pad::start();
   key_get_st::start();
   battele_sousa::card_help_kiroku.clear();
+  battele_sousa::stutas_print_for_tests = nullptr;
   set_up();
   folders(0, {{{1, 0}, {1, 0}}, {{1, 0}}});
   folders(1, {{{1, 0}}, {{1, 0}}});
@@ -33,6 +34,7 @@ TurnFixture::~TurnFixture() {
   g::tsk_con.cancel();
   frame();
   turn.reset();
+  battele_sousa::stutas_print_for_tests = nullptr;
   d::andoro_flag = 0;
   for (auto& [name, rec] : sound::sound_cach_list) rec.sound_obj.destroy();
   sound::sound_cach_list.clear();

@@ -12,6 +12,7 @@
 #include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print_const.hpp"
+#include "battle/view/battele_stutas_print.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
 #include "tests/battle/ui/fixture.hpp"
@@ -104,6 +105,10 @@ TEST_F(Turn, GoEndsMainAndTheEndLeavesOnlyTheBattleScreen) {
 }
 
 TEST_F(Turn, FacesAndConditionTextsOpenTheStatusScreenAndComeBack) {
+  std::vector<std::pair<int, int>> opened;  // (st_type, battle position)
+  S::stutas_print_for_tests = [&opened](const battele_stutas_print& st) {
+    opened.emplace_back(st.st_type, st.main_chara_data->sentou_iti);
+  };
   start();
   for (const char* result : {"ステータス表示＿0", "ステータス表示＿1", "ステータス異常＿0"}) {
     ASSERT_TRUE(offers(result)) << result;
@@ -115,6 +120,8 @@ TEST_F(Turn, FacesAndConditionTextsOpenTheStatusScreenAndComeBack) {
     EXPECT_TRUE(wait_for_result("フォルダ選択＿陣営0＿フォルダ位置0")) << result;
     EXPECT_EQ(se_on("決定音").find("menu") != std::string::npos, true) << result;
   }
+  S::stutas_print_for_tests = nullptr;
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
   EXPECT_FALSE(task.done());
 }
 
