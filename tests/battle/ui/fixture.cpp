@@ -1,5 +1,6 @@
 #include "tests/battle/ui/fixture.hpp"
 
+#include "battle/rules/battele_print_bunki.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "core/sound/sound.hpp"
 #include "input_ui/key_get_groval.hpp"
@@ -146,6 +147,15 @@ std::string TurnFixture::box_of(const std::string& result) {
 platform::Vec2 TurnFixture::centre(const std::string& pic_name) {
   const platform::Vec3 p = pic::get.zahyou(pic_name, 0, 0, 0, 0, 1);
   return {p.x, p.y};
+}
+
+std::vector<std::string> TurnFixture::presentation_log() const {
+  std::vector<std::string> out;
+  for (const auto& [trun, commands] : bt->battele_ensyutu_log) {
+    out.insert(out.end(), commands.begin(), commands.end());
+  }
+  out.insert(out.end(), bt->pt_bunki->ensyutu_log.begin(), bt->pt_bunki->ensyutu_log.end());
+  return out;
 }
 
 void TurnFixture::phone(bool on) { d::andoro_flag = on ? 1 : 0; }

@@ -148,7 +148,10 @@ TEST_F(Turn, LessonMarksOfTheFirstTutorialBattle) {
     bt->battele_titile_tokusyu_flag = c.mark;
     bt->now_turn = 3;
     chara(1).status.hp = chara(1).status.max_hp - (c.enemy_hurt ? 5 : 0);
+    const std::size_t logged = presentation_log().size();
     start();
+    // A lesson set-up's log is played before its page.
+    EXPECT_EQ(presentation_log().size() > logged, !c.members.empty()) << c.mark;
     EXPECT_EQ(battele_player_sub::yobidasi_kiroku, c.lessons) << c.mark;
     EXPECT_EQ(battele_sousa_sub::yobidasi_kiroku, c.members) << c.mark;
     EXPECT_EQ(bt->battele_titile_tokusyu_flag, c.new_mark) << c.mark;
