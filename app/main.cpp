@@ -155,6 +155,10 @@ int run(int argc, char** argv) {
   app::install_hooks();
   // The battle screen draws in windowed runs and in staged or scripted headless battles.
   app::install_battle_screen(!cl->headless || (!cl->battle.empty() && (cl->staged || script)));
+  // The player's turn where someone clicks on the drawing screen: windowed runs and scripted
+  // headless battles; otherwise (plain headless runs, headless demos and scenes) the automatic
+  // player.
+  app::install_battle_player(!cl->headless || (!cl->battle.empty() && script.has_value()));
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {
