@@ -13,7 +13,6 @@
 // - a step card's pop-up, at most 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,32 +20,24 @@
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/battle_screen.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/pic.hpp"
-#include "platform/render/scene.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/window/window.hpp"
 
 namespace {
 
 using namespace grotto;
 
 struct Game {
-  platform::ScopedRuntime scoped;
-  std::unique_ptr<platform::Window> window;
+  bench::staged_screen screen{"grotto_bench_battle_ui", {}};
   Game() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    bench::use_staged_game(scoped.get(), "grotto_bench_battle_ui");
+    bench::staged_screen::start_keys();
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
-    platform::make_main_camera(platform::scene());
     battele_print_base::hooks.make = [](const std::string& n, int l) {
       return std::static_pointer_cast<battele_print_base>(std::make_shared<battele_print>(n, l));
     };
@@ -58,24 +49,11 @@ Game& game() {
   return g;
 }
 
-// The battle screen of the pair with both step columns drawn, every card of every folder left.
+// The battle screen of the pair with both step columns drawn; every third card of a folder is
+// used up.
 std::unique_ptr<battele> battle() {
-  auto bt = std::make_unique<battele>();
-  bt->syoki_chara.chara_make(0, "ターン剣士");
-  bt->syoki_chara.chara_make(1, "ターン魔族");
+  auto bt = bench::battle_screen("ターン剣士", "ターン魔族");
   auto* pt = static_cast<battele_print*>(bt->pt.get());
-  for (auto& c : bt->chara_data_list) {
-    pt->make_chara_pic(*c);
-    pt->get_data_chara_motion_gura(*c);
-  }
-  for (int p = 0; p < 2; ++p) {
-    pt->pt_kiso.chara_kiso(p);
-    pt->pt_kiso.chara_stuts_zahyou_get(p);
-    pt->pt_kiso.status_kiso(p);
-  }
-  pt->haikei_main = "asset/pic/batte_haikei/doukutu";
-  pt->haikei_asimoto = "asset/pic/batte_haikei/doukutu_asimoto";
-  pt->haikei_print();
   bt->step_su = 3;
   for (auto& c : bt->chara_data_list) {
     c->step_card.assign(3, {});
@@ -103,12 +81,12 @@ struct Running {
     g::tsk_con.cancel();
     // The card help waits on its own source.
     if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
-    game().scoped.get().run_frames(1);
+    game().screen.rt.run_frames(1);
     g::tsk_con = platform::CancellationSource();
     turn->END();
     static_cast<battele_print*>(bt->pt.get())->END();
     bt.reset();
-    game().scoped.get().run_frames(1);
+    game().screen.rt.run_frames(1);
   }
 };
 
@@ -131,14 +109,14 @@ void BM_FolderOpen(benchmark::State& state) {
   Game& g = game();
   Running r;
   r.start();
-  g.scoped.get().run_frames(2);
+  g.screen.rt.run_frames(2);
   for (auto _ : state) {
     platform::Task<void> open = r.turn->foloder_click_ensyutu(0, 0, 0.25f);
     state.PauseTiming();
-    g.scoped.get().run_frames(10);
+    g.screen.rt.run_frames(10);
     r.turn->sentaku_TYU_zinei = r.turn->sentaku_TYU_folder = -1;
     r.turn->card_hyouzi_modosu(0);
-    g.scoped.get().run_frames(1);
+    g.screen.rt.run_frames(1);
     state.ResumeTiming();
   }
 }
@@ -148,8 +126,8 @@ void BM_IdleFrame(benchmark::State& state) {
   Game& g = game();
   Running r;
   r.start();
-  g.scoped.get().run_frames(40);
-  for (auto _ : state) g.scoped.get().run_frames(1);
+  g.screen.rt.run_frames(40);
+  for (auto _ : state) g.screen.rt.run_frames(1);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 
@@ -157,9 +135,9 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 struct Opened : Running {
   Opened() {
     start();
-    game().scoped.get().run_frames(2);
+    game().screen.rt.run_frames(2);
     open = turn->foloder_click_ensyutu(0, 0, 0.25f);
-    game().scoped.get().run_frames(10);
+    game().screen.rt.run_frames(10);
   }
   platform::Task<void> open;
 };
@@ -205,7 +183,7 @@ void BM_CardPopup(benchmark::State& state) {
   Running r;
   r.bt->get_chara(0)->step_card[0] = {0, 1, 0};
   r.start();
-  g.scoped.get().run_frames(2);
+  g.screen.rt.run_frames(2);
   const std::string target =
       r.bt->get_chara(0)->chara_pic->step_card.step_data_list[0].click_pic_name;
   for (auto _ : state) {
