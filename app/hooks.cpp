@@ -8,6 +8,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/ui/battele_folder_sentaku.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
@@ -59,9 +60,10 @@ void install_battle_screen(bool drawing) {
 }
 
 void install_hooks() {
-  // The battle's player interface. Until its screens exist the folder choice and the tutorial
-  // pages return at once and the automatic player chooses the player's cards.
-  battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
+  // The battle's player interface: the folder choice screen (a silent pick where the battle
+  // screen draws nothing); until their screens exist the tutorial pages return at once and the
+  // automatic player chooses the player's cards.
+  battele::hooks.folder_sentaku = battele_folder_sentaku::hook;
   battele::hooks.sousa = battele_sousa_auto::main;
   battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
     co_return;
