@@ -321,6 +321,11 @@ TEST_F(FolderChoice, PlayerScreenDescriptionsCardViewAndConfirm) {
   }
   EXPECT_EQ(chara(0).folder.size(), owned);
 
+  // A second open works; its back button too.
+  click_box("フォルダ選択＿フォルダ位置" + std::to_string(tabi));
+  click_box("戻る");
+  ASSERT_TRUE(until([&] { return s.card_sentaku_hyouzi_TYU_flag == 0; }, 60));
+
   // Another pile opens; confirm without a card: the folder, its script, the end.
   const int other = 1 - tabi;
   click_box("フォルダ選択＿フォルダ位置" + std::to_string(other));
