@@ -1,7 +1,7 @@
 #pragma once
 
 // What the folder choice's drawing files share: boxes, slot requests, click entries, the
-// pictures of a drawn pile, and the folder texts of its description panel.
+// pictures of a drawn pile.
 
 #include <string>
 #include <vector>
@@ -10,8 +10,6 @@
 #include "data/pic_set.hpp"
 
 namespace grotto {
-
-class battele;
 
 namespace folder_sentaku_detail {
 
@@ -31,11 +29,6 @@ sub::click_box entry(const std::string& pic, const std::string& left, const std:
 // backing box.
 std::vector<std::string> folder_pictures(const battele_folder_sentaku::floder_pic_data& f,
                                          bool moving_only);
-
-// The folder's description and skill texts of the panel. Stand-ins until the card detail
-// panel's own land: the "説明" cell, and no skill lines.
-std::string foloder_setumei_str(const cls_db::forder_db& folder, int zinei, battele* bt);
-std::string foloder_setumei_SKILL_str(const cls_db::forder_db& folder);
 
 }  // namespace folder_sentaku_detail
 }  // namespace grotto

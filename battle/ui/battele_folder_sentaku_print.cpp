@@ -3,6 +3,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/ui/battele_folder_sentaku.hpp"
 #include "battle/ui/battele_folder_sentaku_detail.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "core/d.hpp"
@@ -78,17 +79,6 @@ std::vector<std::string> folder_pictures(const battele_folder_sentaku::floder_pi
       out.push_back(p);
   if (!f.click_box_pic_name.empty()) out.push_back(f.click_box_pic_name);
   return out;
-}
-
-std::string foloder_setumei_str(const cls_db::forder_db& folder, int zinei, battele* bt) {
-  (void)zinei;
-  (void)bt;
-  return db::data("フォルダ", folder.folder_ID, db::get_hyouzimei("フォルダ", "説明"));
-}
-
-std::string foloder_setumei_SKILL_str(const cls_db::forder_db& folder) {
-  (void)folder;
-  return "";
 }
 
 }  // namespace folder_sentaku_detail
@@ -265,7 +255,8 @@ void battele_folder_sentaku::print_setumei(int floder_iti) {
   const std::string text =
       mzb::text("フォルダ名_表示_カード") +
       db::data("フォルダ", rec.folder_ID, db::get_hyouzimei("フォルダ", "表示名")) + "\n\n" +
-      foloder_setumei_str(rec, 0, bt) + "\n\n" + foloder_setumei_SKILL_str(rec);
+      battele_sousa_sub::foloder_setumei_str(rec, 0, bt) + "\n\n" +
+      battele_sousa_sub::foloder_setumei_SKILL_str(rec);
   picture::text_print(mozi, text, L + layer_no_s::main + layer_no_s::sub::mozi, 1);
   pic::pivot(mozi, 1);
   pic::idou(mozi, corner.x + 20, corner.y - 20, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/cls.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
@@ -110,6 +111,10 @@ class battele_sousa {
 
   // Adds an empty list under name when pic_name_list_dic has none.
   void dic_chk(const std::string& name);
+
+  // The warning before a folder's card moves here from another step: keikoku_OK_flag 1 after
+  // OK, 0 after NO (or a right click); every picture of it is gone when it returns.
+  platform::Task<void> sentaku_keikoku();
 
   std::map<std::string, std::vector<std::string>> pic_name_list_dic;
   std::string pic_name_kiso;
