@@ -230,6 +230,18 @@ TEST_F(FolderChoice, EnemyPicksSilentlyFromOneSeed) {
   EXPECT_EQ(bt->ran_seed_data->now_iti, 0);  // one candidate: no draw is taken from the sequence
   EXPECT_EQ(pictures_with(P()), 0);
 
+  // Two candidates: the draw of the list takes one number of the sequence, the pick another.
+  set_cell("選択_魔族", "フォルダ選択0", "魔族の影\n守りの束");
+  Screen two;
+  two.bt = bt.get();
+  two.sentou_iti = 1;
+  platform::Task<void> second = two.main(0);
+  EXPECT_TRUE(second.done());
+  EXPECT_EQ(bt->ran_seed_data->now_iti, 2);
+  ASSERT_EQ(e.folder.size(), n + 2);
+  EXPECT_TRUE(e.folder.back().floder_ID == row("魔族の影") ||
+              e.folder.back().floder_ID == row("守りの束"));
+
   // An unknown pick adds nothing.
   set_cell("選択_魔族", "フォルダ選択0", "無い束");
   Screen u;
@@ -237,7 +249,7 @@ TEST_F(FolderChoice, EnemyPicksSilentlyFromOneSeed) {
   u.sentou_iti = 1;
   platform::Task<void> unknown = u.main(0);
   EXPECT_TRUE(unknown.done());
-  EXPECT_EQ(e.folder.size(), n + 1);
+  EXPECT_EQ(e.folder.size(), n + 2);
 }
 
 TEST_F(FolderChoice, AllUnknownCandidatesShowNoScreen) {
