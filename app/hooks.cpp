@@ -8,6 +8,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/ui/battele_folder_sentaku.hpp"
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
@@ -64,10 +65,11 @@ void install_battle_player(bool drawn_turn) {
 }
 
 void install_hooks() {
-  // The battle's player interface. Until their screens exist the folder choice and the tutorial
-  // pages return at once. The player's turn is the drawn one (install_battle_player keeps the
-  // automatic player where no one can click).
-  battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
+  // The battle's player interface: the folder choice screen (a silent pick where the battle
+  // screen draws nothing); until their screens exist the tutorial pages return at once. The
+  // player's turn is the drawn one (install_battle_player keeps the automatic player where no
+  // one can click).
+  battele::hooks.folder_sentaku = battele_folder_sentaku::hook;
   battele::hooks.sousa = battele_sousa::sousa;
   battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
     co_return;

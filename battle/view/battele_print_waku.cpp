@@ -26,6 +26,7 @@ void add_template(const std::string& name, float waku_border) {
 }  // namespace
 
 void add_templates() {
+  add_template("text_waku3", border);
   add_template("text_waku4", border);
   add_template("text_waku10", border);
   add_template("text_waku110", border110);

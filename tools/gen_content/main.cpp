@@ -48,6 +48,7 @@
 #include "tools/gen_content/save_screen_icons.hpp"
 #include "tools/gen_content/sound_content.hpp"
 #include "tools/gen_content/status_content.hpp"
+#include "tools/gen_content/folder_choice_content.hpp"
 #include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/title_content.hpp"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_turn_pictures(out)) return 1;
   if (!gen_content::write_card_pictures(out)) return 1;
   if (!gen_content::write_status_content(out)) return 1;
+  if (!gen_content::write_folder_choice_content(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;
   if (!gen_content::write_menu_pictures(out)) return 1;
   return 0;
