@@ -2,6 +2,9 @@
 // splitter and the one-pass compiler with its debug block check.
 
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -99,7 +102,11 @@ std::string battele_syori::syori_str_tikan(const sub::str_dic& hensu_dic,
   if (syori_str.find("＃") == std::string::npos) return syori_str;
   const std::vector<std::string> pieces = split_plain(syori_str, "＃");
   std::string text = syori_str;
+  // One replacement per name replaces all its occurrences; a name met again is skipped, so a
+  // text of many references costs one scan per distinct name, not one per reference.
+  std::set<std::string_view> done;
   for (std::size_t i = 1; i < pieces.size(); i += 2) {
+    if (!done.insert(pieces[i]).second) continue;
     const std::string* value = hensu_dic.find(pieces[i]);
     if (!value) continue;
     if (!replace_plain(text, "＃" + pieces[i] + "＃", *value)) break;
@@ -112,9 +119,10 @@ std::string battele_syori::syori_str_yobi_yobidasi(const sub::str_dic& hensu_dic
   const std::string call = "＄予備＠";
   if (syori_str.find(call) == std::string::npos) return syori_str;
   std::string text = syori_str + "＄";
+  std::set<std::string> done;
   for (const std::string& piece : split_plain(text, call)) {
     const std::string name = str::kiridasi.front_true(piece, "＄");
-    if (name.empty()) continue;
+    if (name.empty() || !done.insert(name).second) continue;
     const std::string* value = hensu_dic.find(name);
     if (!value) continue;
     if (!replace_plain(text, call + name + "＄", *value + "＄")) break;
