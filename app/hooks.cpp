@@ -8,6 +8,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/ui/battele_sousa.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
@@ -58,11 +59,16 @@ void install_battle_screen(bool drawing) {
   };
 }
 
+void install_battle_player(bool drawn_turn) {
+  battele::hooks.sousa = drawn_turn ? battele_sousa::sousa : battele_sousa_auto::main;
+}
+
 void install_hooks() {
-  // The battle's player interface. Until its screens exist the folder choice and the tutorial
-  // pages return at once and the automatic player chooses the player's cards.
+  // The battle's player interface. Until their screens exist the folder choice and the tutorial
+  // pages return at once. The player's turn is the drawn one (install_battle_player keeps the
+  // automatic player where no one can click).
   battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
-  battele::hooks.sousa = battele_sousa_auto::main;
+  battele::hooks.sousa = battele_sousa::sousa;
   battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
     co_return;
   };

@@ -1,19 +1,33 @@
 #pragma once
 
-// The player's operation phase of one battle turn: its records, its picture-list and layer
-// tables, and the parts of the turn that decide without drawing (whether the turn can start, the
-// order of a folder's cards in the row, the folder row's layout).
+// battele_sousa: the player's operation phase of one battle turn: both sides' folder rows, the
+// step selection, the GO button and the end of the phase. The battle loop reaches it through
+// `sousa` (installed as battele::hooks.sousa by app/), which holds the turn by shared_ptr,
+// awaits main and END_ensyutu, and drops it.
+//
+// Layer: battle/ui/ (grotto_battle_ui). This file: the records, tables, the deciding parts, the
+// turn loop, GO and the end (battele_sousa.cpp); the folder row and its opening in
+// battele_sousa_folder.cpp; the step selection and corrections in battele_sousa_step.cpp; the
+// card choice in battele_sousa_card_sentaku.cpp, its warning in battele_sousa_keikoku.cpp and
+// the card help in battele_sousa_card_help_col.cpp.
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/sub.hpp"
 #include "data/cls.hpp"
+#include "input_ui/key_get.hpp"
+#include "platform/render/math.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
-class battele_sousa {
+class battele;
+
+class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
  public:
   // Picture-list names of the phase.
   struct dic_name {
@@ -110,6 +124,52 @@ class battele_sousa {
 
   // Adds an empty list under name when pic_name_list_dic has none.
   void dic_chk(const std::string& name);
+  // Deletes the pictures of the list under name and returns it empty (made when missing).
+  std::vector<std::string>& list_sakujo(const std::string& name);
+  // An invisible box picture (dorrow::pic_box) at c (by pivot) of the size, on the layer.
+  static void box_print(const std::string& pic_name, platform::Vec2 c, platform::Vec2 size,
+                        int layer, int pivot = 0);
+
+  // The player's turn as the battle loop awaits it: a new turn on bt, main, END_ensyutu.
+  static platform::Task<void> sousa(battele& bt);
+  // The turn: set-up, then one input a pass until GO is pressed.
+  platform::Task<void> main();
+  // Shows the GO button and its box; the ring and pop only when it was not shown before.
+  void GO_print();
+  // Slides the rows and step columns away (0.55 s), waits 0.65 s, then END.
+  platform::Task<void> END_ensyutu();
+  // Deletes every picture of the phase and both step columns.
+  void END();
+  // The side's combatant (the first battle position of the side).
+  std::shared_ptr<cls::battele::chara> zinei_chara(int zinei) const;
+
+  // Folder rows and opening (battele_sousa_folder.cpp).
+  void floder_card_print(int zinei);
+  std::vector<folder_in_card_data> foloder_card_print(
+      int floder_DB_ID, int folder_i, const std::string& pic_name_kihon, int layer_no_kihon,
+      const cls::battele::chara::foloder_data& one_foloder_data);
+  void zinei_folder_idou(int zinei, platform::Vec2 idou_saki_Kihon, float syori_sec);
+  void floder_card_zurasi(const floder_in_card& floder_pic, int type, float syori_sec);
+  void folder_click_box_KISO();
+  void folder_click_box_color();
+  void step_card_folder();
+  platform::Task<void> folder_sentaku_syori_main_dounyu(std::string key_kekka);
+  platform::Task<void> folder_sentaku_syori(int ugokasu_zinei, int ugokasu_floder_i,
+                                            int sentaku_zumi_card_iti);
+  platform::Task<void> foloder_click_ensyutu(int ugokasu_zinei, int ugokasu_floder_i,
+                                             float syori_sec);
+  void card_hyouzi_modosu(float syori_sec);
+  // The pop-out target of the r-th card of an opened folder (the 4th and later on the 1st).
+  static platform::Vec2 hiraki_saki(platform::Vec2 kiten, int r, float card_height);
+
+  // Step selection and step corrections (battele_sousa_step.cpp).
+  platform::Task<void> step_henkou_syori(std::string key_kekka);
+  void step_sentaku_henkou();
+  void step_hosei_print();
+
+  // The warning before a folder's card moves here from another step: keikoku_OK_flag 1 after
+  // OK, 0 after NO (or a right click); every picture of it is gone when it returns.
+  platform::Task<void> sentaku_keikoku();
 
   std::map<std::string, std::vector<std::string>> pic_name_list_dic;
   std::string pic_name_kiso;
@@ -129,6 +189,30 @@ class battele_sousa {
   std::vector<folder_in_card_data> itizi_print_card_data;
   int keikoku_OK_flag = 0;
   int GO_print_flag = 0;
+  battele* bt = nullptr;
+  sub::click_box_table click_box_datas_floder;
+  sub::click_box_table click_box_datas_floder_aite;
+  sub::click_box_table click_box_datas_stutas;
+  sub::click_box_table click_box_datas_GO;
+  key_get key;  // the turn's input wait
+
+  // Card choice in the selected step (battele_sousa_card_sentaku.cpp): boxes and counts over
+  // the opened folder's cards, the detail panel, back and (own side) decide; a confirmed card is
+  // registered and the selection moves to the next empty step.
+  platform::Task<void> card_sentaku(int zinei, int folder_iti, int syoki_sentaku_card_iti);
+  // Empties every step holding folder_iti, then puts (folder_iti, card_iti) in step_iti.
+  static void step_touroku(cls::battele::chara& main_chara_data, int folder_iti, int card_iti,
+                           int step_iti);
+  // The step after a registration: the first empty one after now_step, else the first empty
+  // one, else the following step (0 after the last).
+  static int tugi_no_step(const cls::battele::chara& main_chara_data, int now_step);
+
+  // Card help (battele_sousa_card_help_col.cpp): the watcher, started unawaited once per phase,
+  // that shows a step card's pop-up on hover (phone build: by tap) until card_help_end; the
+  // pop-up of one step card ("ステップヘルプ{n}＿陣営{z}＿ステップ位置{s}"); its deletion.
+  platform::Task<void> card_help_col();
+  void step_card_help(const std::string& key_kekka, const std::string& click_pic_name);
+  void card_help_del();
 };
 
 }  // namespace grotto

@@ -13,6 +13,7 @@
 //                                              special (a cross)
 // asset/pic/card_pic/icon/{赤,緑,青,黄,紫}.png  32 x 32 attribute discs
 // asset/pic/card_pic/icon/{紫赤,紫緑,紫青}.png  32 x 32 the dark variants: the colour in a purple rim
+// asset/pic/icon/zokusei_{aka,midori,ao,ki,kuro}.png  the five discs again, as inline text icons
 // asset/pic/picture/text_waku110.png            32 x 32 the name caption's frame art (border 10)
 // asset/pic/picture/text_waku11.png             48 x 48 the card list's album frame (border 12):
 //                                              a brown band between gold lines, the inside
@@ -208,6 +209,16 @@ bool write_card_pictures(const std::string& out) {
     const Rgba c = colour_of(i.kind), r = i.rim;
     add(std::string("asset/pic/card_pic/icon/") + i.name + ".png", 32, 32,
         [c, r](int x, int y) { return disc(c, r, x, y); });
+  }
+  // The same discs as the inline icons of attribute texts (table "アイコン").
+  const struct {
+    const char* name;
+    char kind;
+  } inline_icons[] = {{"aka", 'r'}, {"midori", 'g'}, {"ao", 'b'}, {"ki", 'y'}, {"kuro", 'k'}};
+  for (const auto& i : inline_icons) {
+    const Rgba c = colour_of(i.kind);
+    add(std::string("asset/pic/icon/zokusei_") + i.name + ".png", 32, 32,
+        [c, rim](int x, int y) { return disc(c, rim, x, y); });
   }
   add("asset/pic/picture/text_waku110.png", 32, 32, caption_frame);
   add("asset/pic/picture/text_waku11.png", 48, 48, album_frame);

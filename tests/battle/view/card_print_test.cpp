@@ -130,8 +130,8 @@ TEST_F(CardPrint, TheIconPathTable) {
 TEST_F(CardPrint, AttributeTextsWithAndWithoutWeakness) {
   // 赤 is weak against 青; 黒 has no weakness.
   EXPECT_EQ(battele_card_print::zokusei_str_print(0),
-            "<?icon>赤属性<?>の札です。<?icon>青属性<?>の札に弱くなります");
-  EXPECT_EQ(battele_card_print::zokusei_str_print(3), "<?icon>黒属性<?>の札です。弱点はありません");
+            "<?icon>赤属性<?> 弱点<?icon>青属性<?>");
+  EXPECT_EQ(battele_card_print::zokusei_str_print(3), "<?icon>黒属性<?> 弱点なし");
   EXPECT_EQ(battele_card_print::zokusei_str_print(99), "");
 }
 

@@ -1,0 +1,217 @@
+// The player's turn over the staged game (ターン剣士, four folders, against ターン魔族, two
+// folders, three steps, on the drawing screen):
+// - the turn's set-up: both folder rows drawn, placed and fanned, their boxes, marks and
+//   corrections, the face boxes and the readiness check (the game-side work of main up to its
+//   first input wait), goal at most 15 ms;
+// - opening a folder (the column's targets, the temporary copies of its used-up cards, the
+//   backing), at most 5 ms;
+// - an idle frame of the turn (the frame loop's step while the turn waits for input), at most
+//   0.5 ms;
+// - opening the card choice of an opened folder (boxes, counts, folder panel, buttons) up to its
+//   first input wait, at most 10 ms;
+// - moving the choice's cursor to another card with a new panel, at most 5 ms;
+// - a step card's pop-up, at most 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "battle/rules/battele.hpp"
+#include "battle/ui/battele_sousa.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
+#include "battle/view/battele_print.hpp"
+#include "bench/staged_game.hpp"
+#include "core/g.hpp"
+#include "data/derived/DB_tuika.hpp"
+#include "data/derived/DB_tuika_temp.hpp"
+#include "input_ui/sentakusi.hpp"
+#include "picture/pic.hpp"
+#include "platform/render/scene.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/window/window.hpp"
+
+namespace {
+
+using namespace grotto;
+
+struct Game {
+  platform::ScopedRuntime scoped;
+  std::unique_ptr<platform::Window> window;
+  Game() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    platform::WindowOptions options;
+    options.headless = true;
+    window = std::make_unique<platform::Window>(options);
+    bench::use_staged_game(scoped.get(), "grotto_bench_battle_ui");
+    DB_tuika::DB_syoki_data();
+    DB_tuika_temp::DB_syoki_data();
+    platform::make_main_camera(platform::scene());
+    battele_print_base::hooks.make = [](const std::string& n, int l) {
+      return std::static_pointer_cast<battele_print_base>(std::make_shared<battele_print>(n, l));
+    };
+  }
+};
+
+Game& game() {
+  static Game g;
+  return g;
+}
+
+// The battle screen of the pair with both step columns drawn, every card of every folder left.
+std::unique_ptr<battele> battle() {
+  auto bt = std::make_unique<battele>();
+  bt->syoki_chara.chara_make(0, "ターン剣士");
+  bt->syoki_chara.chara_make(1, "ターン魔族");
+  auto* pt = static_cast<battele_print*>(bt->pt.get());
+  for (auto& c : bt->chara_data_list) {
+    pt->make_chara_pic(*c);
+    pt->get_data_chara_motion_gura(*c);
+  }
+  for (int p = 0; p < 2; ++p) {
+    pt->pt_kiso.chara_kiso(p);
+    pt->pt_kiso.chara_stuts_zahyou_get(p);
+    pt->pt_kiso.status_kiso(p);
+  }
+  pt->haikei_main = "asset/pic/batte_haikei/doukutu";
+  pt->haikei_asimoto = "asset/pic/batte_haikei/doukutu_asimoto";
+  pt->haikei_print();
+  bt->step_su = 3;
+  for (auto& c : bt->chara_data_list) {
+    c->step_card.assign(3, {});
+    c->step_kihon_hosei = {2, 0, -3};
+    for (auto& f : c->folder) {
+      if (!f.card_data_list) continue;
+      int i = 0;
+      for (auto& card : *f.card_data_list) card.card_maisu = (i++ % 3 == 0) ? 0 : 1;
+    }
+  }
+  pt->step_card_print(*bt->get_chara(0), 1, 0, 0);
+  pt->step_card_print(*bt->get_chara(1), 1, 1, 0);
+  return bt;
+}
+
+struct Running {
+  std::unique_ptr<battele> bt = battle();
+  std::shared_ptr<battele_sousa> turn = std::make_shared<battele_sousa>();
+  platform::Task<void> task;
+  void start() {
+    turn->bt = bt.get();
+    task = turn->main();
+  }
+  ~Running() {
+    g::tsk_con.cancel();
+    // The card help waits on its own source.
+    if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
+    game().scoped.get().run_frames(1);
+    g::tsk_con = platform::CancellationSource();
+    turn->END();
+    static_cast<battele_print*>(bt->pt.get())->END();
+    bt.reset();
+    game().scoped.get().run_frames(1);
+  }
+};
+
+void BM_TurnSetUp(benchmark::State& state) {
+  game();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Running r;
+      state.ResumeTiming();
+      r.start();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TurnSetUp)->Unit(benchmark::kMillisecond);
+
+void BM_FolderOpen(benchmark::State& state) {
+  Game& g = game();
+  Running r;
+  r.start();
+  g.scoped.get().run_frames(2);
+  for (auto _ : state) {
+    platform::Task<void> open = r.turn->foloder_click_ensyutu(0, 0, 0.25f);
+    state.PauseTiming();
+    g.scoped.get().run_frames(10);
+    r.turn->sentaku_TYU_zinei = r.turn->sentaku_TYU_folder = -1;
+    r.turn->card_hyouzi_modosu(0);
+    g.scoped.get().run_frames(1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FolderOpen)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrame(benchmark::State& state) {
+  Game& g = game();
+  Running r;
+  r.start();
+  g.scoped.get().run_frames(40);
+  for (auto _ : state) g.scoped.get().run_frames(1);
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+
+// A running turn with side 0's folder 0 spread out.
+struct Opened : Running {
+  Opened() {
+    start();
+    game().scoped.get().run_frames(2);
+    open = turn->foloder_click_ensyutu(0, 0, 0.25f);
+    game().scoped.get().run_frames(10);
+  }
+  platform::Task<void> open;
+};
+
+void BM_CardChoiceOpen(benchmark::State& state) {
+  game();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Opened o;
+      state.ResumeTiming();
+      platform::Task<void> choice = o.turn->card_sentaku(0, 0, -1);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CardChoiceOpen)->Unit(benchmark::kMillisecond);
+
+void BM_CardChoiceCursorMove(benchmark::State& state) {
+  game();
+  Opened o;
+  const auto& cards = o.turn->zinei_card_pic_list[0].floder_PIC_list[0].card_data_list;
+  const std::string face = cards.front().card_pic_data->main_card_pic_name;
+  const int L = o.turn->layer_no_kiso + battele_sousa::layer_no_s::setumei;
+  const std::string P = o.turn->pic_name_kiso + battele_sousa::dic_name::card_sentaku_setumei;
+  const int folder_id = o.bt->get_chara(0)->folder[0].floder_ID;
+  const int card_id = (*o.bt->get_chara(0)->folder[0].card_data_list)[0].card_OOMOTO_DB_id;
+  auto panel = battele_sousa_sub::card_setumei_print(folder_id, -1, P, L, {480, 710}, 0, o.bt.get());
+  std::vector<std::string> cursor;
+  for (auto _ : state) {
+    pic::del(cursor);
+    cursor = sentakusi::pic_cursor_box(face, L + 30, o.turn->pic_name_kiso + "カード選択カーソル");
+    pic::del(panel.pic_name_list);
+    panel = battele_sousa_sub::card_setumei_print(folder_id, card_id, P, L, {480, 710}, 0,
+                                                  o.bt.get());
+  }
+}
+BENCHMARK(BM_CardChoiceCursorMove)->Unit(benchmark::kMillisecond);
+
+void BM_CardPopup(benchmark::State& state) {
+  Game& g = game();
+  Running r;
+  r.bt->get_chara(0)->step_card[0] = {0, 1, 0};
+  r.start();
+  g.scoped.get().run_frames(2);
+  const std::string target =
+      r.bt->get_chara(0)->chara_pic->step_card.step_data_list[0].click_pic_name;
+  for (auto _ : state) {
+    r.turn->step_card_help("ステップヘルプ0＿陣営0＿ステップ位置0", target);
+  }
+}
+BENCHMARK(BM_CardPopup)->Unit(benchmark::kMillisecond);
+
+}  // namespace
