@@ -34,10 +34,4 @@ battele_sousa_sub::syousai_setumei_pic_data battele_sousa_sub::card_setumei_prin
   return kekka;
 }
 
-void battele_sousa_sub::tyuto_01(battele&) { yobidasi_kiroku.push_back("tyuto_01"); }
-
-void battele_sousa_sub::tyuto_02sutep_hosei(battele&) {
-  yobidasi_kiroku.push_back("tyuto_02sutep_hosei");
-}
-
 }  // namespace grotto
