@@ -7,6 +7,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
+#include "battle/rules/battele_transcript.hpp"
 #include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/ui/tyuto_detail.hpp"
@@ -38,6 +39,7 @@ platform::Task<void> log_run(battele& bt) {
 
 platform::Task<void> lesson(battele& bt, std::string name) {
   kiroku("課題：" + name);
+  if (bt.transcript) bt.transcript->line("lesson\t" + name);
   if (battele_player_sub::tyuto_rial_for_tests)
     co_await battele_player_sub::tyuto_rial_for_tests(bt, std::move(name));
   else
@@ -144,8 +146,12 @@ platform::Task<void> tutorial1(battele& bt) {
 
 platform::Task<void> battele_player_sub::tyuto_riaru_foloder_iziri_first(battele& bt) {
   if (bt.battele_titile != "チュートリアル1" && bt.battele_titile != "チュートリアル2") co_return;
+  const std::string before = bt.battele_titile_tokusyu_flag;
   if (bt.battele_titile == "チュートリアル2") co_await tutorial2(bt);
   co_await tutorial1(bt);
+  if (bt.transcript && bt.battele_titile_tokusyu_flag != before)
+    bt.transcript->line("mark\t" + bt.battele_titile_tokusyu_flag + "\tturn " +
+                        std::to_string(bt.now_turn));
 }
 
 }  // namespace grotto

@@ -130,7 +130,7 @@ bool write_tutorial_battle_content(const std::string& out) {
   // Parts of the battle screen (screen units: centre and size).
   const Window folders = screen_window(640, 60, 760, 120);
   const Window folder_first = screen_window(460, 60, 150, 120);
-  const Window cards = screen_window(640, 250, 900, 220);
+  const Window cards = screen_window(300, 330, 480, 300);
   const Window decide = screen_window(640, 110, 220, 70);
   const Window steps_own = screen_window(1220, 400, 120, 420);
   const Window steps_enemy = screen_window(60, 320, 120, 420);
@@ -139,14 +139,14 @@ bool write_tutorial_battle_content(const std::string& out) {
   const Window power_enemy = screen_window(60, 390, 120, 170);
   const Window correction = screen_window(1160, 470, 80, 60);
   const Window attribute = screen_window(1180, 530, 60, 60);
-  const Window triangle = screen_window(640, 560, 360, 220);
-  const Window distance = screen_window(640, 420, 700, 200);
-  const Window near = screen_window(640, 420, 320, 200);
-  const Window far = screen_window(640, 420, 700, 120);
-  const Window special = screen_window(640, 560, 220, 120);
-  const Window distance_label = screen_window(1140, 660, 240, 60);
-  const Window advantage = screen_window(640, 500, 520, 140);
-  const Window advantage_result = screen_window(640, 380, 520, 140);
+  const Window triangle = screen_window(640, 585, 360, 210);
+  const Window distance = screen_window(640, 225, 760, 90);
+  const Window near = screen_window(640, 225, 360, 90);
+  const Window far = screen_window(640, 225, 900, 90);
+  const Window special = screen_window(640, 580, 260, 100);
+  const Window distance_label = screen_window(90, 50, 170, 100);
+  const Window advantage = screen_window(640, 560, 520, 120);
+  const Window advantage_result = screen_window(640, 180, 520, 120);
   const Window own_cards = screen_window(640, 60, 900, 120);
 
   const std::string E = "asset/pic/tyuto/ensyutu/";
