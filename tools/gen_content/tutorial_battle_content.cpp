@@ -77,8 +77,8 @@ Painter face(int mood) {
     const float mx = static_cast<float>(x) - 80, my = static_cast<float>(y) - 118;
     bool mouth = false;
     switch (mood) {
-      case 1: mouth = std::abs(mx) < 22 && std::abs(my - 0.03f * mx * mx + 6) < 3; break;
-      case 2: mouth = std::abs(mx) < 18 && std::abs(my + 0.03f * mx * mx - 4) < 3; break;
+      case 1: mouth = std::abs(mx) < 22 && std::abs(my + 0.03f * mx * mx - 6) < 3; break;
+      case 2: mouth = std::abs(mx) < 18 && std::abs(my - 0.03f * mx * mx + 4) < 3; break;
       case 3: mouth = dist(x, y, 80, 120) < 10 && dist(x, y, 80, 120) > 5; break;
       default: mouth = std::abs(mx) < 18 && std::abs(my) < 2.5f; break;
     }
