@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <set>
 
+#include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/sound/sound.hpp"
@@ -34,6 +35,10 @@
 namespace grotto {
 namespace {
 
+using adv_menus_detail::box_entry;
+using adv_menus_detail::hit_box_over;
+using adv_menus_detail::number_after;
+
 using ko = adv_menu_photo::layer_no_s::ko;
 using L = adv_menu_photo::layer_no_s;
 
@@ -41,10 +46,6 @@ constexpr int photo_w = 640, photo_h = 360;  // the thumbnail file: half the scr
 
 std::string n_text(int n) {
   return platform::number_text(n);
-}
-
-int number_after(const std::string& r, const std::string& mark) {
-  return str::str_int(str::kiridasi.back(r, mark, 1));
 }
 
 // The number a move result carries, at least 1: after `mark`, else the amount of a scroll
@@ -68,32 +69,6 @@ void frame_at(const std::string& name, int layer, int pivot, float x, float y, f
   pic::pivot(name, pivot);
   pic::size(name, w, h, 0, 0);
   pic::idou(name, x, y, 0, 0, 0);
-}
-
-// An invisible click area centred on the picture, of its size.
-void hit_box_over(const std::string& name, const std::string& target, int layer) {
-  const platform::Vec3 c = pic::get.zahyou(target, 0, 0, 0, 0, 1);
-  const platform::Vec2 s = pic::get.size(target, 0, 1);
-  dorrow::dorrow_set box(0);
-  box.x = c.x;
-  box.y = c.y;
-  box.size_x = s.x;
-  box.size_y = s.y;
-  box.pivot = 0;
-  box.box_test_col = 0;
-  dorrow::pic_box(name, box, layer, 10);
-}
-
-sub::click_box box_entry(const std::string& area, const std::string& hover,
-                         const std::string& left, const std::string& id) {
-  sub::click_box box = key_get::click_box_list_ko();
-  (*box)["配列NO"] = area;
-  (*box)["右クリック"] = "";
-  (*box)["優先順位"] = "0";
-  (*box)["マウス重ね"] = hover;
-  (*box)["左クリック"] = left;
-  (*box)["ID"] = id;
-  return box;
 }
 
 // The outside-picture reader takes paths inside the data folder.
@@ -313,7 +288,7 @@ void adv_menu_photo::print_data(int p) {
       pic::color(photo, 122, 122, 122, 0, 0, 0);
     }
     click_box_datas.insert_or_assign(
-        k, box_entry(area, "移動＿" + n_text(k), "決定＿" + n_text(k), n_text(s)));
+        k, box_entry(area, "決定＿" + n_text(k), "移動＿" + n_text(k), n_text(s)));
 
     const platform::Vec2 size = pic::get.size(frame, 0, 1);
     bx += size.x + 5;
@@ -343,7 +318,7 @@ void adv_menu_photo::print_page_sentaku() {
     const std::string area = b + "_クリック";
     hit_box_over(area, frame, base + ko::click);
     list.push_back(area);
-    click_box_sub_syori.insert_or_assign(t, box_entry(area, "", "ページ移動＿" + n_text(t), n_text(t)));
+    click_box_sub_syori.insert_or_assign(t, box_entry(area, "ページ移動＿" + n_text(t), "", n_text(t)));
     if (!shown) {
       pic::alpha(frame, 125, 0, 0, 0);
       pic::color(frame, 125, 125, 125, 0, 0, 0);
@@ -372,7 +347,7 @@ void adv_menu_photo::print_yazirusi() {
     hit_box_over(area, frame, control + ko::click);
     list.insert(list.end(), {frame, text, area});
     const int key = static_cast<int>(click_box_sub_syori.size());
-    click_box_sub_syori.insert_or_assign(key, box_entry(area, "", result, result));
+    click_box_sub_syori.insert_or_assign(key, box_entry(area, result, "", result));
   };
   if (index_iti > 0) arrow("戻る", "<<", 1, 30, 550, "前ページへ");
   if (index_iti < max_page) arrow("進む", ">>", 2, 750, 490, "次ページへ");

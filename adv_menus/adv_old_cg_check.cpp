@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/sound/sound.hpp"
 #include "core/str.hpp"
@@ -23,25 +24,11 @@
 namespace grotto {
 namespace {
 
+using adv_menus_detail::hit_box;
+using adv_menus_detail::number_after;
+
 std::string n_text(int n) {
   return platform::number_text(n);
-}
-
-// The number after the first `mark` in r, 0 when there is none.
-int number_after(const std::string& r, const std::string& mark) {
-  return str::str_int(str::kiridasi.back(r, mark, 1));
-}
-
-// A transparent box of the system's click areas.
-void hit_box(const std::string& name, float x, float y, float w, float h, int pivot, int layer) {
-  dorrow::dorrow_set box(0);
-  box.x = x;
-  box.y = y;
-  box.size_x = w;
-  box.size_y = h;
-  box.pivot = pivot;
-  box.box_test_col = 0;
-  dorrow::pic_box(name, box, layer, 10);
 }
 
 sub::click_box click_entry(const std::string& area, const std::string& priority,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "adv_menus/adv_menu_photo.hpp"
+#include "adv_menus/menu_boxes.hpp"
 #include "adv_menus/play_text_option_menu.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
@@ -30,15 +31,15 @@
 namespace grotto {
 namespace {
 
+using adv_menus_detail::box_entry;
+using adv_menus_detail::hit_box;
+using adv_menus_detail::number_after;
+
 using ko = adv_old_menu::layer_no_s_ko;
 using L = adv_old_menu::layer_no_s;
 
 std::string n_text(int n) {
   return platform::number_text(n);
-}
-
-int number_after(const std::string& r, const std::string& mark) {
-  return str::str_int(str::kiridasi.back(r, mark, 1));
 }
 
 adv_old_menu::senn_naiyou entry(const std::string& kettei, const std::string& hyouzi,
@@ -48,29 +49,6 @@ adv_old_menu::senn_naiyou entry(const std::string& kettei, const std::string& hy
   e.hyouzi = hyouzi;
   e.setumei = setumei;
   return e;
-}
-
-void hit_box(const std::string& name, platform::Vec3 c, platform::Vec2 s, int layer) {
-  dorrow::dorrow_set box(0);
-  box.x = c.x;
-  box.y = c.y;
-  box.size_x = s.x;
-  box.size_y = s.y;
-  box.pivot = 0;
-  box.box_test_col = 0;
-  dorrow::pic_box(name, box, layer, 10);
-}
-
-sub::click_box box_entry(const std::string& area, const std::string& hover,
-                         const std::string& left, const std::string& id) {
-  sub::click_box box = key_get::click_box_list_ko();
-  (*box)["配列NO"] = area;
-  (*box)["右クリック"] = "";
-  (*box)["優先順位"] = "0";
-  (*box)["マウス重ね"] = hover;
-  (*box)["左クリック"] = left;
-  (*box)["ID"] = id;
-  return box;
 }
 
 std::string toggled(const std::string& stored) {
@@ -181,10 +159,10 @@ void adv_old_menu::print_data() {
     pic::idou(label, c.x, c.y, 0, 0, 0);
     pic::size(label, e.mozi_size.x, e.mozi_size.y, 0, 0);
     const std::string area = b + "_クリック";
-    hit_box(area, c, {w, h}, base + ko::box);
+    hit_box(area, c.x, c.y, w, h, 0, base + ko::box);
     list.insert(list.end(), {frame, label, area});
     click_box_datas.insert_or_assign(
-        k, box_entry(area, "移動＿" + n_text(k), "決定＿" + n_text(k), n_text(p + k)));
+        k, box_entry(area, "決定＿" + n_text(k), "移動＿" + n_text(k), n_text(p + k)));
     if (row == 0) right = std::max(right, x + w);
     bottom = std::min(bottom, y - h);
   }
@@ -224,10 +202,10 @@ void adv_old_menu::print_yazirusi() {
     pic::pivot(text, 0);
     pic::idou(text, c.x, c.y, 0, 0, 0);
     const std::string area = base + part + "ボックス";
-    hit_box(area, c, {ts.x + 40, ts.y + 10}, layer + ko::box);
+    hit_box(area, c.x, c.y, ts.x + 40, ts.y + 10, 0, layer + ko::box);
     list.insert(list.end(), {text, frame, area});
     const int key = static_cast<int>(click_box_sub_syori.size());
-    click_box_sub_syori.insert_or_assign(key, box_entry(area, "", result, result));
+    click_box_sub_syori.insert_or_assign(key, box_entry(area, result, "", result));
   };
   if (index_iti > 0) button("＿ページ戻る", "<<", 1, {tl.x + 10, tl.y - 10}, "前ページへ");
   if (index_MAX > 0 && index_iti < index_MAX)

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "adv_menus/adv_menu_photo.hpp"
+#include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/sound/sound.hpp"
@@ -21,6 +22,8 @@
 
 namespace grotto {
 namespace {
+
+using adv_menus_detail::box_entry;
 
 std::string n_text(int n) {
   return platform::number_text(n);
@@ -46,18 +49,6 @@ void box_at(const std::string& name, int layer, int pivot, float x, float y, flo
   box.pivot = pivot;
   box.box_test_col = test_box == 1 ? 1 : 0;
   dorrow::pic_box(name, box, layer, 10);
-}
-
-sub::click_box box_entry(const std::string& area, const std::string& priority,
-                         const std::string& left, const std::string& hover) {
-  sub::click_box box = key_get::click_box_list_ko();
-  (*box)["配列NO"] = area;
-  (*box)["右クリック"] = "";
-  (*box)["優先順位"] = priority;
-  (*box)["マウス重ね"] = hover;
-  (*box)["左クリック"] = left;
-  (*box)["ID"] = "";
-  return box;
 }
 
 }  // namespace
@@ -197,7 +188,7 @@ void adv_old_save_menu::pic_scrll_yazirusi(int page_no_now, int page_max, int la
       pic::size(text, 200, 200, 0, 0);
       pic::idou(text, c.x, c.y, 0, 0, 0);
     }
-    boxes.insert_or_assign(priority, box_entry(base + "_box", n_text(priority), result, ""));
+    boxes.insert_or_assign(priority, box_entry(base + "_box", result, "", "", n_text(priority)));
   };
   if (page_no_now > 0) arrow("左", "＜", bl.x - 30, bl.y - 20, layer_no, "ページ移動_-1");
   if (page_no_now < page_max)
@@ -329,7 +320,7 @@ platform::Task<void> adv_old_save_menu::menu(int load_flag) {
       } else {
         hover = "左_" + n_text(c - k);
       }
-      boxes.insert_or_assign(k, box_entry(area, "0", left, hover));
+      boxes.insert_or_assign(k, box_entry(area, left, hover));
     }
     pic::del(cursor_pics, 0);
     cursor_pics.clear();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/sort.hpp"
@@ -29,6 +30,9 @@
 
 namespace grotto {
 namespace {
+
+using adv_menus_detail::box_entry;
+using adv_menus_detail::hit_box_over;
 
 constexpr const char* date_format = "yyyy/MM/dd HH:mm:ss";
 
@@ -69,31 +73,6 @@ platform::Vec3 at(const std::string& name, int pivot) {
 
 platform::Vec2 size_of(const std::string& name) {
   return pic::get.size(name, 0, 1);
-}
-
-// An invisible click area centred on the target picture, of its size.
-void hit_box_over(const std::string& name, const std::string& target, int layer) {
-  const platform::Vec3 c = at(target, 0);
-  const platform::Vec2 s = size_of(target);
-  dorrow::dorrow_set box(0);
-  box.x = c.x;
-  box.y = c.y;
-  box.size_x = s.x;
-  box.size_y = s.y;
-  box.pivot = 0;
-  box.box_test_col = 0;
-  dorrow::pic_box(name, box, layer, 10);
-}
-
-sub::click_box box_entry(const std::string& area, const std::string& left, const std::string& id) {
-  sub::click_box box = key_get::click_box_list_ko();
-  (*box)["配列NO"] = area;
-  (*box)["右クリック"] = "";
-  (*box)["優先順位"] = "0";
-  (*box)["マウス重ね"] = "";
-  (*box)["左クリック"] = left;
-  (*box)["ID"] = id;
-  return box;
 }
 
 std::string attribute(const sub::click_box_table& table, int key, const std::string& name) {
@@ -290,7 +269,7 @@ void save_sentaku::print_slot(std::vector<std::string>& list, int i, int index, 
   const std::string area = S + "_クリック";
   hit_box_over(area, frame, M + layer_no_s::sub::click);
   list.push_back(area);
-  sub::click_box box = box_entry(area, "決定＿" + n_text(i), n_text(index));
+  sub::click_box box = box_entry(area, "決定＿" + n_text(i), "", n_text(index));
   (*box)["マウス重ね"] = "移動＿" + n_text(i);
   (*box)["BOX_ID"] = n_text(i);
   (*box)["表示位置"] = n_text(i);
@@ -373,7 +352,7 @@ void save_sentaku::batu_botan() {
   const std::string area = B + "_クリック";
   hit_box_over(area, frame, M + 103);
   list.insert(list.end(), {B + "_文字", frame, area});
-  sub::click_box box = box_entry(area, "キャンセル", "");
+  sub::click_box box = box_entry(area, "キャンセル");
   click_box_batu.insert_or_assign(0, box);
 }
 
@@ -401,7 +380,7 @@ void save_sentaku::print_waku() {
     text_at(N + "文字", label, M + 1, 0, c.x, c.y);
     hit_box_over(N + "ボックス", N + "枠", M);
     list.insert(list.end(), {N + "枠", N + "文字", N + "ボックス"});
-    click_box_sub_syori.insert_or_assign(key, box_entry(N + "ボックス", result, n_text(key)));
+    click_box_sub_syori.insert_or_assign(key, box_entry(N + "ボックス", result, "", n_text(key)));
   };
   const bool next = now_page != max_page && max_page != 0;
   if (next) {

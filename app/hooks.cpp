@@ -10,6 +10,7 @@
 #include "battle/rules/battele_syori.hpp"
 #include "battle/ui/battele_player.hpp"
 #include "battle/ui/battele_player_sub.hpp"
+#include "battle/ui/battele_sousa.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
@@ -61,11 +62,16 @@ void install_battle_screen(bool drawing) {
   };
 }
 
+void install_battle_player(bool drawn_turn) {
+  battele::hooks.sousa = drawn_turn ? battele_sousa::sousa : battele_sousa_auto::main;
+}
+
 void install_hooks() {
-  // The battle's player interface. Until its screens exist the folder choice returns at once
-  // and the automatic player chooses the player's cards; the tutorial battles' lessons run.
+  // The battle's player interface. Until its screen exists the folder choice returns at once.
+  // The player's turn is the drawn one (install_battle_player keeps the automatic player where
+  // no one can click); the tutorial battles' lessons run.
   battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
-  battele::hooks.sousa = battele_sousa_auto::main;
+  battele::hooks.sousa = battele_sousa::sousa;
   battele::hooks.tyuto_riaru_foloder_iziri_first =
       battele_player_sub::tyuto_riaru_foloder_iziri_first;
   // The player-side screen's picture tutorials.

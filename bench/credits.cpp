@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
@@ -34,38 +34,16 @@ namespace {
 
 using namespace grotto;
 
-struct Fixture {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  Fixture() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    rt.scheduler.add_draw_hook([this] {
-      if (!drawing) return;
-      renderer->draw_frame(platform::scene(), 1280, 720);
-      glFinish();
-    });
-    platform::log().set_sink([](platform::LogLevel, std::string_view) {});
-    bench::use_staged_game(rt, "grotto_bench_credits");
+struct Fixture : bench::staged_screen {
+  Fixture() : staged_screen("grotto_bench_credits", {.draw_every_frame = true}) {
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
     save::g.syoki_data();
-    key_pad::start();
-    key_get_groval::key_set();
-    key_get_st::start();
+    start_keys();
   }
   ~Fixture() {
     drawing = false;  // at exit the text layer's statics may be gone already
     end_page();
-    platform::audio().close();
-    renderer.reset();
   }
 
   // The first cast page started: built up to its first frame wait (the mirrored character).
@@ -85,7 +63,6 @@ struct Fixture {
     roll.reset();
   }
 
-  bool drawing = true;
   std::unique_ptr<kurezitto> roll;
   platform::Task<void> flow;
 };

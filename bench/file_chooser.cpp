@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "data/save.hpp"
 #include "flow/hinagata_file_sentaku.hpp"
 #include "picture/picture.hpp"
@@ -29,21 +29,8 @@ namespace {
 using namespace grotto;
 namespace fs = std::filesystem;
 
-struct Fixture {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  Fixture() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    platform::log().set_sink([](platform::LogLevel, std::string_view) {});
-    bench::use_staged_game(rt, "grotto_bench_file_chooser");
+struct Fixture : bench::staged_screen {
+  Fixture() : staged_screen("grotto_bench_file_chooser", {}) {
     // The tree, laid once: 20 folders of 50 files.
     const fs::path root = fs::path(c_temp::loacl_address) / save::save_floder_loacl;
     fs::remove_all(root);
@@ -57,8 +44,6 @@ struct Fixture {
   }
   ~Fixture() {
     picture::all_end();
-    platform::audio().close();
-    renderer.reset();
   }
 };
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "adv_menus/adv_old_cg_check.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "core/game_settings.hpp"
 #include "data/db.hpp"
@@ -35,21 +35,8 @@ using namespace grotto;
 
 constexpr int page_size = 12;
 
-struct gallery_world {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  gallery_world() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    g::tsk_con = platform::CancellationSource();  // an earlier world cancelled its flows
-    bench::use_staged_game(rt, "grotto_bench_gallery");
+struct gallery_world : bench::staged_screen {
+  gallery_world() : staged_screen("grotto_bench_gallery", {.quiet_log = false}) {
     load_twelve(rt.data_folder);
     save::g.syoki_data();
     std::string marks;
@@ -57,19 +44,13 @@ struct gallery_world {
       marks += adv_old_cg_check::cg_check_flag_mae + "絵" + std::to_string(i) +
                adv_old_cg_check::cg_check_flag_mae;
     save::g.data(adv_old_cg_check::eturan_flag_key, marks);
-    key_get_groval::key_set();
-    key_pad::start();
-    key_get_st::start();
+    start_keys();
     rt.step();
   }
   ~gallery_world() {
     g::tsk_con.cancel();
     rt.step();
-    platform::audio().close();
-    picture::pic_cach_list.clear();
-    platform::Scene& sc = platform::scene();
-    while (!sc.roots().empty()) sc.destroy(sc.roots().front());
-    renderer.reset();
+    clear_screen();
   }
 
   // An index of 12 entries on page 0 over the shipped pictures, 180 x 135 each (four rows of

@@ -14,7 +14,7 @@
 #include "adv_menus/adv_menu_photo.hpp"
 #include "adv_menus/adv_old_save_menu.hpp"
 #include "adv_menus/adv_old_titile_menu.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "data/prefs.hpp"
@@ -34,39 +34,19 @@ namespace {
 
 using namespace grotto;
 
-struct list_world {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  list_world() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    g::tsk_con = platform::CancellationSource();
-    platform::log().set_sink([](platform::LogLevel, std::string_view) {});
-    bench::use_staged_game(rt, "grotto_bench_list_save");
+struct list_world : bench::staged_screen {
+  list_world() : staged_screen("grotto_bench_list_save", {}) {
     std::filesystem::remove_all(rt.data_folder + "/save_data");
     prefs::forget();
     save::g.syoki_data();
-    key_get_groval::key_set();
-    key_pad::start();
-    key_get_st::start();
+    start_keys();
     save::adv.s_d.name = "少女";
     save::adv.s_d.msg_text_main = "一覧に書く行です。";
     rt.step();
   }
   ~list_world() {
     stop();
-    platform::audio().close();
-    picture::pic_cach_list.clear();
-    platform::Scene& sc = platform::scene();
-    while (!sc.roots().empty()) sc.destroy(sc.roots().front());
-    renderer.reset();
+    clear_screen();
   }
   // Ends the running flows and clears the screen.
   void stop() {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "adv_menus/adv_menu_photo.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "core/g_scene.hpp"
 #include "data/prefs.hpp"
@@ -36,34 +36,19 @@ namespace {
 
 using namespace grotto;
 
-struct photo_world {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  photo_world() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    g::tsk_con = platform::CancellationSource();
-    bench::use_staged_game(rt, "grotto_bench_photo_save");
+struct photo_world : bench::staged_screen {
+  photo_world() : staged_screen("grotto_bench_photo_save", {.quiet_log = false}) {
     std::filesystem::remove_all(rt.data_folder + "/save_data");
     prefs::forget();
     g::came_copy_name = "001G_画像コピー用カメラ";
     camera_sub::make_camera(g::came_copy_name);
     save::g.syoki_data();
-    key_get_groval::key_set();
-    key_pad::start();
-    key_get_st::start();
+    start_keys();
     // The scene: a background and a standing picture.
     picture::print("bench_back", "asset/pic/picture/demo/room", 0);
     pic::pivot("bench_back", 4);
     pic::idou("bench_back", 0, 0, 0, 0, 0);
-    picture::print("bench_girl", "asset/pic/tatie/少女/1", 3);
+    picture::print("bench_girl", "asset/pic/adv_c_pic/girl/body", 3);
     pic::idou("bench_girl", 640, 360, 0, 0, 0);
     save::adv.photo_list = {"bench_back", "bench_girl"};
     save::adv.s_d.name = "少女";
@@ -73,11 +58,7 @@ struct photo_world {
   ~photo_world() {
     g::tsk_con.cancel();
     rt.step();
-    platform::audio().close();
-    picture::pic_cach_list.clear();
-    platform::Scene& sc = platform::scene();
-    while (!sc.roots().empty()) sc.destroy(sc.roots().front());
-    renderer.reset();
+    clear_screen();
   }
   void fill(int slots, bool photos) {
     for (int n = 0; n < slots; ++n) {

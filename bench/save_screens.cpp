@@ -11,7 +11,7 @@
 #include <string>
 
 #include "adv_menus/save_sentaku.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
@@ -29,36 +29,17 @@ namespace {
 
 using namespace grotto;
 
-struct slot_world {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  slot_world() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    g::tsk_con = platform::CancellationSource();
-    bench::use_staged_game(rt, "grotto_bench_save_screens");
+struct slot_world : bench::staged_screen {
+  slot_world() : staged_screen("grotto_bench_save_screens", {.quiet_log = false}) {
     std::filesystem::remove_all(rt.data_folder + "/play_data");
     save::g.syoki_data();
-    key_get_groval::key_set();
-    key_pad::start();
-    key_get_st::start();
+    start_keys();
     rt.step();
   }
   ~slot_world() {
     g::tsk_con.cancel();
     rt.step();
-    platform::audio().close();
-    picture::pic_cach_list.clear();
-    platform::Scene& sc = platform::scene();
-    while (!sc.roots().empty()) sc.destroy(sc.roots().front());
-    renderer.reset();
+    clear_screen();
   }
   static std::string slot_path(int n) {
     return save::save_floder_loacl + save::save_loacl_file_name + std::to_string(n) +

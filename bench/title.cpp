@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
 #include "data/save.hpp"
@@ -33,37 +33,14 @@ namespace {
 
 using namespace grotto;
 
-struct Fixture {
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
-  platform::ScopedRuntime scoped;
-  platform::Runtime& rt = scoped.get();
-
-  Fixture() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    renderer = std::make_unique<platform::Renderer>();
-    platform::make_main_camera(platform::scene());
-    rt.scheduler.add_draw_hook([this] {
-      if (!drawing) return;
-      renderer->draw_frame(platform::scene(), 1280, 720);
-      glFinish();
-    });
-    platform::log().set_sink([](platform::LogLevel, std::string_view) {});
-    bench::use_staged_game(rt, "grotto_bench_title");
-    rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
+struct Fixture : bench::staged_screen {
+  Fixture() : staged_screen("grotto_bench_title", {.draw_every_frame = true, .step_sound = true}) {
     save::g.syoki_data();
-    key_pad::start();
-    key_get_groval::key_set();
-    key_get_st::start();
+    start_keys();
   }
   ~Fixture() {
     drawing = false;  // at exit the text layer's statics may be gone already
     end_title();
-    platform::audio().close();
-    renderer.reset();
   }
 
   // Ends the running title as a soft reset does and clears the screen and the channels.
@@ -83,7 +60,6 @@ struct Fixture {
     flow = screen->main();
   }
 
-  bool drawing = true;
   std::unique_ptr<title> screen;
   platform::Task<void> flow;
 };

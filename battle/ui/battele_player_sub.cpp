@@ -301,6 +301,11 @@ platform::Task<void> battele_player_sub::tyuto_rial(battele& bt, std::string fil
   pic::del(nokosi_pic_name_list);
   nokosi_pic_name_list = {};
   if (file_name.empty()) co_return;
+  if (kiroku_for_tests) kiroku_for_tests->push_back("課題：" + file_name);
+  if (tyuto_rial_for_tests) {
+    co_await tyuto_rial_for_tests(bt, std::move(file_name));
+    co_return;
+  }
   // 2.
   if (const std::size_t dot = file_name.find('.'); dot != std::string::npos)
     file_name = file_name.substr(0, dot);

@@ -78,8 +78,9 @@ class battele_player_sub {
   // turn: reads the battle's lesson mark, runs the set-up and the lesson that come next and
   // writes the next mark. Any other battle: nothing.
   static platform::Task<void> tyuto_riaru_foloder_iziri_first(battele& bt);
-  // Test seams of the script: every set-up ("tyuto_…"), log run ("ログ") and lesson ("課題：" +
-  // name) in order when set; a replacement of the lessons when set.
+  // Test seams: when set, every lesson asked of tyuto_rial ("課題：" + name, the empty name
+  // left out) and every log run of the script ("ログ") in order; a replacement of the lessons'
+  // pages.
   static inline std::vector<std::string>* kiroku_for_tests = nullptr;
   static inline std::function<platform::Task<void>(battele&, std::string)> tyuto_rial_for_tests;
 

@@ -24,11 +24,6 @@ void kiroku(const std::string& what) {
   if (battele_player_sub::kiroku_for_tests) battele_player_sub::kiroku_for_tests->push_back(what);
 }
 
-// A set-up without playing the log.
-void setup(battele& bt, const char* name, void (*member)(battele&)) {
-  kiroku(name);
-  member(bt);
-}
 
 platform::Task<void> log_run(battele& bt) {
   kiroku("ログ");
@@ -38,12 +33,8 @@ platform::Task<void> log_run(battele& bt) {
 }
 
 platform::Task<void> lesson(battele& bt, std::string name) {
-  kiroku("課題：" + name);
   if (bt.transcript) bt.transcript->line("lesson\t" + name);
-  if (battele_player_sub::tyuto_rial_for_tests)
-    co_await battele_player_sub::tyuto_rial_for_tests(bt, std::move(name));
-  else
-    co_await battele_player_sub::tyuto_rial(bt, std::move(name));
+  co_await battele_player_sub::tyuto_rial(bt, std::move(name));
 }
 
 bool hp_full(battele& bt) {
@@ -51,20 +42,19 @@ bool hp_full(battele& bt) {
   return e.status.hp == e.status.max_hp;
 }
 
-#define SETUP(bt, member) setup(bt, #member, battele_sousa_sub::member)
 
 // Tutorial 2: at most one step acts (each writes a mark no later step tests).
 platform::Task<void> tutorial2(battele& bt) {
   std::string& mark = bt.battele_titile_tokusyu_flag;
   if (mark == "52ドロー" && bt.tyuto_hozon_trun + 2 < bt.now_turn) {
-    SETUP(bt, tyuto_11_utiai);
+    battele_sousa_sub::tyuto_11_utiai(bt);
     co_await log_run(bt);
     co_await lesson(bt, "53最後に");
     mark = "53最後に";
     bt.tyuto_hozon_trun = bt.now_turn;
   }
   if (mark == "51_1アドバンテージ成功" && bt.tyuto_hozon_trun + 2 < bt.now_turn) {
-    SETUP(bt, tyuto_11_utiai);
+    battele_sousa_sub::tyuto_11_utiai(bt);
     co_await log_run(bt);
     co_await lesson(bt, "52ドロー");
     mark = "52ドロー";
@@ -73,14 +63,14 @@ platform::Task<void> tutorial2(battele& bt) {
   if (mark == "50導入") {
     if (hp_full(bt)) {
       // The attack did not land: the distance lesson again from both at 15.
-      SETUP(bt, tyuto_10_kyori);
+      battele_sousa_sub::tyuto_10_kyori(bt);
       co_await log_run(bt);
       co_await bt.syoki_idou(30);
       if (bt.pt) bt.pt->kyori_print(b_c::kyori_type(side(bt, 0), side(bt, 1)));
       bt.now_turn = 2;
       co_await lesson(bt, "51_0アドバンテージ失敗");
     } else {
-      SETUP(bt, tyuto_11_utiai);
+      battele_sousa_sub::tyuto_11_utiai(bt);
       co_await log_run(bt);
       co_await lesson(bt, "51_1アドバンテージ成功");
       mark = "51_1アドバンテージ成功";
@@ -88,7 +78,7 @@ platform::Task<void> tutorial2(battele& bt) {
     }
   }
   if (mark.empty()) {
-    SETUP(bt, tyuto_10_kyori);
+    battele_sousa_sub::tyuto_10_kyori(bt);
     co_await log_run(bt);
     co_await lesson(bt, "50導入");
     mark = "50導入";
@@ -101,30 +91,30 @@ platform::Task<void> tutorial1(battele& bt) {
   std::string& mark = bt.battele_titile_tokusyu_flag;
   if (mark == "08属性説明後") {
     if (hp_full(bt)) {
-      SETUP(bt, tyuto_03_zokusei_sentaku);
+      battele_sousa_sub::tyuto_03_zokusei_sentaku(bt);
       co_await log_run(bt);
       co_await lesson(bt, "09_0_負け");
     } else {
       co_await lesson(bt, "09_1_勝利");
       mark = "09_1_勝利";
-      SETUP(bt, tyuto_09_tuzyou_fokder);
+      battele_sousa_sub::tyuto_09_tuzyou_fokder(bt);
       co_await log_run(bt);
       bt.now_turn = 3;
       bt.tyuto_hozon_trun = 3;
     }
   }
   if (mark == "07威力説明後") {
-    SETUP(bt, tyuto_03_zokusei_sentaku);
+    battele_sousa_sub::tyuto_03_zokusei_sentaku(bt);
     co_await lesson(bt, "08属性説明後");
     mark = "08属性説明後";
   }
   if (mark == "06_1_0ステップ補正") {
-    SETUP(bt, tyuto_03_zokusei_make);
+    battele_sousa_sub::tyuto_03_zokusei_make(bt);
     co_await lesson(bt, "07威力説明後");
     mark = "07威力説明後";
   }
   if (mark == "04ステップ見る") {
-    SETUP(bt, tyuto_01);
+    battele_sousa_sub::tyuto_01(bt);
     co_await log_run(bt);
     co_await lesson(bt, "05_1ターン後");
     mark = "05_1ターン後";
@@ -140,7 +130,6 @@ platform::Task<void> tutorial1(battele& bt) {
   }
 }
 
-#undef SETUP
 
 }  // namespace
 

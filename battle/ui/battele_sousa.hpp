@@ -1,19 +1,32 @@
 #pragma once
 
-// The player's operation phase of one battle turn: its records, its picture-list and layer
-// tables, and the parts of the turn that decide without drawing (whether the turn can start, the
-// order of a folder's cards in the row, the folder row's layout).
+// battele_sousa: the player's operation phase of one battle turn: both sides' folder rows, the
+// step selection, the GO button and the end of the phase. The battle loop reaches it through
+// `sousa` (installed as battele::hooks.sousa by app/), which holds the turn by shared_ptr,
+// awaits main and END_ensyutu, and drops it.
+//
+// Layer: battle/ui/ (grotto_battle_ui). This file: the records, tables, the deciding parts, the
+// turn loop, GO and the end (battele_sousa.cpp); the folder row and its opening in
+// battele_sousa_folder.cpp; the step selection and corrections in battele_sousa_step.cpp; the
+// stand-ins of the card choice and card help in battele_sousa_standins.cpp.
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/sub.hpp"
 #include "data/cls.hpp"
+#include "input_ui/key_get.hpp"
+#include "platform/render/math.hpp"
+#include "platform/runtime/task.hpp"
 
 namespace grotto {
 
-class battele_sousa {
+class battele;
+
+class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
  public:
   // Picture-list names of the phase.
   struct dic_name {
@@ -110,6 +123,48 @@ class battele_sousa {
 
   // Adds an empty list under name when pic_name_list_dic has none.
   void dic_chk(const std::string& name);
+  // Deletes the pictures of the list under name and returns it empty (made when missing).
+  std::vector<std::string>& list_sakujo(const std::string& name);
+  // An invisible box picture (dorrow::pic_box) at c (by pivot) of the size, on the layer.
+  static void box_print(const std::string& pic_name, platform::Vec2 c, platform::Vec2 size,
+                        int layer, int pivot = 0);
+
+  // The player's turn as the battle loop awaits it: a new turn on bt, main, END_ensyutu.
+  static platform::Task<void> sousa(battele& bt);
+  // The turn: set-up, then one input a pass until GO is pressed.
+  platform::Task<void> main();
+  // Shows the GO button and its box; the ring and pop only when it was not shown before.
+  void GO_print();
+  // Slides the rows and step columns away (0.55 s), waits 0.65 s, then END.
+  platform::Task<void> END_ensyutu();
+  // Deletes every picture of the phase and both step columns.
+  void END();
+  // The side's combatant (the first battle position of the side).
+  std::shared_ptr<cls::battele::chara> zinei_chara(int zinei) const;
+
+  // Folder rows and opening (battele_sousa_folder.cpp).
+  void floder_card_print(int zinei);
+  std::vector<folder_in_card_data> foloder_card_print(
+      int floder_DB_ID, int folder_i, const std::string& pic_name_kihon, int layer_no_kihon,
+      const cls::battele::chara::foloder_data& one_foloder_data);
+  void zinei_folder_idou(int zinei, platform::Vec2 idou_saki_Kihon, float syori_sec);
+  void floder_card_zurasi(const floder_in_card& floder_pic, int type, float syori_sec);
+  void folder_click_box_KISO();
+  void folder_click_box_color();
+  void step_card_folder();
+  platform::Task<void> folder_sentaku_syori_main_dounyu(std::string key_kekka);
+  platform::Task<void> folder_sentaku_syori(int ugokasu_zinei, int ugokasu_floder_i,
+                                            int sentaku_zumi_card_iti);
+  platform::Task<void> foloder_click_ensyutu(int ugokasu_zinei, int ugokasu_floder_i,
+                                             float syori_sec);
+  void card_hyouzi_modosu(float syori_sec);
+  // The pop-out target of the r-th card of an opened folder (the 4th and later on the 1st).
+  static platform::Vec2 hiraki_saki(platform::Vec2 kiten, int r, float card_height);
+
+  // Step selection and step corrections (battele_sousa_step.cpp).
+  platform::Task<void> step_henkou_syori(std::string key_kekka);
+  void step_sentaku_henkou();
+  void step_hosei_print();
 
   std::map<std::string, std::vector<std::string>> pic_name_list_dic;
   std::string pic_name_kiso;
@@ -129,6 +184,23 @@ class battele_sousa {
   std::vector<folder_in_card_data> itizi_print_card_data;
   int keikoku_OK_flag = 0;
   int GO_print_flag = 0;
+  battele* bt = nullptr;
+  sub::click_box_table click_box_datas_floder;
+  sub::click_box_table click_box_datas_floder_aite;
+  sub::click_box_table click_box_datas_stutas;
+  sub::click_box_table click_box_datas_GO;
+  key_get key;  // the turn's input wait
+
+  // Card choice and card help: stand-ins until those screens exist.
+  // card_sentaku: on side 0 a left click puts the folder's first usable card in the selected
+  // step (the folder's other steps emptied), asks for the readiness check and redraws the step
+  // column; a right click (and any click on side 1) goes back.
+  platform::Task<void> card_sentaku(int zinei, int folder_i, int sentaku_zumi_card_iti);
+  // card_help_col (started unawaited) and step_card_help record their calls in
+  // card_help_kiroku.
+  platform::Task<void> card_help_col();
+  void step_card_help(const std::string& key_kekka, const std::string& click_pic_name);
+  static inline std::vector<std::string> card_help_kiroku;
 };
 
 }  // namespace grotto

@@ -42,6 +42,8 @@ class battele_sousa_sub {
   static void tyuto_09_tuzyou_fokder(battele& bt);
   static void tyuto_10_kyori(battele& bt);
   static void tyuto_11_utiai(battele& bt);
+  // Test seam: when set, the name of every set-up run, in order.
+  static inline std::vector<std::string>* kiroku_for_tests = nullptr;
 };
 
 }  // namespace grotto

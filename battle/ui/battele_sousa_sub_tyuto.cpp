@@ -89,33 +89,46 @@ const std::string turn1 = "チュートリアル_ショタ_ターン1";
 const std::string guard = "チュートリアル_剣士_ガード";
 const std::string can_win = "チュートリアル_ショタ_属性勝てるテスト";
 
+void kiroku(const char* member) {
+  if (battele_sousa_sub::kiroku_for_tests) battele_sousa_sub::kiroku_for_tests->push_back(member);
+}
+
 }  // namespace
 
-void battele_sousa_sub::tyuto_01(battele& bt) { position(bt, {}, {turn1, turn1}, true, 1, 0, 0); }
+void battele_sousa_sub::tyuto_01(battele& bt) {
+  kiroku("tyuto_01");
+  position(bt, {}, {turn1, turn1}, true, 1, 0, 0);
+}
 
 void battele_sousa_sub::tyuto_02sutep_hosei(battele& bt) {
+  kiroku("tyuto_02sutep_hosei");
   position(bt, {}, {turn1, turn1}, true, 1, 2, -3);
 }
 
 void battele_sousa_sub::tyuto_03_zokusei_make(battele& bt) {
+  kiroku("tyuto_03_zokusei_make");
   const std::string test = "チュートリアル_ショタ_属性テスト";
   position(bt, {guard}, {test, test}, false, 0, 0, 0);
 }
 
 void battele_sousa_sub::tyuto_03_zokusei_sentaku(battele& bt) {
+  kiroku("tyuto_03_zokusei_sentaku");
   position(bt, {guard}, {can_win, can_win}, false, 0, 0, 0);
 }
 
 void battele_sousa_sub::tyuto_09_tuzyou_fokder(battele& bt) {
+  kiroku("tyuto_09_tuzyou_fokder");
   position(bt, {can_win, turn1}, {can_win, turn1}, false, 0, 0, 0);
 }
 
 void battele_sousa_sub::tyuto_10_kyori(battele& bt) {
+  kiroku("tyuto_10_kyori");
   const std::string test = "チュートリアル_ショタ_距離テスト";
   position(bt, {"チュートリアル_魔導士_距離テスト"}, {test, test}, false, 0, 0, 0);
 }
 
 void battele_sousa_sub::tyuto_11_utiai(battele& bt) {
+  kiroku("tyuto_11_utiai");
   const std::string enemy = "チュートリアル_魔導士_打ち合いテスト";
   const std::string player = "チュートリアル_ショタ魔導士_打ち合いテスト";
   folders(side(bt, 1), {enemy, enemy, "魔導師_補助"});

@@ -327,28 +327,25 @@ Handle battele_print_anime::result(const step_data& s,
   return h;
 }
 
+int battele_print_anime::muki_hosei_key_chk(int key, int nasi) const {
+  switch (key) {
+    case 1:
+      return muki_hosei_chk(aite_sentou_iti);
+    case 2:
+      return muki_hosei_chk(sentou_iti);
+    case 3:
+      return aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti);
+    case 4:
+      return aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti);
+    default:
+      return nasi;
+  }
+}
+
 Handle battele_print_anime::idou(const step_data& s) {
   // Facing correction of a temporary move.
-  int c = muki_hosei_chk(aite_sentou_iti);
-  if (s.muki_hosei) {
-    c = defalt_muki_hosei;
-    switch (s.muki_hosei_key) {
-      case 1:
-        c = muki_hosei_chk(aite_sentou_iti);
-        break;
-      case 2:
-        c = muki_hosei_chk(sentou_iti);
-        break;
-      case 3:
-        c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti);
-        break;
-      case 4:
-        c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti);
-        break;
-      default:
-        break;
-    }
-  }
+  const int c = s.muki_hosei ? muki_hosei_key_chk(s.muki_hosei_key, defalt_muki_hosei)
+                             : muki_hosei_chk(aite_sentou_iti);
 
   std::optional<platform::Vec2> base;
   switch (s.kiten) {
@@ -410,25 +407,8 @@ Handle battele_print_anime::rol(const step_data& s) {
     const platform::Vec2 q1 = centre_of(pic_name);
     theta = hanten_flag == 1 ? sub::kakudo(q1, q0) : sub::kakudo(q0, q1);
   }
-  int c = muki_hosei_chk(sentou_iti);
-  if (s.muki_hosei) {
-    switch (s.muki_hosei_key) {
-      case 1:
-        c = muki_hosei_chk(aite_sentou_iti);
-        break;
-      case 2:
-        c = muki_hosei_chk(sentou_iti);
-        break;
-      case 3:
-        c = aite_zibun_houkou_hosei(aite_sentou_iti, sentou_iti);
-        break;
-      case 4:
-        c = aite_zibun_houkou_hosei(sentou_iti, aite_sentou_iti);
-        break;
-      default:
-        break;
-    }
-  }
+  const int c = s.muki_hosei ? muki_hosei_key_chk(s.muki_hosei_key, muki_hosei_chk(sentou_iti))
+                             : muki_hosei_chk(sentou_iti);
   pic::set req;
   req.rol = theta + s.r * static_cast<float>(c);
   req.itizi_type = s.itizi ? 1 : 3;

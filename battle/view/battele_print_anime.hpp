@@ -83,6 +83,9 @@ class battele_print_anime : public std::enable_shared_from_this<battele_print_an
   int muki_hosei_chk(int chk_sentou_iti) const;
   // -1 when the first combatant's centre x is at or right of the second's, else 1.
   int aite_zibun_houkou_hosei(int main_sentou_iti, int taisyou_sentou_iti) const;
+  // The facing correction a step's key names (1 the opponent's, 2 the own, 3 and 4 by their
+  // relative places); nasi for another key.
+  int muki_hosei_key_chk(int key, int nasi) const;
 
   // The steps: each gives a process handle, or none when it happened at once or is not waited
   // for.

@@ -52,6 +52,7 @@
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/title_content.hpp"
 #include "tools/gen_content/tutorial_battle_content.hpp"
+#include "tools/gen_content/turn_pictures.hpp"
 #include "tools/gen_content/widget_content.hpp"
 
 #include <cmath>
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   if (!gen_content::write_hub_content(out)) return 1;
   if (!gen_content::write_dev_content(out)) return 1;
   if (!gen_content::write_battle_content(out)) return 1;
+  if (!gen_content::write_turn_pictures(out)) return 1;
   if (!gen_content::write_card_pictures(out)) return 1;
   if (!gen_content::write_status_content(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;

@@ -21,6 +21,9 @@
 // asset/sound/se/card_power.wav two quick rising blips, 120 ms (a card's power changes)
 // asset/sound/se/advantage.wav  a rising three-tone call, 330 ms (an advantage is taken)
 // asset/sound/se/turn_start.wav a low-high gong pair, 400 ms (a battle turn begins)
+// asset/sound/se/step_change.wav a short rising blip, 80 ms (a step is selected)
+// asset/sound/se/menu.wav       two soft mid tones, 140 ms (a status screen opens)
+// asset/sound/se/folder_used.wav a low double knock, 160 ms (a folder already in a step)
 // asset/sound/voice/{a,i,u,e,o}.ogg  600 ms vowels: a 140 Hz pulse through three formants
 // asset/sound/voice/text_{1,2,3}.ogg  the text demo's lines: three vowels each, 1.8 s
 
@@ -188,6 +191,13 @@ bool write_sound_content(const std::string& out) {
        1},
       {"asset/sound/se/turn_start.wav",
        join({sweep(0.15, 392, 392, 0.5, false), sweep(0.25, 784, 784, 0.45, false)}), 1},
+      {"asset/sound/se/step_change.wav", sweep(0.08, 1000, 1500, 0.4, false), 1},
+      {"asset/sound/se/menu.wav",
+       join({sweep(0.06, 700, 700, 0.4, false), sweep(0.08, 1050, 1050, 0.4, false)}), 1},
+      {"asset/sound/se/folder_used.wav",
+       join({sweep(0.06, 300, 250, 0.5, true), sweep(0.03, 1, 1, 0, false),
+             sweep(0.07, 300, 250, 0.5, true)}),
+       1},
       {"asset/sound/voice/text_1.ogg",
        join({vowel(800, 1200, 2500), vowel(300, 2300, 3000), vowel(500, 850, 2500)}), 1},
       {"asset/sound/voice/text_2.ogg",

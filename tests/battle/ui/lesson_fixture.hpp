@@ -12,6 +12,7 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/ui/battele_player_sub.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/ui/tyuto_detail.hpp"
 #include "core/file_cont.hpp"
 #include "data/db.hpp"
@@ -40,6 +41,7 @@ class LessonFixture : public ChoiceFixture {
     g::tsk_con = platform::CancellationSource();
     battele_player_sub::kiroku_for_tests = nullptr;
     battele_player_sub::tyuto_rial_for_tests = {};
+    battele_sousa_sub::kiroku_for_tests = nullptr;
     bt.reset();
     db::all_db.clear();
     db::db_name_iti_alls.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/ui/battele_player_sub.hpp"
+#include "battle/ui/battele_sousa_sub.hpp"
 #include "tests/battle/ui/lesson_fixture.hpp"
 
 namespace grotto::testing {
@@ -13,6 +14,7 @@ class LessonScript : public LessonFixture {
  protected:
   LessonScript() {
     battele_player_sub::kiroku_for_tests = &kiroku;
+    battele_sousa_sub::kiroku_for_tests = &kiroku;
     battele_player_sub::tyuto_rial_for_tests = [](battele&, std::string) -> platform::Task<void> {
       co_return;
     };

@@ -61,8 +61,8 @@ TEST_F(ContentTables, PictureAndMotionTables) {
 }
 
 TEST_F(ContentTables, BattleDatabase) {
-  // The three classes, then the battle test's five.
-  EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 8u);
+  // The three classes, then the battle test's five and the player's turn demo's two.
+  EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 10u);
   for (const char* row : {"闇種_魔族", "闇種_剣士", "闇種_魔導士", "闇種_ショタ_チュートリアル",
                           "闇種_魔導士_チュートリアル"})
     EXPECT_GE(db::db_name_iti("クラス", row), 3) << row;

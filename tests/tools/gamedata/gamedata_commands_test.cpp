@@ -112,7 +112,7 @@ TEST(GamedataCommands, BuildOnTheContentAndWithoutTheCardTable) {
   ToolRun run = gamedata("build --data-dir " + data.path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(value_of(run.out, "errors"), "0") << run.out;
-  EXPECT_EQ(value_of(run.out, "card_db_dic"), "16");
+  EXPECT_EQ(value_of(run.out, "card_db_dic"), "17");
   EXPECT_EQ(value_of(run.out, "nigoro_roop_su"), "16");
   EXPECT_EQ(value_of(run.out, "card_size"), "120 168");
   EXPECT_TRUE(grotto::platform::is_file(data.path() + "/language.ini"));

@@ -1,0 +1,3 @@
+target_link_libraries(bench_battle_ui PRIVATE grotto_battle_ui grotto_platform_window)
+target_compile_definitions(bench_battle_ui PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_battle_ui content)
