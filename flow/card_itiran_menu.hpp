@@ -62,7 +62,9 @@ class card_itiran_menu {
   int data_list_iti = -1;
   std::vector<main_data> data_list;
   platform::OrderedMap<std::string, std::vector<int>> data_list_dic;
-  platform::Vec2 kiso_zahyou{20, 680};
+  // The grid's top-left corner, inside the back frame (whose top edge is at 630, with the page
+  // title and the arrows above it).
+  platform::Vec2 kiso_zahyou{40, 610};
   int one_page_DATA_SU = 10;
   int X_MAX = 5;
   int Y_MAX = 1000;

@@ -7,6 +7,7 @@
 #include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
+#include "data/c_temp.hpp"
 #include "data/db.hpp"
 #include "data/mz.hpp"
 #include "flow/card_itiran_menu.hpp"
@@ -17,6 +18,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
+#include "platform/render/scene.hpp"
 
 namespace grotto {
 
@@ -41,6 +43,24 @@ std::string attr(const sub::click_box_table& table, int key, const std::string& 
   if (b == nullptr || !*b) return "";
   const std::string* v = (*b)->find(name);
   return v == nullptr ? "" : *v;
+}
+
+// The back frame's template "text_waku11" (its art sliced with a border of 12), as the picture
+// layer's frames: a root with the sliced child "Sprite"; registered once.
+void album_frame_template() {
+  platform::Scene& scene = platform::scene();
+  const std::string name = "text_waku11";
+  if (scene.has_template(c_temp::pre_path + name)) return;
+  scene.add_template(c_temp::pre_path + name, [name](platform::Scene& sc) {
+    platform::Node root = sc.create(name);
+    auto* r = sc.add<platform::SpriteRenderer>(sc.create("Sprite", root));
+    platform::Sprite art = picture::load_sprite(picture::picture_path + name);
+    art.border_left = art.border_right = art.border_top = art.border_bottom = 12;
+    r->sprite = art;
+    r->draw_mode = platform::SpriteDrawMode::sliced;
+    r->size = art.size();
+    return root;
+  });
 }
 
 // A black screen-sized box at alpha 0 (pivot 4 at (0, 0)).
@@ -155,6 +175,7 @@ void card_itiran_menu::print_waku() {
   const int L = layer_no_kiso;
   const std::string B = pic_name_kiso + dic_name::waku;
   const std::string frame = B + "＿枠" + "_枠";
+  album_frame_template();
   picture::waku_print(frame, L + 7, 11);
   pic::pivot(frame, 1);
   pic::idou(frame, 20, 630, 0, 0, 0);
@@ -166,8 +187,9 @@ void card_itiran_menu::print_waku() {
   list.insert(list.end(), {frame, frame + "拝見"});
 
   const std::string title = B + "ページタイトル" + "文字";
-  const platform::Vec3 top = pic::get.zahyou(frame, 7, 0, 0, 0, 1);
-  picture::text_print(title, mz::text("カード一覧_" + list_titite_list[now_page]), L + 6, 7);
+  const platform::Vec3 top = pic::get.zahyou(frame, 5, 0, 0, 0, 1);  // top centre
+  // Above its own frame (L + 6), which is opaque.
+  picture::text_print(title, mz::text("カード一覧_" + list_titite_list[now_page]), L + 7, 7);
   pic::pivot(title, 7);
   pic::idou(title, top.x, top.y + 20, 0, 0, 0);
   const platform::Vec3 tc = pic::get.zahyou(title, 0, 0, 0, 0, 1);
@@ -198,7 +220,8 @@ void card_itiran_menu::print_waku() {
     click_box_sub_syori.insert_or_assign(key, b);
     list.insert(list.end(), {A + "枠", A + "文字", A + "ボックス"});
   };
-  if (next) arrow("＿ページ進", 3, 3, ">>", "次ページへ", 100);
+  // Each arrow's lower outer corner 10 above the frame's upper corner on its side.
+  if (next) arrow("＿ページ進", 3, 2, ">>", "次ページへ", 100);
   if (now_page != 0) arrow("＿ページ戻る", 4, 1, "<<", "前ページへ", next ? 101 : 100);
 }
 

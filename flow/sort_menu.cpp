@@ -1,6 +1,9 @@
 #include "flow/sort_menu.hpp"
 
+#include <algorithm>
+
 #include "core/str.hpp"
+#include "data/c_temp.hpp"
 
 namespace grotto {
 
@@ -60,6 +63,15 @@ void sort_menu::syoki_settei(float widest) {
     hidari_kiso_y = hidari_window_size_y * 0.5f + 300;
     migi_kiso_y = migi_window_size_y * 0.5f + 300;
   }
+}
+
+void sort_menu::lift_for_button(float text_height) {
+  // The button's frame reaches 20 + the text's height + 5 below the left frame's bottom edge.
+  const float bottom = hidari_kiso_y - hidari_window_size_y - 25 - text_height;
+  const float room = c_temp::tate_size - std::max(hidari_kiso_y, migi_kiso_y);
+  const float lift = std::min(std::max(button_margin - bottom, 0.0f), std::max(room, 0.0f));
+  hidari_kiso_y += lift;
+  migi_kiso_y += lift;
 }
 
 sort_menu::kaeri_data sort_menu::kettei_kekka() const {

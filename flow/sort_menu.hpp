@@ -105,6 +105,11 @@ class sort_menu {
   // what a cancel returns; with `size_moziawase_flag` 1 the frames are sized from the widest
   // display text `widest` (measured by the caller at text size 100).
   void syoki_settei(float widest);
+  // Moves both frames up as far as the finish button, hanging below the left frame, needs to
+  // keep `button_margin` above the screen's bottom edge (no further than the screen's top
+  // allows); `text_height` is the button text's height.
+  void lift_for_button(float text_height);
+  static constexpr float button_margin = 10;
   // The result of finishing with the right pane as it stands.
   kaeri_data kettei_kekka() const;
   // The result of a cancel.

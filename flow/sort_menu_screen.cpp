@@ -21,11 +21,15 @@ namespace {
 
 std::string n(int i) { return std::to_string(i); }
 
-// The number after the first `after` in r (the whole text when it holds none), at least 1.
+// The rows a move result asks for, at least 1: the number after the first `after` in r; in a
+// wheel or pad result ("下_3_スクロール") the number after its first "_" (read from the whole
+// text, which begins with the direction, it would be 0).
 int steps(const std::string& r, const std::string& after) {
-  const std::size_t at = r.find(after);
-  const int k = str::str_int(at == std::string::npos ? r : r.substr(at + after.size()));
-  return std::max(k, 1);
+  const std::size_t marker = r.find(after), sep = r.find('_');
+  const std::size_t from = marker != std::string::npos ? marker + after.size()
+                           : sep != std::string::npos  ? sep + 1
+                                                       : 0;
+  return std::max(str::str_int(r.substr(from)), 1);
 }
 
 int number_after(const std::string& r, const std::string& after) {
@@ -61,6 +65,10 @@ placed text_at(const std::string& name, const std::string& text, int layer, floa
   return {pic::get.zahyou(name, 0, 0, 0, 0, 1), pic::get.size(name, 0, 1)};
 }
 
+// A thin dark edge, so that a row's text (white, grey or a direction colour) stays readable on
+// the pale cursor box drawn beneath it.
+void edge(const std::string& name) { pic::outline(name, 0, 0, 0, 2, 0.25f, -0.25f); }
+
 }  // namespace
 
 int sort_menu::real_rows() const {
@@ -87,6 +95,7 @@ void sort_menu::hidari_print() {
     const std::string mozi = base + "_文字", click = base + "_クリック";
     const placed t = text_at(mozi, syoki.main_data_list[idx].print_str, L + 3, corner.x + 15,
                              corner.y - 10 - one_koumoku_size_y * static_cast<float>(i));
+    edge(mozi);
     const bool grey = syoki.tyouhuku_OK_flag == 0 &&
                       std::any_of(migi_data_list.begin(), migi_data_list.end(),
                                   [idx](const migi_data& m) { return m.id == idx; });
@@ -128,6 +137,7 @@ void sort_menu::migi_print() {
     const std::string mozi = base + "_文字", click = base + "_クリック";
     const float y = corner.y - 10 - one_koumoku_size_y * static_cast<float>(i);
     const placed t = text_at(mozi, text, L + 3, corner.x + 15, y);
+    edge(mozi);
     migi.pic_name_list.push_back(mozi);
     if (syoki.sort_menyu_flag == 1) {
       const std::string label = mozi + "_順番";
@@ -140,6 +150,7 @@ void sort_menu::migi_print() {
       pic::idou(label, corner.x + window_size_x - 10, y, 0, 0, 0);
       if (row.syouzyun_kouzyun == 1) pic::color(label, 255, 0, 125, 0, 0, 0);
       if (row.syouzyun_kouzyun == 0) pic::color(label, 0, 125, 255, 0, 0, 0);
+      edge(label);
       migi.pic_name_list.push_back(label);
     }
     flow_detail::screen_box(click, corner.x + window_size_x * 0.5f, t.centre.y, window_size_x,
@@ -163,6 +174,9 @@ platform::Task<void> sort_menu::sentaku() {
   for (const sentaku_data& s : syoki.main_data_list) texts.push_back(s.print_str);
   syoki_settei(str::mozi_size(texts, 100));
   const int L = layer_no_kiso;
+  const std::string button = pic_name_kiso + "_メインメニュ2300";
+  picture::text_print(button + "_文字", mz::text("選択終了"), L + 3, 1, 0);
+  lift_for_button(pic::get.size(button + "_文字", 0, 1).y);
 
   hidari.waku_pic_name = hidari_waku_pic_name = pic_name_kiso + "_枠" + "_左側";
   picture::waku_print(hidari.waku_pic_name, L + 1, 1);
@@ -171,7 +185,6 @@ platform::Task<void> sort_menu::sentaku() {
   pic::size(hidari.waku_pic_name, window_size_x, hidari_window_size_y, 0, 0);
   all_pic_name_list.push_back(hidari.waku_pic_name);
 
-  const std::string button = pic_name_kiso + "_メインメニュ2300";
   const platform::Vec3 bottom_left = pic::get.zahyou(hidari.waku_pic_name, 4, 0, 0, 0, 1);
   const placed t = text_at(button + "_文字", mz::text("選択終了"), L + 3, bottom_left.x + 20,
                            bottom_left.y - 20);
@@ -196,7 +209,8 @@ platform::Task<void> sort_menu::sentaku() {
   pic::size(migi.waku_pic_name, window_size_x, migi_window_size_y, 0, 0);
   all_pic_name_list.push_back(migi.waku_pic_name);
 
-  cursor_layer_no = L + 5;
+  // Beneath the rows' texts (L + 3), above the frames: the pale box must not wash them out.
+  cursor_layer_no = L + 2;
   pic_name_cursor = pic_name_kiso + "_カーソル";
   hidari.sentaku_iti = migi.sentaku_iti = 0;
   hidari.page_no = migi.page_no = 0;
@@ -259,7 +273,7 @@ platform::Task<void> sort_menu::sentaku() {
       box.syoki.main_koumoku_y = 7;
       box.syoki.main_zahyou_x = 300;
       box.syoki.main_zahyou_y = 460;
-      const std::string about = mz::text("ソート選択_終了");
+      const std::string about = mz::text("ソート選択_終了", 1);  // its question
       box.kani_add(mz::text("待った"), "待った", about, 1);
       box.kani_add(mz::text("選択して終了"), "選択して終了", about);
       box.kani_add(mz::text("変更しない"), "変更しない", about);

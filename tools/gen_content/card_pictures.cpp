@@ -14,6 +14,9 @@
 // asset/pic/card_pic/icon/{赤,緑,青,黄,紫}.png  32 x 32 attribute discs
 // asset/pic/card_pic/icon/{紫赤,紫緑,紫青}.png  32 x 32 the dark variants: the colour in a purple rim
 // asset/pic/picture/text_waku110.png            32 x 32 the name caption's frame art (border 10)
+// asset/pic/picture/text_waku11.png             48 x 48 the card list's album frame (border 12):
+//                                              a brown band between gold lines, the inside
+//                                              clear so that the white backing shows through
 #include "tools/gen_content/card_pictures.hpp"
 
 #include <algorithm>
@@ -144,6 +147,16 @@ Rgba caption_frame(int x, int y) {
   return {10, 12, 30, 210};
 }
 
+Rgba album_frame(int x, int y) {
+  const int e = std::min({x, y, 47 - x, 47 - y});
+  if (e < 1) return {30, 20, 10, 255};
+  if (e < 3) return {225, 185, 90, 255};
+  if (e < 7) return {110, 70, 35, 255};
+  if (e < 8) return {225, 185, 90, 255};
+  if (e < 9) return {30, 20, 10, 200};
+  return {255, 248, 230, 30};
+}
+
 }  // namespace
 
 bool write_card_pictures(const std::string& out) {
@@ -197,6 +210,7 @@ bool write_card_pictures(const std::string& out) {
         [c, r](int x, int y) { return disc(c, r, x, y); });
   }
   add("asset/pic/picture/text_waku110.png", 32, 32, caption_frame);
+  add("asset/pic/picture/text_waku11.png", 48, 48, album_frame);
   return write_pngs(out, items);
 }
 

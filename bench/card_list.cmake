@@ -1,0 +1,3 @@
+target_link_libraries(bench_card_list PRIVATE grotto_flow grotto_platform_window)
+target_compile_definitions(bench_card_list PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_card_list content)
