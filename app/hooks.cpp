@@ -8,6 +8,8 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
+#include "battle/ui/battele_player.hpp"
+#include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
@@ -24,6 +26,7 @@
 #include "devtools/test.hpp"
 #include "flow/doukutu_menu.hpp"
 #include "flow/op_sentaku.hpp"
+#include "flow/tyutoriau.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/key_get_offered.hpp"
@@ -64,14 +67,15 @@ void install_battle_player(bool drawn_turn) {
 }
 
 void install_hooks() {
-  // The battle's player interface. Until their screens exist the folder choice and the tutorial
-  // pages return at once. The player's turn is the drawn one (install_battle_player keeps the
-  // automatic player where no one can click).
+  // The battle's player interface. Until its screen exists the folder choice returns at once.
+  // The player's turn is the drawn one (install_battle_player keeps the automatic player where
+  // no one can click); the tutorial battles' lessons run.
   battele::hooks.folder_sentaku = [](battele&, int, int) -> platform::Task<void> { co_return; };
   battele::hooks.sousa = battele_sousa::sousa;
-  battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
-    co_return;
-  };
+  battele::hooks.tyuto_riaru_foloder_iziri_first =
+      battele_player_sub::tyuto_riaru_foloder_iziri_first;
+  // The player-side screen's picture tutorials.
+  battele_player::hooks.kani_main = tyutoriau::kani_main;
   start_sc::hooks.main_start = main_start::main;
   // The start-up choice: the backing picture and the title, over and over.
   start_sc::hooks.title = start_up_choice;

@@ -13,7 +13,6 @@
 // - a step card's pop-up, at most 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,7 +20,7 @@
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print.hpp"
-#include "bench/staged_game.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "data/derived/DB_tuika.hpp"
 #include "data/derived/DB_tuika_temp.hpp"
@@ -36,17 +35,11 @@ namespace {
 using namespace grotto;
 
 struct Game {
-  platform::ScopedRuntime scoped;
-  std::unique_ptr<platform::Window> window;
+  bench::staged_screen screen{"grotto_bench_battle_ui", {}};
   Game() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    platform::WindowOptions options;
-    options.headless = true;
-    window = std::make_unique<platform::Window>(options);
-    bench::use_staged_game(scoped.get(), "grotto_bench_battle_ui");
+    bench::staged_screen::start_keys();
     DB_tuika::DB_syoki_data();
     DB_tuika_temp::DB_syoki_data();
-    platform::make_main_camera(platform::scene());
     battele_print_base::hooks.make = [](const std::string& n, int l) {
       return std::static_pointer_cast<battele_print_base>(std::make_shared<battele_print>(n, l));
     };
@@ -103,12 +96,12 @@ struct Running {
     g::tsk_con.cancel();
     // The card help waits on its own source.
     if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
-    game().scoped.get().run_frames(1);
+    game().screen.rt.run_frames(1);
     g::tsk_con = platform::CancellationSource();
     turn->END();
     static_cast<battele_print*>(bt->pt.get())->END();
     bt.reset();
-    game().scoped.get().run_frames(1);
+    game().screen.rt.run_frames(1);
   }
 };
 
@@ -131,14 +124,14 @@ void BM_FolderOpen(benchmark::State& state) {
   Game& g = game();
   Running r;
   r.start();
-  g.scoped.get().run_frames(2);
+  g.screen.rt.run_frames(2);
   for (auto _ : state) {
     platform::Task<void> open = r.turn->foloder_click_ensyutu(0, 0, 0.25f);
     state.PauseTiming();
-    g.scoped.get().run_frames(10);
+    g.screen.rt.run_frames(10);
     r.turn->sentaku_TYU_zinei = r.turn->sentaku_TYU_folder = -1;
     r.turn->card_hyouzi_modosu(0);
-    g.scoped.get().run_frames(1);
+    g.screen.rt.run_frames(1);
     state.ResumeTiming();
   }
 }
@@ -148,8 +141,8 @@ void BM_IdleFrame(benchmark::State& state) {
   Game& g = game();
   Running r;
   r.start();
-  g.scoped.get().run_frames(40);
-  for (auto _ : state) g.scoped.get().run_frames(1);
+  g.screen.rt.run_frames(40);
+  for (auto _ : state) g.screen.rt.run_frames(1);
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 
@@ -157,9 +150,9 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 struct Opened : Running {
   Opened() {
     start();
-    game().scoped.get().run_frames(2);
+    game().screen.rt.run_frames(2);
     open = turn->foloder_click_ensyutu(0, 0, 0.25f);
-    game().scoped.get().run_frames(10);
+    game().screen.rt.run_frames(10);
   }
   platform::Task<void> open;
 };
@@ -205,7 +198,7 @@ void BM_CardPopup(benchmark::State& state) {
   Running r;
   r.bt->get_chara(0)->step_card[0] = {0, 1, 0};
   r.start();
-  g.scoped.get().run_frames(2);
+  g.screen.rt.run_frames(2);
   const std::string target =
       r.bt->get_chara(0)->chara_pic->step_card.step_data_list[0].click_pic_name;
   for (auto _ : state) {

@@ -66,16 +66,19 @@ std::vector<float> battele_sousa::folder_haiti_x(int n, float w, float x) {
 
 bool battele_sousa::ok_chk(const cls::battele::chara& chara) {
   bool all_filled = true;
-  for (const auto& step : chara.step_card) {
-    if (step.folder_iti < 0) all_filled = false;
+  for (std::size_t s = 0; s < chara.step_card.size(); ++s) {
+    d::b("OK表示　(" + num(static_cast<int>(s)) + ")" + num(chara.step_card[s].folder_iti));
+    if (chara.step_card[s].folder_iti < 0) all_filled = false;
   }
   if (all_filled) return true;
+  d::b("OK表示　しない　：せんたくできりやつがある");
   int counted = 0;
   for (int f = 0; f < static_cast<int>(chara.folder.size()); ++f) {
     bool used = false;
     for (const auto& step : chara.step_card) {
       if (step.folder_iti == f) used = true;
     }
+    if (used) d::b("OK表示　：foruda " + num(f) + " 選択済み");
     bool any_usable = false;
     const auto& list = chara.folder[static_cast<std::size_t>(f)].card_data_list;
     if (list) {
@@ -85,7 +88,9 @@ bool battele_sousa::ok_chk(const cls::battele::chara& chara) {
     }
     if (used || !any_usable) ++counted;
   }
-  return counted == static_cast<int>(chara.folder.size());
+  const int n = static_cast<int>(chara.folder.size());
+  d::b("OK表示　：選択数チェック：" + num(n - counted) + "=" + num(n) + "-" + num(counted));
+  return counted == n;
 }
 
 int battele_sousa::ato_no_suuti(const std::string& kekka, const std::string& key, int nasi) {
