@@ -14,7 +14,7 @@ void install_hooks();
 // the screen that draws nothing (tests and plain headless runs).
 void install_battle_screen(bool drawing);
 // The player's choice of step cards: with `drawn_turn` the player's turn on the battle screen
-// (battele_sousa), else the automatic player (headless runs without scripted input).
+// (battele_sousa), else the automatic player (headless runs other than a scripted --battle).
 void install_battle_player(bool drawn_turn);
 
 // The boxes of the running input waits whose pictures exist, each with the pointer position that

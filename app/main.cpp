@@ -155,9 +155,10 @@ int run(int argc, char** argv) {
   app::install_hooks();
   // The battle screen draws in windowed runs and in staged or scripted headless battles.
   app::install_battle_screen(!cl->headless || (!cl->battle.empty() && (cl->staged || script)));
-  // Someone clicks in windowed runs and under scripted input; otherwise (and in headless demos,
-  // whose scripts leave the battle to it) the automatic player.
-  app::install_battle_player(!cl->headless || (script.has_value() && cl->demo.empty()));
+  // The player's turn where someone clicks on the drawing screen: windowed runs and scripted
+  // headless battles; otherwise (plain headless runs, headless demos and scenes) the automatic
+  // player.
+  app::install_battle_player(!cl->headless || (!cl->battle.empty() && script.has_value()));
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {

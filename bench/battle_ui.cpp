@@ -20,6 +20,7 @@
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print.hpp"
+#include "bench/battle_screen.hpp"
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -51,24 +52,11 @@ Game& game() {
   return g;
 }
 
-// The battle screen of the pair with both step columns drawn, every card of every folder left.
+// The battle screen of the pair with both step columns drawn; every third card of a folder is
+// used up.
 std::unique_ptr<battele> battle() {
-  auto bt = std::make_unique<battele>();
-  bt->syoki_chara.chara_make(0, "ターン剣士");
-  bt->syoki_chara.chara_make(1, "ターン魔族");
+  auto bt = bench::battle_screen("ターン剣士", "ターン魔族");
   auto* pt = static_cast<battele_print*>(bt->pt.get());
-  for (auto& c : bt->chara_data_list) {
-    pt->make_chara_pic(*c);
-    pt->get_data_chara_motion_gura(*c);
-  }
-  for (int p = 0; p < 2; ++p) {
-    pt->pt_kiso.chara_kiso(p);
-    pt->pt_kiso.chara_stuts_zahyou_get(p);
-    pt->pt_kiso.status_kiso(p);
-  }
-  pt->haikei_main = "asset/pic/batte_haikei/doukutu";
-  pt->haikei_asimoto = "asset/pic/batte_haikei/doukutu_asimoto";
-  pt->haikei_print();
   bt->step_su = 3;
   for (auto& c : bt->chara_data_list) {
     c->step_card.assign(3, {});

@@ -39,6 +39,7 @@
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print.hpp"
 #include "battle/view/battele_print_anime.hpp"
+#include "bench/battle_screen.hpp"
 #include "bench/staged_game.hpp"
 #include "core/sub.hpp"
 #include "data/db.hpp"
@@ -82,29 +83,7 @@ Game& game() {
   return g;
 }
 
-std::unique_ptr<battele> set_up() {
-  auto bt = std::make_unique<battele>();
-  bt->syoki_chara.chara_make(0, "剣士");
-  bt->syoki_chara.chara_make(1, "魔族");
-  auto* pt = static_cast<battele_print*>(bt->pt.get());
-  for (auto& c : bt->chara_data_list) {
-    pt->make_chara_pic(*c);
-    pt->get_data_chara_motion_gura(*c);
-  }
-  for (int p = 0; p < 2; ++p) {
-    pt->pt_kiso.chara_kiso(p);
-    pt->pt_kiso.chara_stuts_zahyou_get(p);
-    pt->pt_kiso.status_kiso(p);
-  }
-  for (auto& c : bt->chara_data_list) {
-    pt->HP_PIC_kousin(c->sentou_iti, c->status.max_hp, c->status.hp, c->status.hp, 0);
-    pt->YAMI_PIC_kousin(c->sentou_iti, 100, c->status.yami_suti, c->status.yami_suti, 0);
-  }
-  pt->haikei_main = "asset/pic/batte_haikei/doukutu";
-  pt->haikei_asimoto = "asset/pic/batte_haikei/doukutu_asimoto";
-  pt->haikei_print();
-  return bt;
-}
+std::unique_ptr<battele> set_up() { return bench::battle_screen("剣士", "魔族"); }
 
 void BM_SetUp(benchmark::State& state) {
   Game& g = game();

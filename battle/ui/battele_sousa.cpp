@@ -281,6 +281,7 @@ platform::Task<void> battele_sousa::main() {
       battele_stutas_print st;
       st.st_type = st_type;
       st.main_chara_data = bt->get_chara(iti);
+      if (stutas_print_for_tests) stutas_print_for_tests(st);
       co_await st.main();
     }
     if (str::check(kekka, "バトルスタート")) break;

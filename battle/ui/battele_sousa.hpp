@@ -11,6 +11,7 @@
 // card choice in battele_sousa_card_sentaku.cpp, its warning in battele_sousa_keikoku.cpp and
 // the card help in battele_sousa_card_help_col.cpp.
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 namespace grotto {
 
 class battele;
+class battele_stutas_print;
 
 class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
  public:
@@ -195,6 +197,8 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
   sub::click_box_table click_box_datas_stutas;
   sub::click_box_table click_box_datas_GO;
   key_get key;  // the turn's input wait
+  // Called with each status screen the turn opens, before it is awaited (a test seam).
+  static inline std::function<void(const battele_stutas_print&)> stutas_print_for_tests;
 
   // Card choice in the selected step (battele_sousa_card_sentaku.cpp): boxes and counts over
   // the opened folder's cards, the detail panel, back and (own side) decide; a confirmed card is

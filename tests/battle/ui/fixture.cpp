@@ -1,5 +1,6 @@
 #include "tests/battle/ui/fixture.hpp"
 
+#include "battle/rules/battele_print_bunki.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "core/g.hpp"
 #include "core/sound/sound.hpp"
@@ -23,6 +24,7 @@ TurnFixture::TurnFixture() {
   key_get_groval::key_set();
   key_pad::start();
   key_get_st::start();
+  battele_sousa::stutas_print_for_tests = nullptr;
   set_up();
   folders(0, {{{1, 0}, {1, 0}}, {{1, 0}}});
   folders(1, {{{1, 0}}, {{1, 0}}});
@@ -35,6 +37,7 @@ TurnFixture::~TurnFixture() {
   if (g::sub_con_dic.contains("カードヘルプCON")) g::sub_con_cancel("カードヘルプCON");
   frame();
   turn.reset();
+  battele_sousa::stutas_print_for_tests = nullptr;
   d::andoro_flag = 0;
   for (auto& [name, rec] : sound::sound_cach_list) rec.sound_obj.destroy();
   sound::sound_cach_list.clear();
@@ -165,6 +168,15 @@ void TurnFixture::place(int f) {
   for (int i = 0; i < 300 && choosing(); ++i) frame();
   ASSERT_FALSE(choosing());
   ASSERT_TRUE(wait_for_result(folder));
+}
+
+std::vector<std::string> TurnFixture::presentation_log() const {
+  std::vector<std::string> out;
+  for (const auto& [trun, commands] : bt->battele_ensyutu_log) {
+    out.insert(out.end(), commands.begin(), commands.end());
+  }
+  out.insert(out.end(), bt->pt_bunki->ensyutu_log.begin(), bt->pt_bunki->ensyutu_log.end());
+  return out;
 }
 
 void TurnFixture::phone(bool on) { d::andoro_flag = on ? 1 : 0; }

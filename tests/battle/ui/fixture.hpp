@@ -5,7 +5,8 @@
 // pictures) with small folders made in memory, both step columns drawn, the key samplers running
 // and sound on the loopback device. `start` runs a turn's main up to its first input wait; the
 // input helpers click, right-click or hover a named picture (or the picture of the box whose
-// left-click result is given) through the input state the samplers read; `phone` forces
+// left-click result is given) through the input state the samplers read; `presentation_log`
+// reads what the battle's log recorded; `phone` forces
 // d::andoro_flag; `shot` (of the screen fixture) takes a picture snapshot.
 
 #include <memory>
@@ -59,6 +60,9 @@ class TurnFixture : public ViewFixture {
   static bool choosing() { return offers("戻る"); }
   // Forces the phone build (d::andoro_flag 1) or the PC build (0).
   static void phone(bool on);
+  // The presentation log as recorded: the commands played so far (every turn, in order), then
+  // the pending ones.
+  std::vector<std::string> presentation_log() const;
   // The file of the effect playing on a sound channel ("" when none).
   static std::string se_on(const std::string& channel);
 

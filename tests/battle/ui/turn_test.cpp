@@ -5,10 +5,14 @@
 // click and the step corrections.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print_const.hpp"
+#include "battle/view/battele_stutas_print.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
 #include "tests/battle/ui/fixture.hpp"
@@ -94,6 +98,10 @@ TEST_F(Turn, GoEndsMainAndTheEndLeavesOnlyTheBattleScreen) {
 }
 
 TEST_F(Turn, FacesAndConditionTextsOpenTheStatusScreenAndComeBack) {
+  std::vector<std::pair<int, int>> opened;  // (st_type, battle position)
+  S::stutas_print_for_tests = [&opened](const battele_stutas_print& st) {
+    opened.emplace_back(st.st_type, st.main_chara_data->sentou_iti);
+  };
   start();
   for (const char* result : {"ステータス表示＿0", "ステータス表示＿1", "ステータス異常＿0"}) {
     ASSERT_TRUE(offers(result)) << result;
@@ -105,6 +113,8 @@ TEST_F(Turn, FacesAndConditionTextsOpenTheStatusScreenAndComeBack) {
     EXPECT_TRUE(wait_for_result("フォルダ選択＿陣営0＿フォルダ位置0")) << result;
     EXPECT_EQ(se_on("決定音").find("menu") != std::string::npos, true) << result;
   }
+  S::stutas_print_for_tests = nullptr;
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
   EXPECT_FALSE(task.done());
 }
 
@@ -137,7 +147,10 @@ TEST_F(Turn, LessonMarksOfTheFirstTutorialBattle) {
     bt->battele_titile_tokusyu_flag = c.mark;
     bt->now_turn = 3;
     chara(1).status.hp = chara(1).status.max_hp - (c.enemy_hurt ? 5 : 0);
+    const std::size_t logged = presentation_log().size();
     start();
+    // A lesson set-up's log is played before its page.
+    EXPECT_EQ(presentation_log().size() > logged, !c.members.empty()) << c.mark;
     std::vector<std::string> asked;
     for (const std::string& l : c.lessons) asked.push_back("課題：" + l);
     EXPECT_EQ(lessons, asked) << c.mark;
@@ -231,6 +244,27 @@ TEST_F(Turn, AnOpenedFolderPutsItsCardsInAColumnAndUnusableCopiesSlideIn) {
   EXPECT_EQ(turn->card_sentaku_hyouzi_TYU_flag, 0);
   EXPECT_FALSE(pic::chk(temp_pic));
   EXPECT_LT(centre(f.card_data_list[0].card_pic_data->main_card_pic_name).y, 200);
+}
+
+TEST_F(Turn, TheOpenedFolderShowsOverTheGreyBacking) {
+  phone(false);
+  start();
+  EXPECT_EQ(turn->keitai_ban_flag, 0);
+  auto px = [](const platform::Bitmap& image, int x, int y) {
+    const std::uint8_t* p = image.at(x, y);  // rows from the bottom, as y
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const platform::Bitmap before = shot();
+  click_result("フォルダ選択＿陣営0＿フォルダ位置0");
+  frames(12);
+  const platform::Bitmap after = shot();
+  // The card's face where the column starts; the field beside it under the grey backing.
+  EXPECT_NE(px(before, 300, 570), px(after, 300, 570));
+  const auto grey = px(after, 900, 300);
+  EXPECT_LT(std::abs(grey[0] - grey[1]) + std::abs(grey[1] - grey[2]), 30);
+  EXPECT_GT(grey[0], 80);
+  // Left of the 1000-wide backing the field shows as before.
+  EXPECT_EQ(px(before, 100, 300), px(after, 100, 300));
 }
 
 TEST_F(Turn, AFolderAlreadyInAStepPlaysTheUsedFolderSound) {

@@ -61,8 +61,7 @@ TEST_F(ContentTables, PictureAndMotionTables) {
 }
 
 TEST_F(ContentTables, BattleDatabase) {
-  // The three classes, the battle test's five, the play-through's 24, then the player's turn
-  // demo's two.
+  // The three classes, the battle test's five, the play-through's 24, the turn demo's two.
   EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 34u);
   for (const char* row : {"闇種_魔族", "闇種_剣士", "闇種_魔導士", "闇種_ショタ_チュートリアル",
                           "闇種_魔導士_チュートリアル"})
