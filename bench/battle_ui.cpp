@@ -27,9 +27,6 @@
 #include "data/derived/DB_tuika_temp.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/pic.hpp"
-#include "platform/render/scene.hpp"
-#include "platform/runtime/runtime.hpp"
-#include "platform/window/window.hpp"
 
 namespace {
 

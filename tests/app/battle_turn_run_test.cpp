@@ -32,9 +32,10 @@ TEST(BattleTurnRun, TheScriptedTurnPlacesItsCardsAndTheTurnResolves) {
             0)
       << read_all(dir / "log.txt");
   const std::string log = read_all(dir / "log.txt");
-  // Each step holds the first usable card of the folder placed in it.
-  for (const char* row : {"row\tside 0\tstep 1\t守り\t0:0", "row\tside 0\tstep 2\t守り\t1:0",
-                          "row\tside 0\tstep 3\t溜め\t2:0"})
+  // Each step holds the first usable card of the folder placed in it; folder 2's card moved to
+  // step 1 through the warning, and folder 0's card then filled step 3.
+  for (const char* row : {"row\tside 0\tstep 1\t溜め\t2:0", "row\tside 0\tstep 2\t守り\t1:0",
+                          "row\tside 0\tstep 3\t守り\t0:0"})
     EXPECT_NE(log.find(row), std::string::npos) << row << "\n" << log;
   EXPECT_NE(log.find("\nstep 3\tturn 1"), std::string::npos) << log;
   EXPECT_NE(log.find("\nturn 2\t"), std::string::npos) << log;
