@@ -9,6 +9,11 @@
 // asset/sound/music/mock_battle.ogg  4 s loop, brisk A major drill (the mock battles)
 // asset/sound/music/shota_awake.ogg  4 s loop, driving C minor line (the last battle)
 // asset/sound/music/shota_awake_up.ogg  4 s loop, the same line twice as fast, an octave up
+// asset/sound/music/swordsman_battle.ogg  4 s loop, marching B minor (the swordsman's battles)
+// asset/sound/music/mage_battle.ogg  4 s loop, flowing F# minor arpeggio (the mage's battles)
+// asset/sound/music/fallen_battle.ogg  4 s loop, heavy low C# minor line (a fallen heroine fights)
+// asset/sound/music/gate_bully.ogg  4 s loop, sly chromatic figure (the demons torment the boy)
+// asset/sound/music/gate_demon.ogg  4 s loop, stern D minor steps (the demon's last battle)
 // asset/sound/se/cursor.wav     40 ms tick at 2 kHz
 // asset/sound/se/page.wav       150 ms falling sweep
 // asset/sound/se/decide.wav     two rising tones, 160 ms
@@ -163,6 +168,25 @@ bool write_sound_content(const std::string& out) {
       {"asset/sound/music/shota_awake_up.ogg",
        loop_music(4.0, 0.125, {72, 75, 79, 75, 72, 75, 80, 79, 72, 75, 79, 84, 82, 80, 79, 75},
                   {48, 55, 60}, 8.0, 0.4, 0.2),
+       2},
+      {"asset/sound/music/swordsman_battle.ogg",
+       loop_music(4.0, 0.25, {59, 62, 66, 62, 59, 62, 67, 66, 59, 62, 66, 71, 69, 67, 66, 62},
+                  {35, 42, 47}, 6.0, 0.35, 0.2),
+       2},
+      {"asset/sound/music/mage_battle.ogg",
+       loop_music(4.0, 0.125, {66, 69, 73, 78, 73, 69, 66, 69, 64, 68, 71, 76, 71, 68, 64, 68},
+                  {42, 49, 54}, 4.0, 0.3, 0.25),
+       2},
+      {"asset/sound/music/fallen_battle.ogg",
+       loop_music(4.0, 0.25, {49, 52, 56, 52, 49, 52, 57, 56, 49, 52, 56, 61, 59, 57, 56, 52},
+                  {37, 44, 49}, 7.0, 0.45, 0.15),
+       2},
+      {"asset/sound/music/gate_bully.ogg",
+       loop_music(4.0, 0.25, {60, 61, 62, 61, 60, 59, 58, 59, 60, 61, 63, 62, 61, 60, 59, 60},
+                  {36, 43, 48}, 5.0, 0.35, 0.2),
+       2},
+      {"asset/sound/music/gate_demon.ogg",
+       loop_music(4.0, 0.5, {62, 65, 69, 67, 65, 64, 62, 61}, {38, 45, 50}, 3.0, 0.35, 0.2),
        2},
       {"asset/sound/se/cursor.wav", sweep(0.04, 2000, 2000, 0.5, false), 1},
       {"asset/sound/se/page.wav", sweep(0.15, 1800, 400, 0.4, false), 1},
