@@ -81,7 +81,7 @@ class battele_player_sub {
   // Test seams: when set, every lesson asked of tyuto_rial ("課題：" + name, the empty name
   // left out) and every log run of the script ("ログ") in order; a replacement of the lessons'
   // pages.
-  static inline std::vector<std::string>* kiroku_for_tests = nullptr;
+  static inline std::vector<std::string>* kiroku_for_tests{};
   static inline std::function<platform::Task<void>(battele&, std::string)> tyuto_rial_for_tests;
 
   // The player character's name in katakana and in Latin letters (background and reminder

@@ -110,7 +110,7 @@ class battele_sousa_sub {
   static void tyuto_10_kyori(battele& bt);
   static void tyuto_11_utiai(battele& bt);
   // Test seam: when set, the name of every set-up run, in order.
-  static inline std::vector<std::string>* kiroku_for_tests = nullptr;
+  static inline std::vector<std::string>* kiroku_for_tests{};
 };
 
 }  // namespace grotto
