@@ -9,6 +9,8 @@
 #include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/ui/battele_folder_sentaku.hpp"
+#include "battle/ui/battele_player.hpp"
+#include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
@@ -25,6 +27,7 @@
 #include "devtools/test.hpp"
 #include "flow/doukutu_menu.hpp"
 #include "flow/op_sentaku.hpp"
+#include "flow/tyutoriau.hpp"
 #include "input_ui/key_end.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/key_get_offered.hpp"
@@ -66,14 +69,14 @@ void install_battle_player(bool drawn_turn) {
 
 void install_hooks() {
   // The battle's player interface: the folder choice screen (a silent pick where the battle
-  // screen draws nothing); until their screens exist the tutorial pages return at once. The
-  // player's turn is the drawn one (install_battle_player keeps the automatic player where no
-  // one can click).
+  // screen draws nothing). The player's turn is the drawn one (install_battle_player keeps the
+  // automatic player where no one can click); the tutorial battles' lessons run.
   battele::hooks.folder_sentaku = battele_folder_sentaku::hook;
   battele::hooks.sousa = battele_sousa::sousa;
-  battele::hooks.tyuto_riaru_foloder_iziri_first = [](battele&) -> platform::Task<void> {
-    co_return;
-  };
+  battele::hooks.tyuto_riaru_foloder_iziri_first =
+      battele_player_sub::tyuto_riaru_foloder_iziri_first;
+  // The player-side screen's picture tutorials.
+  battele_player::hooks.kani_main = tyutoriau::kani_main;
   start_sc::hooks.main_start = main_start::main;
   // The start-up choice: the backing picture and the title, over and over.
   start_sc::hooks.title = start_up_choice;

@@ -202,10 +202,4 @@ std::string battele_sousa_sub::foloder_setumei_str(const cls_db::forder_db& fold
   return setumei + "\n" + tuika;
 }
 
-void battele_sousa_sub::tyuto_01(battele&) { yobidasi_kiroku.push_back("tyuto_01"); }
-
-void battele_sousa_sub::tyuto_02sutep_hosei(battele&) {
-  yobidasi_kiroku.push_back("tyuto_02sutep_hosei");
-}
-
 }  // namespace grotto

@@ -93,12 +93,24 @@ class battele_sousa_sub {
                                                   float target_centre_x, float H);
 
   //-------------------------------------------------------------------------------------------
-  // [SECTION] Lesson set-ups (stand-ins)
+  // [SECTION] Lesson set-ups
   //-------------------------------------------------------------------------------------------
+  // Lesson set-ups of the tutorial battles (battele_sousa_sub_tyuto.cpp): each puts the battle
+  // into the fixed position of one lesson. The folder lists are replaced (a row missing from
+  // "フォルダ" is logged and left out), the enemy's first step holds its folder 0 card k with one
+  // more copy of that card, the first step's base corrections are set (all others 0), both
+  // step-card rows are redrawn and both sides' HP is refilled through the presentation log,
+  // which the caller plays. tyuto_01 and tyuto_02sutep_hosei keep the enemy's folders;
+  // tyuto_11_utiai only changes the folders and refills HP.
   static void tyuto_01(battele& bt);
   static void tyuto_02sutep_hosei(battele& bt);
-  // The names of the stand-ins called, in order (a test seam).
-  static inline std::vector<std::string> yobidasi_kiroku;
+  static void tyuto_03_zokusei_make(battele& bt);
+  static void tyuto_03_zokusei_sentaku(battele& bt);
+  static void tyuto_09_tuzyou_fokder(battele& bt);
+  static void tyuto_10_kyori(battele& bt);
+  static void tyuto_11_utiai(battele& bt);
+  // Test seam: when set, the name of every set-up run, in order.
+  static inline std::vector<std::string>* kiroku_for_tests{};
 };
 
 }  // namespace grotto

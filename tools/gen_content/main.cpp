@@ -52,6 +52,7 @@
 #include "tools/gen_content/tatie_pictures.hpp"
 #include "tools/gen_content/text_window_content.hpp"
 #include "tools/gen_content/title_content.hpp"
+#include "tools/gen_content/tutorial_battle_content.hpp"
 #include "tools/gen_content/turn_pictures.hpp"
 #include "tools/gen_content/widget_content.hpp"
 
@@ -116,5 +117,6 @@ int main(int argc, char** argv) {
   if (!gen_content::write_folder_choice_content(out)) return 1;
   if (!gen_content::write_save_screen_icons(out)) return 1;
   if (!gen_content::write_menu_pictures(out)) return 1;
+  if (!gen_content::write_tutorial_battle_content(out)) return 1;
   return 0;
 }

@@ -135,9 +135,15 @@ TEST_F(Turn, LessonMarksOfTheFirstTutorialBattle) {
       {"04ステップ見る", false, {}, {}, "04ステップ見る", 0},
   };
   bt->battele_titile = "チュートリアル1";
+  std::vector<std::string> lessons, members;
+  battele_player_sub::kiroku_for_tests = &lessons;
+  battele_sousa_sub::kiroku_for_tests = &members;
+  battele_player_sub::tyuto_rial_for_tests = [](battele&, std::string) -> platform::Task<void> {
+    co_return;
+  };
   for (const Case& c : cases) {
-    battele_player_sub::yobidasi_kiroku.clear();
-    battele_sousa_sub::yobidasi_kiroku.clear();
+    lessons.clear();
+    members.clear();
     bt->battele_titile_tokusyu_flag = c.mark;
     bt->now_turn = 3;
     chara(1).status.hp = chara(1).status.max_hp - (c.enemy_hurt ? 5 : 0);
@@ -145,8 +151,10 @@ TEST_F(Turn, LessonMarksOfTheFirstTutorialBattle) {
     start();
     // A lesson set-up's log is played before its page.
     EXPECT_EQ(presentation_log().size() > logged, !c.members.empty()) << c.mark;
-    EXPECT_EQ(battele_player_sub::yobidasi_kiroku, c.lessons) << c.mark;
-    EXPECT_EQ(battele_sousa_sub::yobidasi_kiroku, c.members) << c.mark;
+    std::vector<std::string> asked;
+    for (const std::string& l : c.lessons) asked.push_back("課題：" + l);
+    EXPECT_EQ(lessons, asked) << c.mark;
+    EXPECT_EQ(members, c.members) << c.mark;
     EXPECT_EQ(bt->battele_titile_tokusyu_flag, c.new_mark) << c.mark;
     EXPECT_EQ(bt->now_turn, 3 + c.turn_change) << c.mark;
     // The rows stand, drawn once more after a lesson set-up, and step 1 is marked.
@@ -156,6 +164,9 @@ TEST_F(Turn, LessonMarksOfTheFirstTutorialBattle) {
     frame();
     g::tsk_con = platform::CancellationSource();
   }
+  battele_player_sub::kiroku_for_tests = nullptr;
+  battele_sousa_sub::kiroku_for_tests = nullptr;
+  battele_player_sub::tyuto_rial_for_tests = {};
 }
 
 TEST_F(Turn, RowsListUsableCardsFirstAndAPlaceholderWhenNoneIsLeft) {

@@ -65,7 +65,7 @@ TEST_F(ContentTables, BattleDatabase) {
   // folder demo's two.
   EXPECT_EQ(DB_tuika::class_db_data_dic.size(), 36u);
   for (const char* row : {"闇種_魔族", "闇種_剣士", "闇種_魔導士", "闇種_ショタ_チュートリアル",
-                          "闇種_魔導士_チュートリアル"})
+                          "闇種_魔導士_チュートリアル", "闇種_剣士_チュートリアル"})
     EXPECT_GE(db::db_name_iti("クラス", row), 3) << row;
   EXPECT_EQ(DB_tuika::class_db_data_dic.find(0)->motion_id, 1);
   EXPECT_EQ(*DB_tuika::class_motion.find(1)->find("待機"), (std::vector<std::string>{"戦闘_待機"}));

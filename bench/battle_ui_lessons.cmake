@@ -1,0 +1,3 @@
+target_link_libraries(bench_battle_ui_lessons PRIVATE grotto_battle_ui grotto_platform_window grotto_platform_render)
+target_compile_definitions(bench_battle_ui_lessons PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
+add_dependencies(bench_battle_ui_lessons content)
