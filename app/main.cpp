@@ -153,12 +153,17 @@ int run(int argc, char** argv) {
   rt.scheduler.add_draw_hook(draw);
 
   app::install_hooks();
-  // The battle screen draws in windowed runs and in staged or scripted headless battles.
-  app::install_battle_screen(!cl->headless || (!cl->battle.empty() && (cl->staged || script)));
-  // The player's turn where someone clicks on the drawing screen: windowed runs and scripted
-  // headless battles; otherwise (plain headless runs, headless demos and scenes) the automatic
-  // player.
-  app::install_battle_player(!cl->headless || (!cl->battle.empty() && script.has_value()));
+  // A scripted headless run of the whole game (no demo, scene or battle in place of the title)
+  // plays its battles by clicks, as a windowed run does.
+  const bool scripted_game = script && !demo && cl->scene.empty() && cl->battle.empty();
+  // The battle screen draws in windowed runs, in staged or scripted headless battles and in a
+  // scripted whole game.
+  app::install_battle_screen(!cl->headless || scripted_game ||
+                             (!cl->battle.empty() && (cl->staged || script)));
+  // The player's turn where someone clicks on the drawing screen: the same runs but staged
+  // ones; otherwise (plain headless runs, headless demos and scenes) the automatic player.
+  app::install_battle_player(!cl->headless || scripted_game ||
+                             (!cl->battle.empty() && script.has_value()));
   if (demo) start_sc::hooks.title = demo->flow;
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {
