@@ -150,6 +150,9 @@ platform::Task<void> battele::main() {
       co_await play();
       g::koukasen(0.25f, 0, 1, 0, {}, 255);
       co_await wait::s(0.25, 1, kasoku);
+      // The half-second run outlasts that wait: the caller drops the screen as soon as this
+      // returns, so the run must have finished.
+      co_await pt_bunki->last_wait();
       if (transcript) transcript->owari(*this);
       co_return;
     }

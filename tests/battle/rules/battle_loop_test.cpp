@@ -15,6 +15,8 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_demo.hpp"
+#include "battle/rules/battele_print_base.hpp"
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_transcript.hpp"
@@ -83,6 +85,9 @@ class BattleLoop : public testing::BuildTest {
     for (int i = 0; i < 400000 && !task.done(); ++i) rt.run_frames(1);
     ASSERT_TRUE(task.done());
     task.get();
+    // No presentation run is left playing: the caller drops the screen next.
+    for (const auto& run : bt.pt->zikkou_list)
+      if (run) EXPECT_EQ(run->move_END_flag, 1) << "a run still plays after the battle";
     bt.end();
     sub::kasoku = 1;
   }

@@ -1,9 +1,11 @@
 // The battle loop on the drawing screen: a whole battle of the fixture's pair, "超加速" held,
 // reaches a winner through the screen's set-up, background, captions and backdrops, and its end
-// leaves no picture of the battle.
+// leaves no picture of the battle; a tutorial battle ending at its limit leaves no run playing on
+// the screen its caller drops.
 
 #include <gtest/gtest.h>
 
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "data/save.hpp"
@@ -51,6 +53,22 @@ TEST_F(BattleLoopScreen, AWholeBattleReachesAWinnerAndItsEndLeavesNoPicture) {
     if (name.rfind(kiso, 0) == 0) ++left;
   }
   EXPECT_EQ(left, 0u);
+}
+
+TEST_F(BattleLoopScreen, ATutorialEndingAtItsLimitLeavesNoRunOnTheDroppedScreen) {
+  rt.random.reseed(7);
+  bt->battele_titile = "チュートリアル1";
+  bt->battele_titile_tokusyu_flag = "09_1_勝利";
+  bt->tyuto_hozon_trun = -4;  // past the limit from the first turn
+  platform::Task<void> task = bt->main();
+  for (int i = 0; i < 20000 && !task.done(); ++i) rt.run_frames(1);
+  ASSERT_TRUE(task.done());
+  task.get();
+  EXPECT_EQ(bt->syouri_zinei, -1);
+  for (const auto& run : bt->pt->zikkou_list)
+    if (run) EXPECT_EQ(run->move_END_flag, 1) << "a run still plays after the battle";
+  bt->end();
+  rt.run_frames(70);  // a run left playing would resume on the freed screen
 }
 
 }  // namespace
