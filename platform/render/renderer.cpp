@@ -695,16 +695,26 @@ std::vector<IntRect> Renderer::changed_regions(const std::vector<CameraFrame>& n
     }
   }
   // Overlapping rectangles merge, so the ones left are apart; past a few, one box holds them.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j)
-        if (overlap(rects[i], rects[j])) {
-          rects[i] = unite(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<long>(j));
-          merged = true;
+  // Each rectangle absorbs the kept ones it overlaps until it overlaps none (the kept ones stay
+  // apart), so a frame of many changed pictures costs one pass over a short list each.
+  std::vector<IntRect> apart;
+  for (IntRect r : rects) {
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t k = 0; k < apart.size();) {
+        if (overlap(apart[k], r)) {
+          r = unite(r, apart[k]);
+          apart[k] = apart.back();
+          apart.pop_back();
+          grew = true;
+        } else {
+          ++k;
         }
+      }
+    }
+    apart.push_back(r);
   }
+  rects = std::move(apart);
   constexpr std::size_t max_regions = 4;
   if (rects.size() > max_regions) {
     IntRect all = rects[0];

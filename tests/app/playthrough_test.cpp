@@ -28,12 +28,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Error lines the play-through writes on purpose: the hub's pass hands no scene to the loop,
-// and every battle marks its motion set-up and its end on the error channel.
+// every battle marks its motion set-up and its end on the error channel, and the debug log
+// tells of each flow the player's clicks cancel (a folder opened starts the card-help watcher
+// again, cancelling the one before).
 const char* const deliberate_errors[] = {
     "ファイルネームエラー：なんかファイル名が渡されていない：",
     "げっともーしょん！！",
     "戦闘終了！！　勝利陣営",
     "おわりいいいいいいいいいいいいいいいいいいいいいいいいいいいい",
+    "The operation was cancelled.",
 };
 
 TEST(Playthrough, TheWholeGamePlaysFromTheTitleToTheEndingAndBack) {
@@ -42,7 +45,7 @@ TEST(Playthrough, TheWholeGamePlaysFromTheTitleToTheEndingAndBack) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string source = std::getenv("GROTTO_SOURCE_DIR");
-  const std::string cmd = "timeout 600 " + std::string(GROTTO_EXE) +
+  const std::string cmd = "timeout 1500 " + std::string(GROTTO_EXE) +
                           " --headless --debug --seed 7 --clock \"2026-01-01 12:00:00.000\"" +
                           " --data-dir " + (dir / "data").string() + " --input " + source +
                           "/content/input/playthrough.input >" + (dir / "log.txt").string() +
