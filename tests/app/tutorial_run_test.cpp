@@ -1,11 +1,12 @@
 // `grotto --headless --battle tutorialN --input content/input/tutorialN.input`: each tutorial
-// battle under its scripted input goes through its lessons in order, fails one lesson's first try
-// and plays it again, and ends at the tutorial limit with no winner.
+// battle under its scripted input goes through all its lessons in order, a lesson played again
+// after its first try failed, and ends at the tutorial limit with no winner.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct Tutorial {
   std::vector<const char*> lessons;  // every lesson page, in the order shown
   const char* failed;                // the lesson shown after the failed first try
 };
+
+void PrintTo(const Tutorial& t, std::ostream* os) { *os << t.battle; }
 
 class TutorialRun : public ::testing::TestWithParam<Tutorial> {};
 
