@@ -146,8 +146,9 @@ platform::Task<void> battele::main() {
   for (;;) {
     // B1. A tutorial battle ends a few turns after its last mark; a runner's bound too.
     if (tutorial_end_mark(*this) && tyuto_hozon_trun + 4 < now_turn) {
+      // The log is awaited to its end: the caller drops the screen its executors draw on.
       pt_bunki->waits(0.5f);
-      co_await play();
+      co_await play_wait();
       g::koukasen(0.25f, 0, 1, 0, {}, 255);
       co_await wait::s(0.25, 1, kasoku);
       if (transcript) transcript->owari(*this);

@@ -15,6 +15,8 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_demo.hpp"
+#include "battle/rules/battele_print_base.hpp"
+#include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_transcript.hpp"
@@ -83,6 +85,9 @@ class BattleLoop : public testing::BuildTest {
     for (int i = 0; i < 400000 && !task.done(); ++i) rt.run_frames(1);
     ASSERT_TRUE(task.done());
     task.get();
+    // No executor of the log outlives the battle's flow: end() drops the screen they draw on.
+    for (const auto& running : bt.pt->zikkou_list)
+      EXPECT_NE(running->move_END_flag, 0) << "a log executor still running at the end";
     bt.end();
     sub::kasoku = 1;
   }
@@ -170,7 +175,7 @@ TEST_F(BattleLoop, TheFirstTutorialPlaysTwoStepsAtTPlusTwoAndEndsAtTPlusFive) {
   unbeatable(*bt);
   bt->battele_titile_tokusyu_flag = "09_1_勝利";
   bt->tyuto_hozon_trun = 1;
-  play(*bt, true);
+  play(*bt, false);
   EXPECT_EQ(steps_by_turn(), (std::vector<int>{1, 1, 2, 2, 2}));
   EXPECT_EQ(bt->now_turn, 6);
   EXPECT_EQ(bt->syouri_zinei, -1);
