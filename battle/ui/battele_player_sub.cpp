@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "battle/rules/battele_transcript.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/sound/sound.hpp"
@@ -302,6 +303,7 @@ platform::Task<void> battele_player_sub::tyuto_rial(battele& bt, std::string fil
   nokosi_pic_name_list = {};
   if (file_name.empty()) co_return;
   if (kiroku_for_tests) kiroku_for_tests->push_back("課題：" + file_name);
+  if (bt.transcript) bt.transcript->line("lesson\t" + file_name);
   if (tyuto_rial_for_tests) {
     co_await tyuto_rial_for_tests(bt, std::move(file_name));
     co_return;

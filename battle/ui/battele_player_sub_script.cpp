@@ -33,7 +33,6 @@ platform::Task<void> log_run(battele& bt) {
 }
 
 platform::Task<void> lesson(battele& bt, std::string name) {
-  if (bt.transcript) bt.transcript->line("lesson\t" + name);
   co_await battele_player_sub::tyuto_rial(bt, std::move(name));
 }
 

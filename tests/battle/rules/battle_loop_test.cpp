@@ -175,7 +175,7 @@ TEST_F(BattleLoop, TheFirstTutorialPlaysTwoStepsAtTPlusTwoAndEndsAtTPlusFive) {
   unbeatable(*bt);
   bt->battele_titile_tokusyu_flag = "09_1_勝利";
   bt->tyuto_hozon_trun = 1;
-  play(*bt, true);
+  play(*bt, false);
   EXPECT_EQ(steps_by_turn(), (std::vector<int>{1, 1, 2, 2, 2}));
   EXPECT_EQ(bt->now_turn, 6);
   EXPECT_EQ(bt->syouri_zinei, -1);
