@@ -223,8 +223,8 @@ int run(int argc, char** argv) {
   }
   // A script's quit asks for 0, its time-out for 1; a failed flow or a scene that could not be
   // read makes any run 1.
-  bool failed = platform::log().flow_failed() || scene_result.unreadable ||
-                battle_result.failed || battle_result.undecided;
+  bool failed = platform::log().flow_failed() || scene_result.unreadable || battle_result.failed ||
+                battle_result.undecided;
   return std::max(failed ? 1 : 0, rt.quit_status());
 }
 

@@ -18,9 +18,9 @@
 #include "battle/rules/battele_syori_kouka_sub.hpp"
 #include "battle/rules/battele_transcript.hpp"
 #include "core/d.hpp"
+#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
-#include "core/sound/sound.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
 #include "data/derived/DB_tuika.hpp"
@@ -37,7 +37,8 @@ using chara = cls::battele::chara;
 
 // The tutorial titles and the progress mark after which each plays its last turns.
 bool tutorial_end_mark(const battele& bt) {
-  return (bt.battele_titile == "チュートリアル1" && bt.battele_titile_tokusyu_flag == "09_1_勝利") ||
+  return (bt.battele_titile == "チュートリアル1" &&
+          bt.battele_titile_tokusyu_flag == "09_1_勝利") ||
          (bt.battele_titile == "チュートリアル2" && bt.battele_titile_tokusyu_flag == "53最後に");
 }
 
@@ -263,7 +264,8 @@ platform::Task<void> battele::main() {
     pt->step_card_print(*lead(*this, 1), 1, 1, 0);
     pt->haikei_STEP_print();
     // B21.-22. The tutorial pages, the player's choice; what the pages left goes.
-    if (hooks.tyuto_riaru_foloder_iziri_first) co_await hooks.tyuto_riaru_foloder_iziri_first(*this);
+    if (hooks.tyuto_riaru_foloder_iziri_first)
+      co_await hooks.tyuto_riaru_foloder_iziri_first(*this);
     if (hooks.sousa)
       co_await hooks.sousa(*this);
     else

@@ -187,8 +187,7 @@ bool load_cached_program(unsigned program, const std::string& path, const std::s
     return false;
   }
   std::size_t head = key.size() + 8;
-  if (bytes.size() <= head || std::memcmp(bytes.data(), key.data(), key.size()) != 0)
-    return false;
+  if (bytes.size() <= head || std::memcmp(bytes.data(), key.data(), key.size()) != 0) return false;
   std::uint32_t format = 0, length = 0;
   std::memcpy(&format, bytes.data() + key.size(), 4);
   std::memcpy(&length, bytes.data() + key.size() + 4, 4);
@@ -322,8 +321,7 @@ void Renderer::execute(const DrawList& list, const View& view,
         glUseProgram(p.id);
         glUniform2f(p.u_origin, view.center_x, view.center_y);
         glUniform2f(p.u_axis_x, view.axis_x.x / view.half_width, view.axis_x.y / view.half_width);
-        glUniform2f(p.u_axis_y, view.axis_y.x / view.half_height,
-                    view.axis_y.y / view.half_height);
+        glUniform2f(p.u_axis_y, view.axis_y.x / view.half_height, view.axis_y.y / view.half_height);
         bound = &p;
       }
       if (s.blend != blending) {
@@ -432,8 +430,8 @@ unsigned Renderer::array_for(const DrawCommand& c) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, slot->layers, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, w, h, slot->layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
   }
   slot->width = w, slot->height = h, slot->count = c.texture_count;
   slot->last_used = array_clock_;
@@ -504,8 +502,8 @@ void Renderer::render_target_camera(const Scene& scene, Node node) {
                          [&](const CameraFrame& f) { return f.node == node; });
   // Unchanged list, clear and view, and the texture still as this camera left it: nothing to do.
   if (it != last_targets_.end() && it->target_version == target.version() &&
-      it->clear == camera->clear && it->background == camera->background &&
-      it->view == view && it->prims == list_.prims())
+      it->clear == camera->clear && it->background == camera->background && it->view == view &&
+      it->prims == list_.prims())
     return;
   glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
   glViewport(0, 0, target.width(), target.height());
@@ -652,7 +650,7 @@ void changed_prims(const std::vector<DrawPrim>& before, const std::vector<DrawPr
     while (k < it->second.size() && !(before[head + it->second[k]] == after[head + j])) ++k;
     if (k < it->second.size()) pair[j] = static_cast<long>(it->second[k++]);
   }
-  std::vector<long> tails_value;        // smallest last position of a run of each length
+  std::vector<long> tails_value;         // smallest last position of a run of each length
   std::vector<std::size_t> tails_index;  // its index in `after`
   std::vector<long> previous(am, -1);
   for (std::size_t j = 0; j < am; ++j) {
@@ -741,8 +739,8 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   // Straight into the framebuffer when it keeps the last frame; else into the frame texture,
   // which does, copied onto the framebuffer whole.
   bool direct = frame.holds_last_frame;
-  if (!direct && (!frame_target_ || frame_target_->width() != width ||
-                  frame_target_->height() != height)) {
+  if (!direct &&
+      (!frame_target_ || frame_target_->width() != width || frame_target_->height() != height)) {
     // The frame texture is made at the drawable's own size, never capped.
     int cap = max_render_texture_edge;
     max_render_texture_edge = std::max({cap, width, height});
@@ -774,8 +772,8 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
                     height == last_height_ && last_screen_.size() == screen_now_.size();
   for (std::size_t i = 0; comparable && i < screen_now_.size(); ++i) {
     const CameraFrame &a = last_screen_[i], &b = screen_now_[i];
-    comparable = a.node == b.node && a.clear == b.clear && a.background == b.background &&
-                 a.view == b.view;
+    comparable =
+        a.node == b.node && a.clear == b.clear && a.background == b.background && a.view == b.view;
   }
   bool same = comparable;
   for (std::size_t i = 0; same && i < screen_now_.size(); ++i)

@@ -29,20 +29,22 @@ struct Tutorial {
   const char* failed;                // the lesson shown after the failed first try
 };
 
-void PrintTo(const Tutorial& t, std::ostream* os) { *os << t.battle; }
+void PrintTo(const Tutorial& t, std::ostream* os) {
+  *os << t.battle;
+}
 
 class TutorialRun : public ::testing::TestWithParam<Tutorial> {};
 
 TEST_P(TutorialRun, GoesThroughEveryLessonAndEndsAtTheLimitWithNoWinner) {
   const Tutorial& t = GetParam();
   const auto dir = testing::fresh_run_dir(std::string("tutorial_run_") + t.battle);
-  const std::string input = std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/input/" +
-                            t.battle + ".input";
-  ASSERT_EQ(testing::run_game(std::string("--headless --battle ") + t.battle +
-                                  " --seed 7 --input " + input + " --data-dir " +
-                                  (dir / "data").string(),
-                              dir),
-            0)
+  const std::string input =
+      std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/input/" + t.battle + ".input";
+  ASSERT_EQ(
+      testing::run_game(std::string("--headless --battle ") + t.battle + " --seed 7 --input " +
+                            input + " --data-dir " + (dir / "data").string(),
+                        dir, testing::battle_raster_threads),
+      0)
       << read_all(dir / "log.txt");
   const std::string log = read_all(dir / "log.txt");
   std::size_t at = 0;
@@ -57,16 +59,16 @@ TEST_P(TutorialRun, GoesThroughEveryLessonAndEndsAtTheLimitWithNoWinner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tutorials, TutorialRun,
-    ::testing::Values(
-        Tutorial{"tutorial1",
-                 {"01フォルダ選択", "01フォルダ選択_間違え", "02カード選択", "03カード選択_決定",
-                  "04ステップ見る", "05_1ターン後", "06_0_敗北した", "06_1_勝利した",
-                  "06_1_0ステップ補正", "07威力説明後", "08属性説明後", "09_0_負け", "09_1_勝利"},
-                 "06_0_敗北した"},
-        Tutorial{"tutorial2",
-                 {"50導入", "51_0アドバンテージ失敗", "51_1アドバンテージ成功", "52ドロー",
-                  "53最後に"},
-                 "51_0アドバンテージ失敗"}),
+    ::testing::Values(Tutorial{"tutorial1",
+                               {"01フォルダ選択", "01フォルダ選択_間違え", "02カード選択",
+                                "03カード選択_決定", "04ステップ見る", "05_1ターン後",
+                                "06_0_敗北した", "06_1_勝利した", "06_1_0ステップ補正",
+                                "07威力説明後", "08属性説明後", "09_0_負け", "09_1_勝利"},
+                               "06_0_敗北した"},
+                      Tutorial{"tutorial2",
+                               {"50導入", "51_0アドバンテージ失敗", "51_1アドバンテージ成功",
+                                "52ドロー", "53最後に"},
+                               "51_0アドバンテージ失敗"}),
     [](const ::testing::TestParamInfo<Tutorial>& info) { return std::string(info.param.battle); });
 
 }  // namespace

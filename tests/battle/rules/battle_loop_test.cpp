@@ -104,7 +104,8 @@ class BattleLoop : public testing::BuildTest {
 
   // Both leads out of reach of any winner (the runner's bound still applies).
   static void unbeatable(battele& bt) {
-    for (const auto& c : bt.chara_data_list) c->status.hp = c->status.b_hp = c->status.max_hp = 1000000;
+    for (const auto& c : bt.chara_data_list)
+      c->status.hp = c->status.b_hp = c->status.max_hp = 1000000;
     bt.yami_ARI_flag = 0;
   }
 
@@ -126,7 +127,8 @@ TEST_F(BattleLoop, TheDemoBattlesPrintTheirGoldenTranscriptsWithAndWithoutAccele
       play(*bt, false);
       plain = transcript;
     }
-    const std::string golden = source(std::string("tests/battle/rules/fixtures/") + name + "_7.transcript");
+    const std::string golden =
+        source(std::string("tests/battle/rules/fixtures/") + name + "_7.transcript");
     if (std::getenv("GROTTO_UPDATE_GOLDEN")) std::ofstream(golden) << accelerated;
     EXPECT_EQ(accelerated, read(golden)) << name;
     EXPECT_EQ(plain, accelerated) << name;
@@ -151,9 +153,8 @@ TEST_F(BattleLoop, EveryBattleOfTheContentHasAWinnerWithinTheBoundForSeedsOneToT
 
 TEST_F(BattleLoop, StepsGrowAtTurnsFiveAndTen) {
   fixture_tables();
-  for (auto [from, expected] :
-       {std::pair{4, std::vector<int>{4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6}},
-        std::pair{2, std::vector<int>{2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4}}}) {
+  for (auto [from, expected] : {std::pair{4, std::vector<int>{4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6}},
+                                std::pair{2, std::vector<int>{2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4}}}) {
     battele_demo::row r = row("demo");
     r.step_su = from;
     auto bt = made(r, 3);
@@ -191,7 +192,8 @@ TEST_F(BattleLoop, TheOpeningMovementSharesTheDistance) {
     int total, share;
     const char* x;
   };
-  for (const opening& o : {opening{20, 10, "100"}, opening{30, 15, "150"}, opening{21, 10, "105"}}) {
+  for (const opening& o :
+       {opening{20, 10, "100"}, opening{30, 15, "150"}, opening{21, 10, "105"}}) {
     auto bt = made(row("demo"), 3);
     platform::Task<void> task = bt->syoki_idou(o.total);
     for (int i = 0; i < 3000 && !task.done(); ++i) rt.run_frames(1);
@@ -200,8 +202,10 @@ TEST_F(BattleLoop, TheOpeningMovementSharesTheDistance) {
     EXPECT_EQ(bt->get_chara(0)->status.kyori, o.share) << o.total;
     EXPECT_EQ(bt->get_chara(1)->status.kyori, o.share) << o.total;
     const std::string move = std::string("基本移動処理\tX移動=") + o.x + " Y移動=0\n";
-    EXPECT_EQ(transcript, "run\tside 0\t接近_お互い接近\t接近割合=0.5f＿＆秒0.01\n"
-                          "run\tside 0\t" + move + "run\tside 1\t" + move)
+    EXPECT_EQ(transcript,
+              "run\tside 0\t接近_お互い接近\t接近割合=0.5f＿＆秒0.01\n"
+              "run\tside 0\t" +
+                  move + "run\tside 1\t" + move)
         << o.total;
     bt->end();
   }
