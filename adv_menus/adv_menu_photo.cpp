@@ -10,7 +10,6 @@
 #include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
@@ -28,9 +27,10 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
-#include "platform/runtime/runtime.hpp"
 #include "platform/render/texture.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

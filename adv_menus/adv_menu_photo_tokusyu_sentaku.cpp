@@ -9,7 +9,6 @@
 
 #include "adv_menus/adv_menu_photo.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
@@ -22,6 +21,7 @@
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

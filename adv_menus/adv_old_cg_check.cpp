@@ -4,22 +4,22 @@
 
 #include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/dorrow.hpp"
+#include "picture/masks/g_screen_size.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/pic_move.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "adv_menus/adv_old_cg_check.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
@@ -19,6 +18,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -10,10 +10,8 @@
 #include "adv_menus/play_text_option_menu.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
-#include "data/draw/g_screen_size.hpp"
 #include "data/mz.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
@@ -21,12 +19,14 @@
 #include "input_ui/key_get.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/dorrow.hpp"
+#include "picture/masks/g_screen_size.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_extras.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/str_rendered_width.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -7,7 +7,6 @@
 #include "adv_menus/menu_boxes.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/prefs.hpp"
 #include "data/save.hpp"
@@ -19,6 +18,7 @@
 #include "picture/pic_move.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "adv_menus/adv_old_menu.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
 #include "input_ui/sentakusi.hpp"
@@ -12,6 +11,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "core/d.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/uni_col.hpp"
@@ -19,6 +18,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

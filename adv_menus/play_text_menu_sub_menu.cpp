@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
-#include "adv_menus/play_text_menu.hpp"
 #include "adv_menus/adv_menu_photo.hpp"
+#include "adv_menus/play_text_menu.hpp"
 #include "adv_menus/play_text_option_menu.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
 #include "data/save.hpp"
@@ -18,6 +17,7 @@
 #include "input_ui/text_log.hpp"
 #include "picture/pic_get.hpp"
 #include "script/play_text_com.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
@@ -20,6 +19,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -1,10 +1,10 @@
 #include "adv_menus/play_text_option_menu_tokusyu.hpp"
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "picture/pic.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

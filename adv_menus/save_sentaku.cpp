@@ -8,7 +8,6 @@
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/sort.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
@@ -27,6 +26,7 @@
 #include "platform/files/folder_tree.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -15,15 +15,13 @@
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "core/start_sc.hpp"
 #include "core/sub.hpp"
 #include "data/cls_temp.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
-#include "data/draw/g_screen_size.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "devtools/test.hpp"
 #include "flow/doukutu_menu.hpp"
 #include "flow/op_sentaku.hpp"
@@ -33,6 +31,7 @@
 #include "input_ui/key_get_offered.hpp"
 #include "input_ui/pic_msg.hpp"
 #include "input_ui/text_log.hpp"
+#include "picture/masks/g_screen_size.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_extras.hpp"
 #include "picture/pic_get.hpp"
@@ -41,6 +40,7 @@
 #include "platform/runtime/process.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::app {
 

@@ -37,7 +37,7 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 

@@ -23,8 +23,8 @@
 #include "bench/battle_screen.hpp"
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/pic.hpp"
 

@@ -12,9 +12,9 @@
 
 #include "bench/staged_screen.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/card_itiran_menu.hpp"
 #include "picture/picture_syori.hpp"
 

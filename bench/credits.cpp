@@ -14,9 +14,9 @@
 
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/kurezitto.hpp"
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_st.hpp"

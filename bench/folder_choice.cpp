@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "bench/staged_screen.hpp"
 #include "battle/rules/battele.hpp"
 #include "battle/ui/battele_folder_sentaku.hpp"
 #include "battle/view/battele_print.hpp"
+#include "bench/staged_screen.hpp"
 #include "core/sub.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
 

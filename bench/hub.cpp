@@ -16,7 +16,6 @@
 
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "data/save.hpp"
 #include "flow/doukutu_menu.hpp"
 #include "flow/meido_kogoto.hpp"
@@ -31,6 +30,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "sound/sound.hpp"
 
 namespace {
 

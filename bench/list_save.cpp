@@ -16,7 +16,6 @@
 #include "adv_menus/adv_old_titile_menu.hpp"
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "data/prefs.hpp"
 #include "data/save.hpp"
 #include "data/save_adv.hpp"
@@ -29,6 +28,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "sound/sound.hpp"
 
 namespace {
 

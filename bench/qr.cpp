@@ -12,7 +12,7 @@
 #include "app/demos/qr_demo_record.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/file_cont.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/qr_data.hpp"
 #include "flow/qr_list.hpp"
 #include "platform/files/file_system.hpp"

@@ -1,3 +1,3 @@
-target_link_libraries(bench_scene_restore PRIVATE grotto_script grotto_data_derived)
+target_link_libraries(bench_scene_restore PRIVATE grotto_script grotto_derived_tables)
 target_compile_definitions(bench_scene_restore PRIVATE GROTTO_RESOURCES="${CMAKE_BINARY_DIR}/app/resources")
 add_dependencies(bench_scene_restore content)

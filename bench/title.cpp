@@ -13,11 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "flow/title.hpp"
 #include "bench/staged_screen.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "data/save.hpp"
-#include "flow/title.hpp"
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
@@ -28,6 +27,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
+#include "sound/sound.hpp"
 
 namespace {
 

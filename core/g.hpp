@@ -4,7 +4,7 @@
 // counter, and time-stamped unique IDs.
 //
 // Layer: core/ (grotto_core), the home of g. Its other pieces: core/g_scene.hpp (the scene
-// objects), core/g_eng.hpp (the English tables), data/draw/g_screen_size.hpp (the screen size),
+// objects), core/g_eng.hpp (the English tables), picture/masks/g_screen_size.hpp (the screen size),
 // picture/g_anmaku.hpp (the front-most curtains), app/g_sikomi_col.hpp (the one-time set-up).
 
 #include <string>

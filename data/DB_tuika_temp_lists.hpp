@@ -1,7 +1,7 @@
 #pragma once
 
 // The character and motion tables of DB_tuika_temp that the composite characters read. The build
-// that fills them is in data/derived/; get_db_chara_gazou is in data/chara_mo/.
+// that fills them is in derived_tables/; get_db_chara_gazou is in data/chara_mo/.
 
 #include <memory>
 #include <string>

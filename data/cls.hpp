@@ -24,7 +24,7 @@ namespace picture {
 struct chara_cach;  // a composite character (picture/)
 }
 namespace cls_temp {
-struct kani_mask_group_cls;  // a simple mask group (data/draw/)
+struct kani_mask_group_cls;  // a simple mask group (picture/masks/)
 }
 struct hp_gazi;  // one gauge of a status panel (battle presentation)
 

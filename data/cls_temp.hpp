@@ -4,10 +4,10 @@
 // the database: animation and request handles, composite-character and motion records, layout
 // records and panel icons. cls_temp has no state of its own; what its records need of the picture
 // layer above comes through `hooks`, which app/ installs. The simple mask group, which draws,
-// lives in data/draw/.
+// lives in picture/masks/.
 //
 // Layer: data/ (grotto_data), the home of cls_temp. Its other pieces: data/cls_temp_move_data.hpp
-// (the animation handle), data/draw/kani_mask_group_cls.hpp (the mask group, which draws).
+// (the animation handle), picture/masks/kani_mask_group_cls.hpp (the mask group, which draws).
 
 #include <functional>
 #include <memory>

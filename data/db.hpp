@@ -47,7 +47,7 @@ inline name_map<int> db_data_sum;
 // Table name -> its distinct columns in header order (also for a table without rows).
 inline name_map<std::vector<std::string>> db_koumoku_alls;
 
-// Built from the tables after loading (data/derived/).
+// Built from the tables after loading (derived_tables/).
 inline platform::OrderedMap<std::string, cls_db::anime> DB_anime;
 inline platform::OrderedMap<std::string, cls_db::anime_SET> DB_anime_SET;
 inline platform::OrderedMap<std::string, cls_db::anime_SET> DB_motion_effct;

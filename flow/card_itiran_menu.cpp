@@ -4,8 +4,8 @@
 #include "core/sort.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto {
 

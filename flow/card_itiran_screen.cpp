@@ -4,7 +4,6 @@
 
 #include "battle/view/battele_card_print.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
@@ -19,6 +18,7 @@
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/scene.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

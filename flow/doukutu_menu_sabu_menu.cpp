@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "adv_menus/play_text_option_menu.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
@@ -20,6 +19,7 @@
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/mz.hpp"
 #include "flow/list_page.hpp"
@@ -15,6 +14,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

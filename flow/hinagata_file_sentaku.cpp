@@ -6,7 +6,6 @@
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/sort.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
@@ -22,6 +21,7 @@
 #include "platform/runtime/log.hpp"
 #include "platform/text/number_format.hpp"
 #include "platform/text/unicode.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

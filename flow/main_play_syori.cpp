@@ -5,7 +5,6 @@
 
 #include "battle/rules/battele.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
 #include "data/save.hpp"
@@ -16,6 +15,7 @@
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
 #include "script/play_text.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/mz.hpp"
 #include "flow/screen_box.hpp"
@@ -14,6 +13,7 @@
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
 #include "picture/str_rendered_width.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

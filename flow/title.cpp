@@ -5,7 +5,6 @@
 #include "adv_menus/play_text_option_menu.hpp"
 #include "adv_menus/save_sentaku.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
@@ -22,6 +21,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/runtime/log.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -11,7 +11,6 @@
 #include "battle/rules/battele.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
@@ -24,6 +23,7 @@
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/uni_col.hpp"
@@ -18,6 +17,7 @@
 #include "picture/picture.hpp"
 #include "platform/render/slider.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::bar_change {
 

@@ -1,12 +1,12 @@
 #include "input_ui/keikoku.hpp"
 
-#include "core/sound/sound.hpp"
 #include "core/wait.hpp"
 #include "input_ui/wait_key.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/picture.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

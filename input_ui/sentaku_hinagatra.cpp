@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/choice_drawing.hpp"
@@ -11,6 +10,7 @@
 #include "input_ui/sentakusi.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

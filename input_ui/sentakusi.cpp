@@ -5,7 +5,6 @@
 
 #include "core/d.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/c_temp.hpp"
@@ -18,6 +17,7 @@
 #include "picture/picture.hpp"
 #include "picture/str_rendered_width.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

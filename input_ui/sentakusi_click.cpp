@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/c_temp.hpp"
 #include "input_ui/choice_drawing.hpp"
@@ -11,6 +10,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "picture/str_rendered_width.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

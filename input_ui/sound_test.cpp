@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
@@ -12,6 +11,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::sound {
 

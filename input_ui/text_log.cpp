@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
@@ -14,6 +13,7 @@
 #include "picture/picture.hpp"
 #include "picture/picture_tokusyu_text.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::text_log {
 

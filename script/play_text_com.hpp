@@ -6,8 +6,8 @@
 //
 // Layer: script/ (grotto_script), the home of play_text_com. Its other pieces: the standing
 // positions and layer offsets the slot save reads, data/play_text_com_layout.hpp (grotto_data);
-// the part-text grammar the table build reads, data/derived/play_text_com_get_str_pic_data.hpp
-// (grotto_data_derived); the standing-picture operations, script/play_text_com_tatie.hpp.
+// the part-text grammar the table build reads, derived_tables/play_text_com_get_str_pic_data.hpp
+// (grotto_derived_tables); the standing-picture operations, script/play_text_com_tatie.hpp.
 //
 // Format in short: "＄" begins a command, "＿" separates its arguments, a run of four or more
 // "＊" separates blocks, "＃name＃" is a slot variable, "//" and "/* */" are comments and

@@ -6,8 +6,8 @@
 
 #include "core/d.hpp"
 #include "core/str.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"

@@ -4,7 +4,7 @@
 // that show, move, offset, scale, tint, fade, flip, layer and delete them, and redraw their
 // pictures from the record. A piece of play_text_com (home: script/play_text_com.hpp). The record
 // is save_adv::hozon_data::tatie_pic, the standing positions are data/play_text_com_layout.hpp,
-// the part-text grammar data/derived/play_text_com_get_str_pic_data.hpp.
+// the part-text grammar derived_tables/play_text_com_get_str_pic_data.hpp.
 //
 // Pictures of one record: the parent oya_pic_name and, for image parts (type 0), one picture per
 // part, pic_name_kihon + part number, on a layer equal to its number, pivot 7 (bottom centre),
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "data/derived/play_text_com_get_str_pic_data.hpp"
 #include "data/play_text_com_layout.hpp"
 #include "data/save_adv.hpp"
+#include "derived_tables/play_text_com_get_str_pic_data.hpp"
 #include "platform/render/math.hpp"
 
 namespace grotto::play_text_com {

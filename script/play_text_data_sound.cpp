@@ -6,7 +6,6 @@
 
 #include "core/d.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
@@ -14,6 +13,7 @@
 #include "platform/text/number_format.hpp"
 #include "script/play_text.hpp"
 #include "script/play_text_data_haikei.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -8,7 +8,6 @@
 #include "core/d.hpp"
 #include "core/g.hpp"
 #include "core/g_eng.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
@@ -23,6 +22,7 @@
 #include "script/play_text.hpp"
 #include "script/play_text_data.hpp"
 #include "script/play_text_menu_kiso.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -7,13 +7,13 @@
 #include "adv_menus/play_text_option_menu_tokusyu.hpp"
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "data/save.hpp"
 #include "data/save_g.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::demos {
 

@@ -9,7 +9,6 @@
 
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/keikoku.hpp"
@@ -23,6 +22,7 @@
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::demos {
 

@@ -7,7 +7,6 @@
 
 #include "app/demos/demos.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/save.hpp"
@@ -21,6 +20,7 @@
 #include "picture/picture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::demos {
 

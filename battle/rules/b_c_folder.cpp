@@ -3,7 +3,7 @@
 
 #include "core/d.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto::b_c {
 

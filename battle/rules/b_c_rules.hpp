@@ -1,7 +1,7 @@
 #pragma once
 
 // The battle calculator b_c, the rules side: stateless operations that turn battle database
-// records into battle values. Its home header data/derived/b_c.hpp holds zokusei_ID_str (the
+// records into battle values. Its home header derived_tables/b_c.hpp holds zokusei_ID_str (the
 // battle database build needs it); this header adds the rest of the namespace:
 //
 //   b_c_folder.cpp   attributes, battle folders, the distance type, the constants
@@ -18,7 +18,7 @@
 
 #include "core/sub.hpp"
 #include "data/cls.hpp"
-#include "data/derived/b_c.hpp"
+#include "derived_tables/b_c.hpp"
 #include "platform/render/math.hpp"
 
 namespace grotto::b_c {

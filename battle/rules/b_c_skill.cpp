@@ -5,7 +5,7 @@
 
 #include "battle/rules/b_c_rules.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto::b_c {
 

@@ -7,7 +7,7 @@
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto {
 

@@ -18,17 +18,17 @@
 #include "battle/rules/battele_syori_kouka_sub.hpp"
 #include "battle/rules/battele_transcript.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "input_ui/wait_key.hpp"
 #include "picture/camera_sub.hpp"
 #include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/rules/battele_print_null.hpp"
 #include "core/d.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "picture/chara_cach.hpp"
 
 namespace grotto {

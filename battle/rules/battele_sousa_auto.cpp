@@ -6,7 +6,7 @@
 
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto {
 

@@ -15,16 +15,16 @@
 #include "battle/rules/battele_syori_kouka_sub.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/d.hpp"
-#include "core/uni_col.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
+#include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "input_ui/wait_key.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -8,7 +8,7 @@
 #include "battle/rules/battele_syori_kouka.hpp"
 #include "core/d.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto {
 

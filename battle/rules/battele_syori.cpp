@@ -7,12 +7,12 @@
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -15,7 +15,7 @@
 #include "battle/rules/battele_syori_kouka_hikisu.hpp"
 #include "core/d.hpp"
 #include "core/str.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/number_format.hpp"
 

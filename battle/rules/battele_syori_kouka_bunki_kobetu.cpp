@@ -12,10 +12,10 @@
 #include "battle/rules/battele_syori_kouka_hikisu.hpp"
 #include "battle/rules/battele_syori_kouka_sub.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -14,7 +14,7 @@
 #include "core/d.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {

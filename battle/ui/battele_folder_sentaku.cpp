@@ -11,12 +11,12 @@
 #include "battle/rules/battele_zyoutai.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "input_ui/key_get.hpp"
 #include "picture/pic.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

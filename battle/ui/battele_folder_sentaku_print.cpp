@@ -7,18 +7,18 @@
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/mzb.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "input_ui/keikoku.hpp"
 #include "input_ui/key_get.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

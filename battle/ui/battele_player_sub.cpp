@@ -6,7 +6,6 @@
 #include "battle/rules/battele_transcript.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "input_ui/key_get.hpp"
@@ -17,6 +16,7 @@
 #include "picture/pic_move.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_tokusyu_text.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -8,7 +8,6 @@
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "battle/view/battele_stutas_print.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/uni_col.hpp"
@@ -16,6 +15,7 @@
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

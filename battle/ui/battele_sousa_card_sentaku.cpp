@@ -9,7 +9,6 @@
 #include "battle/ui/battele_sousa_botan.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/mz.hpp"
@@ -21,6 +20,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

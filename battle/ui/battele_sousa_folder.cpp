@@ -8,13 +8,13 @@
 #include "battle/view/battele_card_print.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
 #include "picture/click_eff/click_kani_eff.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

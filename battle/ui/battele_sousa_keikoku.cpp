@@ -2,7 +2,6 @@
 // over a dark backdrop, above every picture present when it opens.
 #include "battle/ui/battele_sousa.hpp"
 #include "battle/ui/battele_sousa_botan.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/mzb.hpp"
 #include "input_ui/key_get.hpp"
@@ -10,6 +9,7 @@
 #include "picture/pic_get.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

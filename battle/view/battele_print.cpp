@@ -9,18 +9,18 @@
 #include "battle/view/battele_print_waku.hpp"
 #include "battle/view/hp_gazi.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/mzb.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_layout.hpp"
 #include "picture/picture.hpp"
 #include "picture/picture_tokusyu_text.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -9,7 +9,6 @@
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/uni_col.hpp"
@@ -21,6 +20,7 @@
 #include "picture/pic_move.hpp"
 #include "picture/picture.hpp"
 #include "picture/radial.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 namespace {

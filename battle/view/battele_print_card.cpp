@@ -13,7 +13,7 @@
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 

@@ -3,14 +3,14 @@
 // battele_print_const, the fixed numbers of the battle screen: the stage coordinates (a fresh
 // default record at every screen set-up, which then writes the camera back), the window colour
 // and the tables of layer offsets, icon sizes and picture-group names. The measured card and
-// icon sizes live with the battle database (data/derived/battele_print_const.hpp).
+// icon sizes live with the battle database (derived_tables/battele_print_const.hpp).
 //
 // battele_sousa_layer_no_s: the layer offsets of the player's step-card screen, which that
 // screen names battele_sousa::layer_no_s; the battle screen's step backdrops use them too.
 
 #include <string>
 
-#include "data/derived/battele_print_const.hpp"
+#include "derived_tables/battele_print_const.hpp"
 #include "platform/render/math.hpp"
 
 namespace grotto::battele_print_const {

@@ -13,17 +13,17 @@
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/mzb.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "picture/camera_sub.hpp"
 #include "picture/chara_cach.hpp"
 #include "picture/chara_mo_motions.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -5,19 +5,19 @@
 #include "battle/view/battele_print_waku.hpp"
 #include "core/d.hpp"
 #include "core/sort.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "core/wait.hpp"
 #include "data/db.hpp"
-#include "data/draw/kani_mask_group_cls.hpp"
 #include "data/mzb.hpp"
 #include "input_ui/key_get.hpp"
 #include "picture/dorrow.hpp"
+#include "picture/masks/kani_mask_group_cls.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_effect.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/text/number_format.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // DB_tuika_temp::get_db_chara_gazou, the reader of one whole character sheet. It sits with the
-// chara_mo readers it calls, below both the table build (data/derived/) and the characters of
-// picture/ that read sheets from files; the rest of DB_tuika_temp is in data/derived/.
+// chara_mo readers it calls, below both the table build (derived_tables/) and the characters of
+// picture/ that read sheets from files; the rest of DB_tuika_temp is in derived_tables/.
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 // The lower part of the composite-character module chara_mo: the readers of character sheets
 // (part-picture entries and animation sets) and of motion texts, the part key, and the body tables
-// the database build fills. They sit below both the table builder (data/derived/) and the
+// the database build fills. They sit below both the table builder (derived_tables/) and the
 // characters of picture/, which extend namespace chara_mo with the drawing side.
 //
 // Layer: data/chara_mo/ (grotto_data_chara_mo), the home of chara_mo. Its other pieces:

@@ -8,9 +8,9 @@
 #include "core/str.hpp"
 #include "core/uni_col.hpp"
 #include "core/wait.hpp"
-#include "data/draw/kani_mask_group_cls.hpp"
 #include "picture/dorrow.hpp"
 #include "picture/effect_anime.hpp"
+#include "picture/masks/kani_mask_group_cls.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 

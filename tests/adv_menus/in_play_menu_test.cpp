@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/sound.hpp"
 #include "core/sub.hpp"
 #include "data/c_temp.hpp"
 #include "data/mz.hpp"
@@ -18,6 +17,7 @@
 #include "input_ui/text_log.hpp"
 #include "menu_fixture.hpp"
 #include "picture/pic_get.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "adv_menus/play_text_option_menu_tokusyu.hpp"
-#include "core/sound/sound.hpp"
 #include "data/mz.hpp"
 #include "option_fixture.hpp"
 #include "platform/render/slider.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::testing {
 namespace {

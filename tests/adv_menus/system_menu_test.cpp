@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "adv_menus/adv_old_menu.hpp"
-#include "data/draw/g_screen_size.hpp"
 #include "data/mz.hpp"
 #include "input_ui/pic_msg.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "photo_fixture.hpp"
+#include "picture/masks/g_screen_size.hpp"
 #include "picture/pic_get.hpp"
 
 namespace grotto::testing {

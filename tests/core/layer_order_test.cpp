@@ -86,16 +86,24 @@ std::vector<Command> cmake_commands(const std::string& text) {
   return commands;
 }
 
-// The entries of GROTTO_LAYERS in the top CMakeLists.txt of root, bottom first.
-std::vector<std::string> read_layer_list(const fs::path& root) {
+// The entries of GROTTO_LAYERS in the top CMakeLists.txt of root, bottom first, with their lines.
+std::vector<Token> read_layer_entries(const fs::path& root) {
   for (const auto& command : cmake_commands(read_file(root / "CMakeLists.txt"))) {
     if (command.name != "set" || command.args.empty() || command.args[0].text != "GROTTO_LAYERS")
       continue;
-    std::vector<std::string> layers;
-    for (std::size_t i = 1; i < command.args.size(); ++i) layers.push_back(command.args[i].text);
-    return layers;
+    return {command.args.begin() + 1, command.args.end()};
   }
   return {};
+}
+
+std::vector<std::string> read_layer_list(const fs::path& root) {
+  std::vector<std::string> layers;
+  for (const auto& entry : read_layer_entries(root)) layers.push_back(entry.text);
+  return layers;
+}
+
+std::string top_folder(const std::string& entry) {
+  return entry.substr(0, entry.find('/'));
 }
 
 std::string library_of(const std::string& folder) {
@@ -115,9 +123,10 @@ class LayerCheck {
   std::vector<std::string> faults() {
     faults_.clear();
     files_scanned_ = 0;
+    check_folder_tree();
     std::vector<std::string> tops;
     for (const auto& entry : layers_) {
-      const auto top = entry.substr(0, entry.find('/'));
+      const auto top = top_folder(entry);
       if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
     }
     for (const auto& top : tops)
@@ -146,6 +155,28 @@ class LayerCheck {
 
   void fault(const std::string& file, int line, const std::string& what) {
     faults_.push_back(file + ":" + std::to_string(line) + ": " + what);
+  }
+
+  // The folder tree follows the stack: a sub-folder may sit above the entries of its own top
+  // folder, but no entry of another top folder may stand between them, or the tree would put it
+  // below a folder whose layer it lies above.
+  void check_folder_tree() {
+    const auto entries = read_layer_entries(root_);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const auto top = top_folder(entries[i].text);
+      std::size_t other = i;  // the latest entry of another top folder since one of `top`
+      for (std::size_t j = i; j-- > 0;) {
+        if (top_folder(entries[j].text) != top) {
+          if (other == i) other = j;
+        } else {
+          if (other != i)
+            fault("CMakeLists.txt", entries[i].line,
+                  "entry " + entries[i].text + " lies above " + entries[other].text +
+                      ", which stands after " + entries[j].text + " in GROTTO_LAYERS");
+          break;
+        }
+      }
+    }
   }
 
   void scan_folder(const std::string& top) {
@@ -261,7 +292,8 @@ TEST(LayerList, AFixtureTreeNamesEachUpwardIncludeAndLinkWithFileAndLine) {
   const fs::path root = fs::path(::testing::TempDir()) / "layer_fixture";
   fs::remove_all(root);
   const std::vector<std::pair<std::string, std::string>> files = {
-      {"CMakeLists.txt", "set(GROTTO_LAYERS\n  low   # the bottom\n  low/part\n  high\n)\n"},
+      {"CMakeLists.txt",
+       "set(GROTTO_LAYERS\n  low   # the bottom\n  low/part\n  high\n  low/late\n)\n"},
       {"low/CMakeLists.txt",
        "grotto_library(grotto_low DEPS\n  grotto_core_of_nothing\n  grotto_high)\n"},
       {"low/a.hpp", "#pragma once\n#include <string>\n#include \"high/c.hpp\"\n"},
@@ -277,8 +309,10 @@ TEST(LayerList, AFixtureTreeNamesEachUpwardIncludeAndLinkWithFileAndLine) {
     std::ofstream(root / rel) << text;
   }
   LayerCheck check(root);
-  EXPECT_EQ(check.layers(), (std::vector<std::string>{"low", "low/part", "high"}));
+  EXPECT_EQ(check.layers(), (std::vector<std::string>{"low", "low/part", "high", "low/late"}));
   const std::vector<std::string> expected = {
+      "CMakeLists.txt:5: entry low/late lies above high, which stands after low/part in "
+      "GROTTO_LAYERS",
       "high/extra/CMakeLists.txt:1: library grotto_high_extra needs the entry high/extra in "
       "GROTTO_LAYERS and the name grotto_high_extra",
       "low/CMakeLists.txt:2: links grotto_core_of_nothing, which has no entry in GROTTO_LAYERS",

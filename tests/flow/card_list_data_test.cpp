@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/db_tables.hpp"
-#include "data/derived/DB_tuika.hpp"
 #include "data/save.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "flow/card_itiran_menu.hpp"
 
 namespace grotto::testing {

@@ -8,7 +8,7 @@
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
 #include "data/c_temp.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "flow/card_itiran_menu.hpp"
 #include "picture/pic_get.hpp"
 #include "platform/runtime/log.hpp"

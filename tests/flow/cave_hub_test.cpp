@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/sound/sound.hpp"
+#include "sound/sound.hpp"
 #include "tests/flow/hub_fixture.hpp"
 
 namespace grotto::testing {

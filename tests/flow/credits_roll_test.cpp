@@ -5,8 +5,8 @@
 
 #include "core/str.hpp"
 #include "data/chara_mo/chara_mo.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/kurezitto.hpp"
 #include "picture/chara_mo_motions.hpp"
 #include "tests/flow/title_fixture.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/file_cont.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/qr_data.hpp"
 #include "flow/qr_list.hpp"
 #include "platform/files/file_system.hpp"

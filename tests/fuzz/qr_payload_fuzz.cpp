@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "data/derived/DB_tuika_temp.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/qr_data.hpp"
 #include "flow/qr_list.hpp"
 #include "platform/files/crypto.hpp"

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/sound/sound.hpp"
 #include "data/save_adv.hpp"
 #include "platform/audio/audio.hpp"
 #include "script/play_text_data.hpp"
+#include "sound/sound.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
 namespace {

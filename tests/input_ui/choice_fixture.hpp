@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/game_settings.hpp"
-#include "core/sound/sound.hpp"
 #include "data/cls_db.hpp"
 #include "data/db.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 
 namespace grotto::testing {

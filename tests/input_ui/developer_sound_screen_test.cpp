@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "choice_fixture.hpp"
-#include "core/sound/sound.hpp"
 #include "input_ui/sound_test.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::testing {
 namespace {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/game_settings.hpp"
-#include "core/sound/sound.hpp"
 #include "data/db.hpp"
 #include "data/save.hpp"
 #include "input_ui/pic_msg.hpp"
 #include "input_ui/text_log.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "tests/input_ui/widget_fixture.hpp"
 
 namespace grotto::testing {

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/sound/sound.hpp"
 #include "data/save.hpp"
 #include "input_ui/help_window.hpp"
-#include "picture/pic_get.hpp"
 #include "picture/pic.hpp"
+#include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/slider.hpp"
+#include "sound/sound.hpp"
 #include "tests/input_ui/input_fixture.hpp"
 
 namespace grotto::testing {

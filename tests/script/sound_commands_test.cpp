@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/sound/sound.hpp"
 #include "data/db.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "staging_fixture.hpp"
 
 namespace grotto {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/game_settings.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "data/derived/DB_tuika_temp.hpp"
 #include "data/db.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "derived_tables/DB_tuika_temp.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/scene.hpp"

@@ -74,7 +74,7 @@
 #include "core/sub.hpp"
 #include "data/c_temp.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"

@@ -23,7 +23,7 @@
 #include "core/file_cont.hpp"
 #include "data/save.hpp"
 #include "picture/g_anmaku.hpp"
-#include "tests/data/derived/build_fixture.hpp"
+#include "tests/derived_tables/build_fixture.hpp"
 
 namespace grotto {
 namespace {

@@ -12,11 +12,11 @@
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/rules/battele_syori.hpp"
-#include "core/sound/sound.hpp"
 #include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "tests/battle/rules/rules_fixture.hpp"
 
 namespace grotto::testing {

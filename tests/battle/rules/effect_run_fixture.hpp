@@ -17,7 +17,7 @@
 #include "battle/rules/battele_syori.hpp"
 #include "battle/rules/battele_syori_kouka.hpp"
 #include "core/d.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "tests/battle/rules/rules_fixture.hpp"
 
 namespace grotto::testing {

@@ -15,7 +15,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "core/d.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "picture/chara_cach.hpp"
 #include "platform/files/file_system.hpp"
 #include "platform/runtime/log.hpp"

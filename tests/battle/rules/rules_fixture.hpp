@@ -14,8 +14,8 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
-#include "tests/data/derived/build_fixture.hpp"
+#include "derived_tables/DB_tuika.hpp"
+#include "tests/derived_tables/build_fixture.hpp"
 
 namespace grotto::testing {
 

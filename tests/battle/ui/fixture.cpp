@@ -3,12 +3,12 @@
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
 #include "core/g.hpp"
-#include "core/sound/sound.hpp"
 #include "input_ui/key_get_groval.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 
 namespace grotto::testing {
 

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
 #include "battle/ui/battele_folder_sentaku.hpp"
-#include "battle/rules/b_c_rules.hpp"
 #include "battle/view/battele_print_const.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
 #include "input_ui/key_get_groval.hpp"
@@ -19,6 +18,7 @@
 #include "input_ui/key_get_st.hpp"
 #include "input_ui/key_pad.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "tests/battle/view/view_fixture.hpp"
 
 namespace grotto {

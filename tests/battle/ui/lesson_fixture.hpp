@@ -16,7 +16,7 @@
 #include "battle/ui/tyuto_detail.hpp"
 #include "core/file_cont.hpp"
 #include "data/db.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "tests/input_ui/choice_fixture.hpp"
 

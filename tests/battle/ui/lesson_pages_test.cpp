@@ -6,8 +6,8 @@
 
 #include "battle/ui/battele_player_sub.hpp"
 #include "core/d.hpp"
-#include "core/sound/sound.hpp"
 #include "platform/runtime/log.hpp"
+#include "sound/sound.hpp"
 #include "tests/battle/ui/lesson_fixture.hpp"
 
 namespace grotto::testing {

@@ -9,7 +9,7 @@
 #include "card_test_fixture.hpp"
 #include "core/d.hpp"
 #include "core/g.hpp"
-#include "data/derived/DB_tuika.hpp"
+#include "derived_tables/DB_tuika.hpp"
 
 namespace grotto {
 namespace {

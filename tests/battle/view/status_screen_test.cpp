@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "battle/view/battele_stutas_print.hpp"
-#include "core/sound/sound.hpp"
 #include "core/str.hpp"
 #include "input_ui/key_get.hpp"
 #include "input_ui/key_get_groval.hpp"
@@ -17,6 +16,7 @@
 #include "picture/dorrow.hpp"
 #include "picture/pic.hpp"
 #include "platform/audio/audio.hpp"
+#include "sound/sound.hpp"
 #include "view_fixture.hpp"
 
 namespace grotto {
