@@ -29,6 +29,14 @@
 
 namespace {
 
+// The demo's flow in place of the title; `done` says when it has returned (a soft reset starts it
+// again).
+grotto::platform::Task<void> run_demo(const grotto::demos::Demo& demo, bool& done) {
+  done = false;
+  co_await demo.flow();
+  done = true;
+}
+
 int run(int argc, char** argv) {
   using namespace grotto;
   std::string error;
@@ -164,7 +172,16 @@ int run(int argc, char** argv) {
   // ones; otherwise (plain headless runs, headless demos and scenes) the automatic player.
   app::install_battle_player(!cl->headless || scripted_game ||
                              (!cl->battle.empty() && script.has_value()));
-  if (demo) start_sc::hooks.title = demo->flow;
+  // Headless without --frames, a demo whose flow has ended (or that would go around again, or
+  // hold its last screen, with no input left to come) ends the run; windowed it keeps its screen.
+  bool demo_done = false;
+  const bool demo_ends_run = demo && cl->headless && cl->frames == 0;
+  if (demo) {
+    demos::input_spent = [&, demo_ends_run] {
+      return demo_ends_run && (!script || script->spent(rt.frame()));
+    };
+    start_sc::hooks.title = [&] { return run_demo(*demo, demo_done); };
+  }
   app::scene_play_result scene_result;
   if (!cl->scene.empty()) {
     start_sc::hooks.title = [&] {
@@ -193,6 +210,7 @@ int run(int argc, char** argv) {
   if (!cl->battle.empty()) lo.keep_going = [&] { return !battle_result.done; };
   if (converter) lo.keep_going = [&] { return !convert_result.done; };
   if (dev) lo.keep_going = [&] { return !dev_done; };
+  if (demo_ends_run) lo.keep_going = [&] { return !demo_done; };
   if (script) script->set_box_lister(app::offered_boxes);
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;

@@ -23,6 +23,7 @@ platform::Task<void> anime_test_demo() {
     co_await bt->anime_test(te_set);
     d::b("アニメテストデモ：終わり");
     drawing_screen(*bt).END();
+    if (no_more_input()) co_return;
     co_await wait::f();
   }
 }

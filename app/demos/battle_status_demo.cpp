@@ -58,6 +58,7 @@ platform::Task<void> battle_status_demo() {
       co_await screen.main();
       d::b(std::string("ステータス表示デモ：閉じた ") + (zinei == 0 ? "スキル" : "状態異常"));
     }
+    if (no_more_input()) co_return;
     co_await wait::s(0.5, 1);
   }
 }

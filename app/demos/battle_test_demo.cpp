@@ -21,6 +21,7 @@ platform::Task<void> battle_test_demo() {
   pic::idou(caption, 640, 680, 0, 0, 0);
   for (;;) {
     co_await title::batte_test();
+    if (no_more_input()) co_return;
     g::anmaku_end(0.25f, 1, 0, {}, -1);
     co_await wait::s(0.3, 1);
   }

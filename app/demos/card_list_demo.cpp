@@ -13,7 +13,7 @@ platform::Task<void> card_list_demo() {
     card_itiran_menu screen;
     co_await screen.main();
   }
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

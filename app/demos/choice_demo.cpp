@@ -91,7 +91,7 @@ platform::Task<void> choice_demo() {
   }
 
   stage("おわり");
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

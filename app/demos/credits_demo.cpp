@@ -23,7 +23,7 @@ platform::Task<void> credits_demo() {
   picture::text_print(caption, "クレジットはここまでです", 5, 0);
   pic::idou(caption, 640, 360, 0, 0, 0);
   g::anmaku_end(1, 1, 0, {}, -1);
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

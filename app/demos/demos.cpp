@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/wait.hpp"
+
 namespace grotto::demos {
 
 namespace {
@@ -29,6 +31,14 @@ const Demo* find(std::string_view name) {
 
 const std::vector<Demo>& all() {
   return registry();
+}
+
+bool no_more_input() {
+  return input_spent && input_spent();
+}
+
+platform::Task<void> hold_last_screen() {
+  while (!no_more_input()) co_await wait::f();
 }
 
 void register_all() {

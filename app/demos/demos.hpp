@@ -27,6 +27,14 @@ const std::vector<Demo>& all();
 // Registers every demo of this build (each subsystem adds its line in demos.cpp).
 void register_all();
 
+// Whether nobody can give the demo input any more, so that its end ends the run: a headless run
+// without --frames whose scripted input, if any, is spent. app/main.cpp sets it; unset, never.
+inline std::function<bool()> input_spent;
+bool no_more_input();
+// The end of a demo that shows its last screen: windowed (or while input can still come) a frame
+// at a time for ever; once no input can come it returns, and the run quits with status 0.
+platform::Task<void> hold_last_screen();
+
 // The drawing layer: sprites, frames, fills, masks, Japanese text with outline and a camera view
 // shown in a raw image.
 platform::Task<void> render_demo();

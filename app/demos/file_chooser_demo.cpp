@@ -86,7 +86,7 @@ platform::Task<void> file_chooser_demo() {
     co_await screen.main();
   }
   show("閉じました");
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

@@ -40,6 +40,7 @@ platform::Task<void> gallery_demo() {
     pic_effect::anmaku_end(gallery.anmku_pic_name, 0.5f, 0, 1, {});
     picture::text_print(prompt_name, "Z でもう一度開きます", 5);
     pic::idou(prompt_name, 640, 360, 0, 0, 0);
+    if (no_more_input()) co_return;
     key_get key = key_get::key(0);
     do {
       co_await key.get();

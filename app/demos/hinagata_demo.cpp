@@ -30,7 +30,7 @@ platform::Task<void> hinagata_demo() {
     co_await screen.main();
   }
   show("閉じました");
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

@@ -35,6 +35,7 @@ platform::Task<void> hub_demo() {
     std::string outcome = hub.kaeri_str.empty() ? "パス" : hub.kaeri_str;
     if (hub.game_END_flag == 1) outcome = hub.game_LOAD_flag == 1 ? "ロード" : "ゲーム終了";
     d::b("洞窟デモ：" + outcome);
+    if (no_more_input()) co_return;
     co_await wait::s(0.5, 1);
   }
 }
@@ -49,6 +50,7 @@ platform::Task<void> tyuto_demo() {
     d::b("チュートリアルデモ：終わり");
     picture::text_print(caption, "チュートリアルはここまでです", 5, 0);
     pic::idou(caption, 640, 360, 0, 0, 0);
+    if (no_more_input()) co_return;
     co_await wait::s(1, 0);
     pic::del(caption);
   }

@@ -40,6 +40,7 @@ platform::Task<void> list_save_demo() {
     log("ロード画面の結果「" + loading.kekka + "」");
     if (loading.kekka.starts_with("save_data/"))
       log("文章「" + save::get_save_data(save::load_syori(loading.kekka), "文章") + "」");
+    if (no_more_input()) co_return;
   }
 }
 

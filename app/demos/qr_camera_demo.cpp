@@ -69,7 +69,7 @@ platform::Task<void> qr_camera_demo() {
   }
   d::b("QRカメラ：おわり " + qr_data::QR_satuei_kekka);
   show("おわり：" + qr_data::QR_satuei_kekka);
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

@@ -140,7 +140,7 @@ platform::Task<void> qr_demo() {
     ++row;
   }
   log("一覧 " + platform::number_text(row) + " 件");
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

@@ -46,6 +46,7 @@ platform::Task<void> scenario_options_demo() {
       co_await screen.main();
       log("bgm=" + save::g.data("bgm") + " 基本bgm=" + save::g.data("基本bgm") +
           " シナリオbgm=" + save::g.data("シナリオbgm") + " 音量=" + music_volume());
+      if (no_more_input()) co_return;
     }
   }
 }

@@ -24,7 +24,7 @@ platform::Task<void> sort_menu_demo() {
          " キャンセル：" + std::to_string(menu.kaeri.cansel_flag));
     menu.end();
   }
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

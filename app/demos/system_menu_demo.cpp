@@ -42,15 +42,17 @@ platform::Task<void> system_menu_demo() {
     log("メッセージ");
     co_await pic::msg("右クリックでシステムメニューを開きます。", naiyou);
     log("結果「" + pic::msg_kaeriti + "」");
-    if (pic::msg_kaeriti != "ロード終了") continue;
-    pic::msg_del(1);
-    pic::del(backdrop_name);
-    play_text player;
-    player.load_data_str = save::adv.load_str;
-    save::adv.load_str.clear();
-    co_await player.play(-11111);
-    co_await player.play_end_anmaku(1);
-    log("場面の終わり");
+    if (pic::msg_kaeriti == "ロード終了") {
+      pic::msg_del(1);
+      pic::del(backdrop_name);
+      play_text player;
+      player.load_data_str = save::adv.load_str;
+      save::adv.load_str.clear();
+      co_await player.play(-11111);
+      co_await player.play_end_anmaku(1);
+      log("場面の終わり");
+    }
+    if (no_more_input()) co_return;
   }
 }
 

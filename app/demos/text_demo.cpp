@@ -161,7 +161,7 @@ platform::Task<void> text_demo() {
   stage("ログ：もう一度");
   co_await text_log::print(0);
   log("ログ 閉じる");
-  for (;;) co_await wait::f();
+  co_await hold_last_screen();
 }
 
 }  // namespace grotto::demos

@@ -186,6 +186,11 @@ class InputScript {
   // Set once a "quit" line acted (0) or a line waited too long (1): the run should end after the
   // frame just applied with this status.
   std::optional<int> quit_request() const { return quit_; }
+  // True once every line has acted and no event lies after `frame`: the script gives no more
+  // input.
+  bool spent(std::uint64_t frame) const {
+    return next_step_ == steps_.size() && last_frame() <= frame;
+  }
 
   static constexpr float logical_width = 1280, logical_height = 720;
   static constexpr std::uint64_t default_within = 9000;

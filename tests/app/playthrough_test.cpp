@@ -22,6 +22,7 @@
 #include "data/save_g.hpp"
 #include "tests/app/demo_all_expect.hpp"
 #include "tests/app/demos/demo_run.hpp"
+#include "tests/app/readme_commands.hpp"
 
 namespace grotto::app {
 namespace {
@@ -46,11 +47,11 @@ TEST(Playthrough, TheWholeGamePlaysFromTheTitleToTheEndingAndBack) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string source = std::getenv("GROTTO_SOURCE_DIR");
-  const std::string cmd =
-      testing::battle_raster_threads + "timeout 1500 " + std::string(GROTTO_EXE) +
-      " --headless --debug --seed 7 --clock \"2026-01-01 12:00:00.000\"" + " --data-dir " +
-      (dir / "data").string() + " --input " + source + "/content/input/playthrough.input >" +
-      (dir / "log.txt").string() + " 2>&1";
+  // The command README.md shows, from the checkout, with the debug log on.
+  const std::string cmd = "cd " + source + " && " + testing::battle_raster_threads +
+                          "timeout 1500 " + std::string(GROTTO_EXE) + " --debug " +
+                          testing::whole_game_args + " --data-dir " + (dir / "data").string() +
+                          " >" + (dir / "log.txt").string() + " 2>&1";
   const int status = std::system(cmd.c_str());
   std::ifstream in(dir / "log.txt");
   std::stringstream s;
