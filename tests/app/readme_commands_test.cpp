@@ -230,7 +230,8 @@ std::string read_file(const fs::path& file) {
 }
 
 // The commands a README shows in backquotes: "./play …", and in folder READMEs also "grotto …"
-// with an option; a command naming a placeholder (NAME, FILE) is a form, not a command.
+// with an option; a command naming a placeholder (NAME, FILE) or ending in "…" is a form, not a
+// command.
 std::vector<std::string> shown_commands(const fs::path& file, bool folder_readme) {
   static const std::regex play(R"(`(\./play(?: [^`]*)?)`)");
   static const std::regex grotto(R"(`(grotto --[^`]*)`)");
@@ -241,7 +242,8 @@ std::vector<std::string> shown_commands(const fs::path& file, bool folder_readme
     if (pattern == &grotto && !folder_readme) continue;
     for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end; ++it) {
       const std::string command = fold((*it)[1]);
-      if (!std::regex_search(command, placeholder)) found.push_back(command);
+      if (!std::regex_search(command, placeholder) && command.find("…") == std::string::npos)
+        found.push_back(command);
     }
   }
   return found;
