@@ -67,7 +67,7 @@ void register_templates(Scene& scene) {
     Node text = child(sc, box, "Text");
     auto* t = sc.add<platform::UiText>(text);
     t->font_size = 20;
-    t->color = {0.2f, 0.2f, 0.2f, 1};
+    t->color = {0, 0, 0, 1};  // black on the white field: thin grey strokes read light grey
     t->alignment = platform::TextAnchor::middle_left;
     fit_text(sc, box, text, text_offset_left);
     return root;

@@ -196,31 +196,14 @@ void TextField::move_line(int step, bool shift) {
     step < 0 ? move_text_start(shift) : move_text_end(shift);
     return;
   }
-  std::vector<std::size_t> starts{0};
-  for (std::size_t k = 0; k < chars_.size(); ++k)
-    if (chars_[k] == U'\n') starts.push_back(k + 1);
-  auto line_of = [&](std::size_t pos) {
-    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) -
-           1;
-  };
-  std::size_t caret = static_cast<std::size_t>(caret_);
-  int line = line_of(caret);
+  // By the lines as shown (wrapped), keeping the caret's x.
+  std::vector<Line> lines = lines_of(chars_);
+  int line = line_index(lines, caret_);
   int target = line + step;
   if (target < 0) return move_text_start(shift);
-  if (target >= static_cast<int>(starts.size())) return move_text_end(shift);
-  float x = width_of(chars_, starts[static_cast<std::size_t>(line)], caret);
-  std::size_t pos = starts[static_cast<std::size_t>(target)];
-  std::size_t end = static_cast<std::size_t>(target) + 1 < starts.size()
-                        ? starts[static_cast<std::size_t>(target) + 1] - 1
-                        : chars_.size();
-  float at = 0;
-  while (pos < end) {
-    float a = advance(chars_[pos]);
-    if (at + a / 2 > x) break;
-    at += a;
-    ++pos;
-  }
-  set_caret(static_cast<int>(pos), shift);
+  if (target >= static_cast<int>(lines.size())) return move_text_end(shift);
+  float x = x_on_line(chars_, lines[static_cast<std::size_t>(line)], caret_);
+  set_caret(nearest_on_line(chars_, lines[static_cast<std::size_t>(target)], x), shift);
 }
 
 void TextField::set_composition(std::string_view utf8, int cursor) {
@@ -255,7 +238,8 @@ void TextField::on_pointer_down(Vec2 point, bool shift) {
 }
 
 void TextField::on_pointer_click() {
-  activate();
+  // A focused field keeps the caret and selection its press and drag gave it.
+  if (!focused_) activate();
 }
 
 void TextField::on_drag(Vec2 point) {

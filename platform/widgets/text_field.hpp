@@ -21,11 +21,15 @@
 // limit) and clamps the caret.
 //
 // Editing: a typed character replaces the selection when the type takes it and the limit leaves
-// room; Backspace, Delete, Left/Right, Home/End (text start and end), Up/Down (the line above or
-// below; start or end on one line), Return/KeypadEnter (a line break in multi_line_newline),
-// Shift extends the selection. The text component shows the part that fits: one line scrolls
-// sideways to keep the caret in view, several lines show the lines around the caret. Rich text
-// and wrapping are turned off on the text component.
+// room; Backspace, Delete, Left/Right, Home/End (text start and end), Up/Down (the shown line
+// above or below; start or end on one line), Return/KeypadEnter (a line break in
+// multi_line_newline), Shift extends the selection. The text component shows the part that fits:
+// one line scrolls sideways to keep the caret in view; a multi-line field wraps a line that would
+// pass the text rect's width (after its last space, else at a CJK character, else before the
+// character that passes it) and shows the lines around the caret. Caret, selection, clicks and
+// Up/Down follow the lines as wrapped; a position where a line was wrapped shows at the start of
+// the lower one. The field breaks the shown lines itself, so rich text and wrapping are turned off
+// on the text component.
 //
 // Focus: activate() takes effect at the next late update (not focused before: all text selected,
 // caret at the end); one field is focused at a time (on_deselect on the others). A press on a box
@@ -36,13 +40,16 @@
 //
 // Frame: install_text_fields(runtime) (called by app/main.cpp, and by tests for their runtime)
 // adds a frame handler (pointer and the focused field's typing and composition) and a late hook
-// (activation, then the view). Typed keys stay in the input state, so key samplers see them too.
-// The caret blinks by frames (16 on, 16 off), shown again after every change.
+// (activation, then the view, then the input method's candidate window at the focused caret:
+// SDL_SetTextInputRect with the caret's screen rect, given again only when it moves). Typed keys
+// stay in the input state, so key samplers see them too. The caret blinks by frames (16 on, 16
+// off), shown again after every change.
 //
 // Lifetime: a field lives until removed or its box is destroyed (noticed at the next frame or
 // add); share(box) gives a shared_ptr for holders that must see it go.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,9 +118,9 @@ class TextField {
 
   // Editing as the focused field applies the frame's typing: each typed character replaces the
   // selection when the content type takes it and the limit leaves room. Keys: Backspace, Delete,
-  // Left/Right arrows, Home/End (start and end of the text), Up/Down (the line above or below;
-  // start or end in a single-line field), Return and KeypadEnter (a line break in a
-  // multi_line_newline field); Shift extends the selection.
+  // Left/Right arrows, Home/End (start and end of the text), Up/Down (the shown line above or
+  // below, as wrapped; start or end in a single-line field), Return and KeypadEnter (a line break
+  // in a multi_line_newline field); Shift extends the selection.
   void type(std::string_view utf8);
   void press_key(std::string_view key, bool shift);
   // The input method's text being composed, shown at the caret in place of the selection.
@@ -129,7 +136,7 @@ class TextField {
   // The pointer went down on the box at `point` (the text component's space): a field without
   // the focus asks for it; a focused one puts the caret there (Shift: extends the selection).
   virtual void on_pointer_down(Vec2 point, bool shift);
-  // The pointer went down and up on the box: asks for the focus.
+  // The pointer went down and up on the box: a field without the focus asks for it.
   virtual void on_pointer_click();
   // The pointer moved while held after going down on the focused field.
   void on_drag(Vec2 point);
@@ -140,16 +147,31 @@ class TextField {
   // selection and composition. The field system calls it after late_update.
   void refresh_view();
 
-  // The part of the text shown by the text component (with the composition), and the caret's
-  // bottom point in the text component's space: what refresh_view drew last.
+  // The part of the text shown by the text component (with the composition; the lines of a
+  // multi-line field as wrapped, one a line), the caret's bottom point and its rect in the text
+  // component's space, and whether the caret's line is shown: what refresh_view drew last.
   const std::string& shown_text() const { return shown_; }
   Vec2 caret_point() const { return caret_point_; }
+  Rect caret_rect() const;
+  bool caret_in_view() const { return caret_in_view_; }
   bool caret_shown() const;
 
  private:
   friend class TextFields;
+  // A line as shown: positions [from, to) without its line break; a wrapped (soft) line goes on
+  // at `to` on the next line. `x` is the left of `from`, `top` the top of its box (shown lines).
+  struct Line {
+    int from = 0, to = 0;
+    bool soft = false;
+    float x = 0, top = 0;
+  };
   struct Geometry;
   Geometry layout() const;
+  std::vector<Line> lines_of(const std::u32string& chars) const;
+  static int line_index(const std::vector<Line>& lines, int position);
+  int nearest_on_line(const std::u32string& chars, const Line& line, float x) const;
+  float x_on_line(const std::u32string& chars, const Line& line, int position) const;
+  float line_left(float line_width) const;
   int text_position(const Geometry& g, int display) const;
   float advance(char32_t c) const;
   float width_of(const std::u32string& chars, std::size_t from, std::size_t to) const;
@@ -175,10 +197,13 @@ class TextField {
   int blink_ = 0;       // late updates since the caret last moved
   std::string shown_;
   Vec2 caret_point_;
-  Node bound_text_;                   // the text component the view nodes belong to
-  Node selection_root_;               // under the box, before the text: the selection rects
-  std::vector<Node> selection_;       // one rect per shown line of the selection
-  Node caret_node_, underline_node_;  // under the text component, drawn over it
+  float caret_height_ = 0;
+  bool caret_in_view_ = false;
+  Node bound_text_;               // the text component the view nodes belong to
+  Node selection_root_;           // under the box, before the text: the selection rects
+  std::vector<Node> selection_;   // one rect per shown line of the selection
+  Node caret_node_;               // under the text component, drawn over it
+  std::vector<Node> underlines_;  // the same: one per shown line of the composition
   mutable std::unordered_map<char32_t, float> advances_;
   mutable int advances_size_ = 0;
 };
@@ -211,8 +236,13 @@ class TextFields {
   // The frame-handler phase: pointer presses focus fields, place the caret and deselect; the
   // focused field applies the composition and the frame's typing.
   void process_input(const InputState& input);
-  // The late update of every field, then its view.
+  // The late update of every field, then its view; then the input method's candidate window is
+  // put at the focused field's caret when that moved on the screen.
   void late_update();
+  // The focused field's caret on the screen, through the camera: drawable pixels, y down from
+  // the top (as SDL counts); false without a focused field whose caret line is shown, or
+  // before the first frame gave the screen's size.
+  bool caret_on_screen(IntRect& out) const;
 
  private:
   friend class TextField;
@@ -224,7 +254,14 @@ class TextFields {
   Node pressed_;  // box the pointer went down on
   Vec2 press_pixel_, press_point_;
   bool dragging_ = false;
+  int screen_width_ = 0, screen_height_ = 0;  // of the last frame's input
+  bool input_rect_given_ = false;
+  IntRect input_rect_;  // given last, while a field keeps the focus
 };
+
+// Receives the rectangle for the input method's candidate window instead of SDL (which gets it
+// through SDL_SetTextInputRect, in the window's points); set by tests only.
+inline std::function<void(IntRect)> input_method_rect_for_tests;
 
 TextFields& text_fields();
 

@@ -1,5 +1,7 @@
 // The fields of the process: pointer focus and typing in the frame-handler phase, the late update.
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,37 @@ bool inside(Node node, Vec2 world) {
   Vec2 p = local_point(node, world), size = sc.rect_size(node), pivot = sc.pivot(node);
   float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
   return p.x >= left && p.x <= left + size.x && p.y >= bottom && p.y <= bottom + size.y;
+}
+
+// A point of a node's own space (its x-y plane) in the world.
+Vec2 world_point(Node node, Vec2 local) {
+  Mat4 m = scene().world_matrix(node);
+  return {m.m[0][0] * local.x + m.m[1][0] * local.y + m.m[3][0],
+          m.m[0][1] * local.x + m.m[1][1] * local.y + m.m[3][1]};
+}
+
+// The input method's candidate window goes by SDL's text-input rect, in the window's points
+// (drawable pixels on a high-density display are more).
+void give_input_method_rect(IntRect r) {
+  if (input_method_rect_for_tests) return input_method_rect_for_tests(r);
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) window = SDL_GetKeyboardFocus();
+  float sx = 1, sy = 1;
+  if (window) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    if (dw > 0 && dh > 0) {
+      sx = static_cast<float>(ww) / static_cast<float>(dw);
+      sy = static_cast<float>(wh) / static_cast<float>(dh);
+    }
+  }
+  auto scaled = [](int v, float s) {
+    return static_cast<int>(std::lround(static_cast<float>(v) * s));
+  };
+  SDL_Rect rect{scaled(r.x, sx), scaled(r.y, sy), std::max(1, scaled(r.w, sx)),
+                std::max(1, scaled(r.h, sy))};
+  SDL_SetTextInputRect(&rect);
 }
 
 Vec2 text_point(const TextField& field, Vec2 world) {
@@ -106,6 +139,8 @@ TextField* TextFields::field_at(Vec2 world) const {
 
 void TextFields::process_input(const InputState& input) {
   prune();
+  screen_width_ = input.screen_width();
+  screen_height_ = input.screen_height();
   Scene& sc = scene();
   auto keep = fields_;  // handlers may add or remove fields
   if (TextField* f = focused(); f && !sc.active_in_hierarchy(f->box())) f->on_deselect();
@@ -161,6 +196,49 @@ void TextFields::late_update() {
     f->refresh_view();
     ++f->blink_;
   }
+  IntRect r;
+  if (!caret_on_screen(r)) {
+    input_rect_given_ = false;  // a field focused again gives its rect again
+    return;
+  }
+  if (input_rect_given_ && r == input_rect_) return;
+  input_rect_given_ = true;
+  input_rect_ = r;
+  give_input_method_rect(r);
+}
+
+bool TextFields::caret_on_screen(IntRect& out) const {
+  TextField* f = focused();
+  Scene& sc = scene();
+  Node cam = camera.empty() ? sc.find_root("Main Camera") : camera;
+  int w = screen_width_, h = screen_height_;
+  if (!f || !f->caret_in_view() || !sc.alive(cam) || w <= 0 || h <= 0) return false;
+  // A pixel maps to the world through the camera by an affine map; its inverse takes the
+  // caret's corners back to pixels.
+  Vec2 o = screen_to_world(sc, cam, {0, 0}, w, h);
+  Vec2 ex = screen_to_world(sc, cam, {static_cast<float>(w), 0}, w, h) - o;
+  Vec2 ey = screen_to_world(sc, cam, {0, static_cast<float>(h)}, w, h) - o;
+  ex = {ex.x / static_cast<float>(w), ex.y / static_cast<float>(w)};
+  ey = {ey.x / static_cast<float>(h), ey.y / static_cast<float>(h)};
+  float det = ex.x * ey.y - ey.x * ex.y;
+  if (std::abs(det) < 1e-12f) return false;
+  Node space = sc.alive(f->text_component) ? f->text_component : f->box();
+  Rect c = f->caret_rect();
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (Vec2 corner :
+       {Vec2{c.x, c.y}, Vec2{c.x + c.w, c.y}, Vec2{c.x, c.y + c.h}, Vec2{c.x + c.w, c.y + c.h}}) {
+    Vec2 d = world_point(space, corner) - o;
+    float px = (ey.y * d.x - ey.x * d.y) / det, py = (ex.x * d.y - ex.y * d.x) / det;
+    x0 = std::min(x0, px);
+    x1 = std::max(x1, px);
+    y0 = std::min(y0, py);
+    y1 = std::max(y1, py);
+  }
+  // Pixel rows count up from the bottom here, down from the top for SDL.
+  int left = static_cast<int>(std::floor(x0)), right = static_cast<int>(std::ceil(x1));
+  int low = static_cast<int>(std::floor(y0)), high = static_cast<int>(std::ceil(y1));
+  out = {left, h - high, right - left, high - low};
+  return true;
 }
 
 }  // namespace grotto::platform

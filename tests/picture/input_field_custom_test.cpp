@@ -1,5 +1,6 @@
 // The system's input field in an input-box picture: activation and a click after losing the
-// focus put the caret at the end; typing reaches it through the process's fields.
+// focus put the caret at the end; a click in the focused field puts it there; typing reaches it
+// through the process's fields.
 #include <gtest/gtest.h>
 
 #include "picture/str_input_InputFieldCustom.hpp"
@@ -68,6 +69,18 @@ TEST_F(InputFieldCustomTest, AClickAfterLosingTheFocusPutsTheCaretAtTheEnd) {
   EXPECT_TRUE(field->focused());
   EXPECT_EQ(field->caret(), 3);
   EXPECT_EQ(field->selected_text(), "abc");
+}
+
+TEST_F(InputFieldCustomTest, AClickInTheFocusedFieldPutsTheCaretWhereItIs) {
+  field->set_text("abcdef");
+  field->ActivateInputField();
+  frame();
+  // The box (300 wide at the origin) starts its text at its left edge; letters are 10 wide.
+  click(-150 + 21, 0);  // after "ab"
+  EXPECT_EQ(field->caret(), 2);
+  EXPECT_FALSE(field->has_selection());
+  frame([](platform::InputState& in) { in.type_text("X"); });
+  EXPECT_EQ(field->text(), "abXcdef");
 }
 
 }  // namespace

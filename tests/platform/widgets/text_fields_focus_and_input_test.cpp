@@ -1,7 +1,12 @@
 // The process's fields in the frame: clicks focus, place the caret and deselect; the focused
-// field takes the frame's typing before flows run; activation selects all at the late update.
+// field takes the frame's typing before flows run; activation selects all at the late update;
+// the input method's candidate window is put at the focused caret.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "platform/render/text.hpp"
 #include "platform/runtime/task.hpp"
 #include "tests/platform/widgets/field_fixture.hpp"
 
@@ -97,6 +102,30 @@ TEST_F(TextFieldsInFrames, ClicksFocusPlaceTheCaretAndDeselect) {
   EXPECT_EQ(field->text(), "abcdef");
 }
 
+// A field type that does more when asked for the focus, as the game's own does.
+struct AskingField : TextField {
+  using TextField::TextField;
+  int asked = 0;
+  void activate() override {
+    ++asked;
+    TextField::activate();
+  }
+};
+
+TEST_F(TextFieldsInFrames, AClickOnTheFocusedFieldDoesNotAskForTheFocusAgain) {
+  auto* f = text_fields().add<AskingField>(box);
+  f->text_component = text;
+  f->set_text("abcdef");
+  click(640, 360);
+  ASSERT_TRUE(f->focused());
+  int asked = f->asked;
+  EXPECT_GE(asked, 1);
+  click(640 - 90 + 21, 360);  // after "ab"
+  EXPECT_EQ(f->asked, asked);
+  EXPECT_EQ(f->caret(), 2);
+  EXPECT_FALSE(f->has_selection());
+}
+
 TEST_F(TextFieldsInFrames, AFieldGoesWithItsBox) {
   auto held = text_fields().share(box);
   std::weak_ptr<TextField> watch = held;
@@ -119,6 +148,48 @@ TEST_F(TextFieldsInFrames, AnInactiveBoxLosesTheFocusAndTakesNoClicks) {
   EXPECT_FALSE(field->focused());
   click(640, 360);
   EXPECT_FALSE(field->focused());
+}
+
+TEST_F(TextFieldsInFrames, TheInputMethodWindowStandsAtTheFocusedCaret) {
+  std::vector<IntRect> given;
+  struct Unset {
+    ~Unset() { input_method_rect_for_tests = nullptr; }
+  } unset;
+  input_method_rect_for_tests = [&](IntRect r) { given.push_back(r); };
+  field->set_text("abc");
+  frame();
+  EXPECT_TRUE(given.empty());  // nothing focused
+  field->activate();
+  frame();
+  // The caret after "abc" spans x 579 to 581 (the text starts at 640 - 90; letters are 10 wide);
+  // its line box is centred on the box (y 360), counted from the screen's top.
+  float lh = text_line_height(20);
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].x, 579);
+  EXPECT_EQ(given[0].w, 2);
+  EXPECT_NEAR(given[0].y + given[0].h / 2.0, 360, 1);
+  EXPECT_NEAR(given[0].h, lh, 1.01);
+  frame();
+  EXPECT_EQ(given.size(), 1u);  // given again only when it moves
+  type("d");                    // replaces the selected "abc"
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_EQ(given[1].x, 559);
+
+  // Twice the pixels for the same view: the rect follows the camera's mapping.
+  frame([](InputState& in) { in.set_screen_size(2560, 1440); });
+  ASSERT_EQ(given.size(), 3u);
+  EXPECT_EQ(given[2].x, 1118);
+  EXPECT_EQ(given[2].w, 4);
+  EXPECT_NEAR(given[2].y + given[2].h / 2.0, 720, 1);
+  EXPECT_NEAR(given[2].h, 2 * lh, 2.01);
+
+  // Focused again after losing the focus, the field gives its rect again.
+  click(100, 100);
+  EXPECT_FALSE(field->focused());
+  field->activate();
+  frame();
+  EXPECT_EQ(given.size(), 4u);
+  EXPECT_EQ(given[3], given[2]);
 }
 
 }  // namespace
