@@ -134,6 +134,15 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
 
   // The player's turn as the battle loop awaits it: a new turn on bt, main, END_ensyutu.
   static platform::Task<void> sousa(battele& bt);
+  // The turn where no one clicks (installed in place of sousa by app/): the automatic player's
+  // choice (battele_sousa_auto), and in the first tutorial battle the lessons a player meets
+  // on the way (the turn's lesson marks; on the first turn the card choice's lessons and the
+  // steps' one), their pages passing by themselves (battele_player_sub::jidou_okuri).
+  static platform::Task<void> jidou(battele& bt);
+  // The lesson marks of the first tutorial battle at the start of a turn: the lesson, the
+  // set-up and the mark each one calls for (nothing in another battle); kakinaosi, when set,
+  // draws the rows again after a set-up replaced the folders.
+  static platform::Task<void> tyuto1_kadai(battele& bt, std::function<void()> kakinaosi);
   // The turn: set-up, then one input a pass until GO is pressed.
   platform::Task<void> main();
   // Shows the GO button and its box; the ring and pop only when it was not shown before.
