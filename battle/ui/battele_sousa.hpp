@@ -172,6 +172,14 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
   void card_hyouzi_modosu(float syori_sec);
   // The pop-out target of the r-th card of an opened folder (the 4th and later on the 1st).
   static platform::Vec2 hiraki_saki(platform::Vec2 kiten, int r, float card_height);
+  // The place of the column the r-th card takes (0, 1, 2; the 4th and later the first).
+  static int hiraki_basyo(int r);
+  // The stacks of an opened column of n cards: for each place the cards r lying there, the one
+  // seen on top first (at first the earlier ones above the later ones).
+  static std::vector<std::vector<int>> hiraki_yama(int n);
+  // Layers one stack of the column (top first) above every folder row, each card under the
+  // one before it.
+  void yama_layer(const std::vector<const cls::card_PIC_data*>& yama);
 
   // Step selection and step corrections (battele_sousa_step.cpp).
   platform::Task<void> step_henkou_syori(std::string key_kekka);

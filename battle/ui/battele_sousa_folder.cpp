@@ -332,9 +332,30 @@ platform::Task<void> battele_sousa::folder_sentaku_syori(int ugokasu_zinei, int 
   pic::del(battele::nokosi_pic_name_list);
 }
 
+int battele_sousa::hiraki_basyo(int r) {
+  return r >= 0 && r <= 2 ? r : 0;
+}
+
 platform::Vec2 battele_sousa::hiraki_saki(platform::Vec2 kiten, int r, float card_height) {
-  const int row = r <= 2 ? r : 0;
-  return {kiten.x, kiten.y - static_cast<float>(row) * (card_height + 5)};
+  return {kiten.x, kiten.y - static_cast<float>(hiraki_basyo(r)) * (card_height + 5)};
+}
+
+std::vector<std::vector<int>> battele_sousa::hiraki_yama(int n) {
+  std::vector<std::vector<int>> yama(static_cast<std::size_t>(std::min(std::max(n, 0), 3)));
+  for (int r = 0; r < n; ++r) yama[static_cast<std::size_t>(hiraki_basyo(r))].push_back(r);
+  return yama;
+}
+
+void battele_sousa::yama_layer(const std::vector<const cls::card_PIC_data*>& yama) {
+  const int n = static_cast<int>(yama.size());
+  for (int k = 0; k < n; ++k) {
+    if (!yama[static_cast<std::size_t>(k)]) continue;
+    const std::string& oya = yama[static_cast<std::size_t>(k)]->oya_pic_name;
+    const int target = layer_no_kiso + layer_no_s::aite_zinei_folder +
+                       layer_no_s::card_sentaku_kasaage +
+                       (n - k) * battele_card_print::layer_no_s::kasaage + layer_no_s::sub::waku;
+    pic::set_layer(oya, target - pic::get.layer_no(oya, 1, 0), 1);
+  }
 }
 
 platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int ugokasu_floder_i,
@@ -352,6 +373,7 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
   }
   if (!shown) co_return;
   int r = 0;
+  std::vector<const cls::card_PIC_data*> retu;  // the column's cards by r
   for (const folder_in_card_data& card : shown->card_data_list) {
     if (!card.card_pic_data || card.card_iti < 0) continue;
     const cls::card_PIC_data& p = *card.card_pic_data;
@@ -368,7 +390,7 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
               0);
     size_kasoku(p.card_idou_pic_name_list, 100, syori_sec);
     battele_card_print::card_AUTO_awase(p, syori_sec);
-    pic::set_layer(p.oya_pic_name, layer_no_s::card_sentaku_kasaage, 1);
+    retu.push_back(&p);
     ++r;
   }
   itizi_print_card_data.clear();
@@ -406,6 +428,19 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
          num(card.card_iti) + " かーふぉID" + num(data.card_OOMOTO_DB_id));
     itizi_print_card_data.push_back(std::move(temp));
     ++r;
+  }
+  // Cards sharing a place stack, the earlier above the later, all above the rows.
+  for (const auto& stack :
+       hiraki_yama(static_cast<int>(retu.size() + itizi_print_card_data.size()))) {
+    std::vector<const cls::card_PIC_data*> yama;
+    for (int k : stack) {
+      const std::size_t u = static_cast<std::size_t>(k);
+      yama.push_back(u < retu.size() ? retu[u]
+                     : itizi_print_card_data[u - retu.size()].card_pic_data
+                         ? &*itizi_print_card_data[u - retu.size()].card_pic_data
+                         : nullptr);
+    }
+    yama_layer(yama);
   }
   std::vector<std::string>& back = list_sakujo(dic_name::nyuttohaikei);
   const std::string back_name = pic_name_kiso + dic_name::nyuttohaikei;

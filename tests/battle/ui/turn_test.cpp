@@ -13,8 +13,10 @@
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "battle/view/battele_stutas_print.hpp"
+#include "data/db.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
+#include "platform/render/scene.hpp"
 #include "tests/battle/ui/fixture.hpp"
 
 namespace grotto {
@@ -333,6 +335,63 @@ TEST_F(Turn, UnderFastForwardEveryPartStaysOnItsCard) {
     expect_parts_on(c, when);
   }
   sub::kasoku = 1;
+}
+
+TEST_F(Turn, EachCardOfAFourCardFolderIsPlacedByClicksWhereItIsSeen) {
+  const char* const names[] = {"斬撃", "守り", "突き", "見切り"};
+  folders(0, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}, {{1, 0}}});
+  for (int i = 0; i < 4; ++i) {
+    (*chara(0).folder[0].card_data_list)[static_cast<std::size_t>(i)].card_OOMOTO_DB_id =
+        db::db_name_iti("カード", names[i], 0);
+  }
+  steps(1);
+  start();
+  const S::floder_in_card& f = shown(0, 0);
+  auto face = [&](int i) {
+    return f.card_data_list[static_cast<std::size_t>(i)].card_pic_data->main_card_pic_name;
+  };
+  // The card drawn on top at a point of the column: the highest layer among the cards there.
+  auto seen_at = [&](platform::Vec2 at) {
+    int top = -1, layer = 0;
+    for (int i = 0; i < 4; ++i) {
+      const platform::Vec2 c = centre(face(i));
+      if (std::abs(c.x - at.x) > 1 || std::abs(c.y - at.y) > 1) continue;
+      const int l = pic::get.layer_no(
+          f.card_data_list[static_cast<std::size_t>(i)].card_pic_data->oya_pic_name, 0, 0);
+      if (top < 0 || l > layer) top = i, layer = l;
+    }
+    return top;
+  };
+  auto panel_name = [&] {
+    const picture::pic_cach* e =
+        picture::pic_cach_list.find(turn->pic_name_kiso + "カード選択_説明_名前_文字");
+    const auto* t = e ? platform::scene().get<platform::UiText>(e->pic_obj_childe) : nullptr;
+    return t ? t->text : std::string("<none>");
+  };
+  for (int want = 0; want < 4; ++want) {
+    click_result("フォルダ選択＿陣営0＿フォルダ位置0");
+    ASSERT_TRUE(wait_for_result("決定＿陣営0＿フォルダ位置0*")) << want;
+    frames(10);
+    const platform::Vec2 place = column_places()[want == 3 ? 0 : static_cast<std::size_t>(want)];
+    // The player clicks the card seen at its place until the wanted card is the one seen:
+    // every click picks the card seen there, and its panel shows.
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_GE(seen_at(place), 0) << want;
+      click_at(place);
+      frames(3);
+      const int now = seen_at(place);
+      // A first click picks the card seen; a click on the chosen card brings the next one up.
+      EXPECT_EQ(panel_name(), names[now]) << want;
+      if (now == want) break;
+    }
+    ASSERT_EQ(seen_at(place), want);
+    click_result("カード確定");
+    frames(3);
+    for (int i = 0; i < 60 && choosing(); ++i) frame();
+    ASSERT_FALSE(choosing()) << want;
+    EXPECT_EQ(chara(0).step_card[0].card_iti, want) << names[want];
+    ASSERT_TRUE(wait_for_result("フォルダ選択＿陣営0＿フォルダ位置0"));
+  }
 }
 
 TEST_F(Turn, TheOpenedFolderShowsOverTheGreyBacking) {
