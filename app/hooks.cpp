@@ -6,7 +6,6 @@
 #include "adv_menus/save_sentaku.hpp"
 #include "app/main_start.hpp"
 #include "battle/rules/battele.hpp"
-#include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/rules/battele_syori.hpp"
 #include "battle/ui/battele_folder_sentaku.hpp"
 #include "battle/ui/battele_player.hpp"
@@ -64,7 +63,9 @@ void install_battle_screen(bool drawing) {
 }
 
 void install_battle_player(bool drawn_turn) {
-  battele::hooks.sousa = drawn_turn ? battele_sousa::sousa : battele_sousa_auto::main;
+  battele::hooks.sousa = drawn_turn ? battele_sousa::sousa : battele_sousa::jidou;
+  // Where no one clicks, the tutorial lessons' pages pass by themselves.
+  battele_player_sub::jidou_okuri = !drawn_turn;
 }
 
 void install_hooks() {

@@ -319,8 +319,9 @@ platform::Task<void> battele::main() {
   co_await play_wait();
   if (yami_tane_finisi != 1) co_await pt->down_motion(syouri_zinei, yami_finisi);
   co_await pt->battele_END_print(syouri_zinei);
-  d::b("戦闘終了！！　勝利陣営" + std::to_string(syouri_zinei), 1);
-  d::b("おわりいいいいいいいいいいいいいいいいいいいいいいいいいいいい", 1);
+  // A normal end: info lines of the debug log, never error lines.
+  d::b("戦闘終了！！　勝利陣営" + std::to_string(syouri_zinei));
+  d::b("おわりいいいいいいいいいいいいいいいいいいいいいいいいいいいい");
   co_await play_wait();
   sound::feedout("戦闘BGM", 2, "", 0);
   pt_bunki->waits(2);

@@ -73,7 +73,7 @@ void battele_print_base::dic_chk(const std::string& name) {
 }
 
 void battele_print_base::get_motin_data(cls::battele::chara& main_chara_data) {
-  d::b("げっともーしょん！！", 1);
+  d::b("げっともーしょん！！");
   if (!main_chara_data.chara_pic || !main_chara_data.chara_pic->oya_cach) {
     d::b("ピクチャの親データがなくてモーションの置換ができないよ(" +
          std::to_string(main_chara_data.sentou_iti) + ")[]");

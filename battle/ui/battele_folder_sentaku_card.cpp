@@ -43,10 +43,12 @@ platform::Task<void> battele_folder_sentaku::folder_sentaku_syori_main_dounyu(st
   co_await folder_sentaku_syori(i);
 }
 
+// The pop-out and the put-back run every job (moves, sizes, alignment, backdrop, wait) at the
+// accelerated speed, so fast-forward keeps every part on its card.
 void battele_folder_sentaku::haikei_kesu(float syori_sec) {
   std::vector<std::string>& list = dic_chk(dic_name::nyuttohaikei);
-  pic::alpha(list, 0, syori_sec, 0, 0);
-  pic::del(list, syori_sec);
+  pic::alpha(list, slot_alpha(0, 0, syori_sec, 0));
+  pic::del(list, syori_sec, 1);
   list.clear();
 }
 
@@ -78,7 +80,7 @@ platform::Task<void> battele_folder_sentaku::foloder_click_ensyutu(int ugokasu_f
     pic::set m = slot(4, d.x, d.y, syori_sec);
     m.type = 1;
     pic::idou(cards[c].card_idou_pic_name_list, m);
-    pic::size(cards[c].card_idou_pic_name_list, 100, 100, syori_sec, 0);
+    pic::size(cards[c].card_idou_pic_name_list, slot(0, 100, 100, syori_sec));
     battele_card_print::card_AUTO_awase(cards[c], syori_sec);
     pic::set_layer(cards[c].oya_pic_name, layer_no_s::card_sentaku_kasaage, 1);
   }
@@ -86,7 +88,7 @@ platform::Task<void> battele_folder_sentaku::foloder_click_ensyutu(int ugokasu_f
   const std::string haikei = pic_name_kiso + dic_name::nyuttohaikei;
   box(haikei, {640, 720}, {1000, 720}, layer_no_kiso + layer_no_s::card_sentaku_haikei, 5);
   tint(haikei, 120, 120, 120, 0);
-  pic::alpha(haikei, 200, syori_sec, 0, 0);
+  pic::alpha(haikei, slot_alpha(0, 200, syori_sec, 0));
   dic_chk(dic_name::nyuttohaikei).push_back(haikei);
   co_await wait::s(syori_sec);
 }
@@ -96,7 +98,7 @@ void battele_folder_sentaku::card_hyouzi_modosu(float syori_sec) {
     return;
   for (const cls::card_PIC_data& c : floder_pic_list[sentaku_TYU_folder].card_pic_list) {
     pic::idou(c.card_idou_pic_name_list, slot(4, 0, 0, syori_sec));
-    pic::size(c.card_idou_pic_name_list, card_size, card_size, syori_sec, 0);
+    pic::size(c.card_idou_pic_name_list, slot(0, card_size, card_size, syori_sec));
     battele_card_print::card_AUTO_awase(c, syori_sec);
     pic::set_layer(c.oya_pic_name, 0, 1);
   }

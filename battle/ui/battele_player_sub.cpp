@@ -260,7 +260,9 @@ platform::Task<void> battele_player_sub::tyuto_rial_print(battele&,
       pic::idou(kWaku, 640, 360, 0, 0, 0);
       pic::size(kWaku, 740, 180, 0, 0);
     }
-    picture::text_print_icon(kMozi, page.print_str, T + 11, 8);
+    // Lines stack downwards (layout 0); the block hangs from its left-middle point.
+    picture::text_print_icon(kMozi, page.print_str, T + 11, 0);
+    pic::pivot(kMozi, 8);
     const platform::Vec3 left = get.zahyou(kWaku, 8, 0, 0, 0, 1);
     pic::idou(kMozi, left.x + 30, left.y, 0, 0, 0);
     const std::string face = page.pic__path.starts_with("asset/")
@@ -274,6 +276,11 @@ platform::Task<void> battele_player_sub::tyuto_rial_print(battele&,
     kettei_botan(kWaku, T, page_pic_list, click_box_data);
     print_setumei_gwazou(page);
     if (!page.se.empty()) sound::se(page.se, "チューと効果音");
+    if (jidou_okuri) {
+      co_await wait::f();
+      text_list_i += 1;
+      continue;
+    }
     for (;;) {
       key_get key = key_get::key(0);
       key.get_key_type(-1);

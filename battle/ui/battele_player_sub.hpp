@@ -42,6 +42,9 @@ class battele_player_sub {
   static inline int layer_no_kiso = 0;  // T of the running lesson
   static inline int text_list_i = 0;    // page on screen
   static inline int text_list_i_MAX = 0;
+  // Where no one clicks (the automatic player's runs), each page shows for one frame and
+  // passes on by itself, as the automatic player passes its turns.
+  static inline bool jidou_okuri = false;
 
   battele* bt = nullptr;
   battele_player* pl = nullptr;

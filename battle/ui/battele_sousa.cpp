@@ -3,6 +3,7 @@
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/rules/battele_print_bunki.hpp"
+#include "battle/rules/battele_sousa_auto.hpp"
 #include "battle/ui/battele_player_sub.hpp"
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_sousa_step_card.hpp"
@@ -139,6 +140,55 @@ std::shared_ptr<cls::battele::chara> battele_sousa::zinei_chara(int zinei) const
   return bt->get_chara(positions->front());
 }
 
+platform::Task<void> battele_sousa::tyuto1_kadai(battele& bt, std::function<void()> kakinaosi) {
+  if (bt.battele_titile != "チュートリアル1") co_return;
+  std::string& mark = bt.battele_titile_tokusyu_flag;
+  const std::vector<int>* enemies = bt.zinei_chara_list.find(1);
+  auto enemy = enemies && !enemies->empty() ? bt.get_chara(enemies->front()) : nullptr;
+  // A lesson set-up replaces folders: the rows are drawn again, its log played.
+  auto set_up_played = [&]() -> platform::Task<void> {
+    if (kakinaosi) kakinaosi();
+    co_await bt.pt_bunki->zikkou();
+    co_await bt.pt_bunki->last_wait();
+  };
+  if (mark.empty()) {
+    co_await battele_player_sub::tyuto_rial(bt, "01フォルダ選択");
+    mark = "フォルダ選択後";
+  } else if (mark == "05_1ターン後_誤" && enemy && enemy->status.hp == enemy->status.max_hp) {
+    battele_sousa_sub::tyuto_01(bt);
+    co_await set_up_played();
+    co_await battele_player_sub::tyuto_rial(bt, "06_0_敗北した");
+    bt.now_turn -= 1;
+  } else if (mark == "05_1ターン後_誤") {
+    co_await battele_player_sub::tyuto_rial(bt, "06_1_勝利した");
+    mark = "06_1_勝利した";
+    battele_sousa_sub::tyuto_02sutep_hosei(bt);
+    co_await set_up_played();
+    co_await battele_player_sub::tyuto_rial(bt, "06_1_0ステップ補正");
+    mark = "06_1_0ステップ補正";
+  } else if (mark == "05_1ターン後") {
+    mark = "05_1ターン後_誤";
+  }
+}
+
+platform::Task<void> battele_sousa::jidou(battele& bt) {
+  co_await tyuto1_kadai(bt, {});
+  std::string& mark = bt.battele_titile_tokusyu_flag;
+  if (bt.battele_titile == "チュートリアル1" && mark == "フォルダ選択後") {
+    // The first turn as its lessons lead a player: the own folder opened, a card chosen and
+    // decided, every step filled.
+    co_await battele_player_sub::tyuto_rial(bt, "02カード選択");
+    mark = "02カード選択";
+    co_await battele_player_sub::tyuto_rial(bt, "03カード選択_決定");
+    mark = "03カード選択_決定";
+    battele_sousa_auto::sentaku(bt);
+    co_await battele_player_sub::tyuto_rial(bt, "04ステップ見る");
+    mark = "04ステップ見る";
+    co_return;
+  }
+  co_await battele_sousa_auto::main(bt);
+}
+
 platform::Task<void> battele_sousa::sousa(battele& bt) {
   auto turn = std::make_shared<battele_sousa>();
   turn->bt = &bt;
@@ -194,32 +244,7 @@ platform::Task<void> battele_sousa::main() {
   key = key_get::key(0);
   ok_chk_flag = 1;
   // Lessons of the first tutorial battle.
-  if (bt->battele_titile == "チュートリアル1") {
-    std::string& mark = bt->battele_titile_tokusyu_flag;
-    auto enemy = zinei_chara(1);
-    if (mark.empty()) {
-      co_await battele_player_sub::tyuto_rial(*bt, "01フォルダ選択");
-      mark = "フォルダ選択後";
-    } else if (mark == "05_1ターン後_誤" && enemy && enemy->status.hp == enemy->status.max_hp) {
-      battele_sousa_sub::tyuto_01(*bt);
-      rows(false);
-      co_await bt->pt_bunki->zikkou();
-      co_await bt->pt_bunki->last_wait();
-      co_await battele_player_sub::tyuto_rial(*bt, "06_0_敗北した");
-      bt->now_turn -= 1;
-    } else if (mark == "05_1ターン後_誤") {
-      co_await battele_player_sub::tyuto_rial(*bt, "06_1_勝利した");
-      mark = "06_1_勝利した";
-      battele_sousa_sub::tyuto_02sutep_hosei(*bt);
-      rows(false);
-      co_await bt->pt_bunki->zikkou();
-      co_await bt->pt_bunki->last_wait();
-      co_await battele_player_sub::tyuto_rial(*bt, "06_1_0ステップ補正");
-      mark = "06_1_0ステップ補正";
-    } else if (mark == "05_1ターン後") {
-      mark = "05_1ターン後_誤";
-    }
-  }
+  co_await tyuto1_kadai(*bt, [&rows] { rows(false); });
 
   // The turn loop: one input a pass until GO.
   while (true) {

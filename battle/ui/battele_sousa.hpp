@@ -134,6 +134,15 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
 
   // The player's turn as the battle loop awaits it: a new turn on bt, main, END_ensyutu.
   static platform::Task<void> sousa(battele& bt);
+  // The turn where no one clicks (installed in place of sousa by app/): the automatic player's
+  // choice (battele_sousa_auto), and in the first tutorial battle the lessons a player meets
+  // on the way (the turn's lesson marks; on the first turn the card choice's lessons and the
+  // steps' one), their pages passing by themselves (battele_player_sub::jidou_okuri).
+  static platform::Task<void> jidou(battele& bt);
+  // The lesson marks of the first tutorial battle at the start of a turn: the lesson, the
+  // set-up and the mark each one calls for (nothing in another battle); kakinaosi, when set,
+  // draws the rows again after a set-up replaced the folders.
+  static platform::Task<void> tyuto1_kadai(battele& bt, std::function<void()> kakinaosi);
   // The turn: set-up, then one input a pass until GO is pressed.
   platform::Task<void> main();
   // Shows the GO button and its box; the ring and pop only when it was not shown before.
@@ -163,6 +172,14 @@ class battele_sousa : public std::enable_shared_from_this<battele_sousa> {
   void card_hyouzi_modosu(float syori_sec);
   // The pop-out target of the r-th card of an opened folder (the 4th and later on the 1st).
   static platform::Vec2 hiraki_saki(platform::Vec2 kiten, int r, float card_height);
+  // The place of the column the r-th card takes (0, 1, 2; the 4th and later the first).
+  static int hiraki_basyo(int r);
+  // The stacks of an opened column of n cards: for each place the cards r lying there, the one
+  // seen on top first (at first the earlier ones above the later ones).
+  static std::vector<std::vector<int>> hiraki_yama(int n);
+  // Layers one stack of the column (top first) above every folder row, each card under the
+  // one before it.
+  void yama_layer(const std::vector<const cls::card_PIC_data*>& yama);
 
   // Step selection and step corrections (battele_sousa_step.cpp).
   platform::Task<void> step_henkou_syori(std::string key_kekka);

@@ -2,6 +2,8 @@
 // detail panel, back and decide), the registration of a chosen card and the move to the next
 // empty step.
 
+#include <algorithm>
+
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_print_base.hpp"
 #include "battle/ui/battele_player_sub.hpp"
@@ -132,6 +134,45 @@ platform::Task<void> battele_sousa::card_sentaku(int zinei, int folder_iti,
     kiroku({click, count});
   }
 
+  // Cards sharing a place of the column stack: only the card seen on top has its box and its
+  // count, so a click picks the card seen there. A click on that card when it is already the
+  // chosen one puts it under the others of its place and picks the card that comes up.
+  std::vector<int> retu;  // display positions in the order the pop-out placed them
+  for (int o = 0; o < static_cast<int>(hyouzi.size()); ++o) {
+    const folder_in_card_data& c = hyouzi[static_cast<std::size_t>(o)];
+    if (c.card_iti != -1 && c.card_pic_data) retu.push_back(o);
+  }
+  std::vector<std::vector<int>> yama = hiraki_yama(static_cast<int>(retu.size()));
+  for (auto& stack : yama)
+    for (int& k : stack) k = retu[static_cast<std::size_t>(k)];
+  const sub::click_box_table card_boxes = click_box_data;
+  auto yama_of = [&yama](int o) -> std::vector<int>* {
+    for (auto& stack : yama)
+      if (std::find(stack.begin(), stack.end(), o) != stack.end()) return &stack;
+    return nullptr;
+  };
+  auto yama_kakinaosi = [&](const std::vector<int>& stack) {
+    std::vector<const cls::card_PIC_data*> pics;
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+      const int o = stack[k];
+      pics.push_back(&*hyouzi[static_cast<std::size_t>(o)].card_pic_data);
+      const std::string n = std::to_string(o);
+      pic::alpha(B + "枚数_" + n, k == 0 ? 255 : 0, 0, 0, 0);
+      if (k == 0) {
+        if (const sub::click_box* b = card_boxes.find(o)) click_box_data[o] = *b;
+      } else {
+        click_box_data.erase(o);
+      }
+    }
+    yama_layer(pics);
+  };
+  // A card preselected under others comes up first.
+  if (std::vector<int>* stack = yama_of(now_sentaku_card_iti)) {
+    std::rotate(stack->begin(), std::find(stack->begin(), stack->end(), now_sentaku_card_iti),
+                stack->end());
+  }
+  for (const auto& stack : yama) yama_kakinaosi(stack);
+
   battele_sousa_sub::syousai_setumei_pic_data setumei_pic_data = battele_sousa_sub::card_setumei_print(
       folder_id, -1, setumei_pic_pic_name_kihon, setumei_pic_layer_no_kihon, setumei_main_zahyou,
       zinei, bt);
@@ -238,7 +279,13 @@ platform::Task<void> battele_sousa::card_sentaku(int zinei, int folder_iti,
     // A middle click's bare "決定" carries no card: it only refreshes.
     if (str::check(R, "決定") && str::check(R, "＿カード表示位置")) {
       sound::se("決定", "決定音", 0, 0.01f);
-      const int o = ato_no_suuti(R, "＿カード表示位置");
+      int o = ato_no_suuti(R, "＿カード表示位置");
+      std::vector<int>* stack = yama_of(o);
+      if (stack && o == now_sentaku_card_iti && stack->size() > 1) {
+        std::rotate(stack->begin(), stack->begin() + 1, stack->end());
+        yama_kakinaosi(*stack);
+        o = stack->front();
+      }
       if (o >= 0 && o < static_cast<int>(hyouzi.size())) {
         one_card = hyouzi[static_cast<std::size_t>(o)];
         click_kani_eff::main(B + "クリック_" + std::to_string(o), "クリックA");

@@ -39,9 +39,26 @@ void slot_idou(const std::vector<std::string>& names, int slot, float x, float y
   pic::idou(names, s);
 }
 
+// A card's scale over sec, at the speed of the moves and the alignment job beside it (all
+// accelerated alike, so fast-forward keeps every part on its card).
+void size_kasoku(const std::vector<std::string>& names, float percent, float sec) {
+  pic::set s;
+  s.x = s.y = percent;
+  s.syori_sec = sec;
+  pic::size(names, s);
+}
+
+// An alpha over sec, accelerated as the moves beside it.
+void alpha_kasoku(const std::vector<std::string>& names, float a, float sec) {
+  pic::set s;
+  s.A = a;
+  s.syori_sec = sec;
+  pic::alpha(names, s);
+}
+
 void fade_out_and_delete(std::vector<std::string>& list, float sec) {
-  pic::alpha(list, 0, sec, 0, 0);
-  pic::del(list, sec);
+  alpha_kasoku(list, 0, sec);
+  pic::del(list, sec, 1);
   list.clear();
 }
 
@@ -148,12 +165,12 @@ void battele_sousa::zinei_folder_idou(int zinei, platform::Vec2 idou_saki_Kihon,
     const float dx = target.x - now.x, dy = target.y - now.y;
     for (const folder_in_card_data& card : f.card_data_list) {
       if (!card.card_pic_data) continue;
-      pic::idou(card.card_pic_data->card_idou_pic_name_list, dx, dy, syori_sec, 0, 1);
+      slot_idou(card.card_pic_data->card_idou_pic_name_list, 0, dx, dy, syori_sec, 1);
       battele_card_print::card_AUTO_awase(*card.card_pic_data, syori_sec);
     }
     if (pic::chk(f.click_box_pic_name)) {
       const platform::Vec2 b = centre(f.click_box_pic_name);
-      pic::idou(f.click_box_pic_name, target.x - b.x, target.y - b.y, syori_sec, 0, 1);
+      slot_idou({f.click_box_pic_name}, 0, target.x - b.x, target.y - b.y, syori_sec, 1);
     }
   }
 }
@@ -315,9 +332,30 @@ platform::Task<void> battele_sousa::folder_sentaku_syori(int ugokasu_zinei, int 
   pic::del(battele::nokosi_pic_name_list);
 }
 
+int battele_sousa::hiraki_basyo(int r) {
+  return r >= 0 && r <= 2 ? r : 0;
+}
+
 platform::Vec2 battele_sousa::hiraki_saki(platform::Vec2 kiten, int r, float card_height) {
-  const int row = r <= 2 ? r : 0;
-  return {kiten.x, kiten.y - static_cast<float>(row) * (card_height + 5)};
+  return {kiten.x, kiten.y - static_cast<float>(hiraki_basyo(r)) * (card_height + 5)};
+}
+
+std::vector<std::vector<int>> battele_sousa::hiraki_yama(int n) {
+  std::vector<std::vector<int>> yama(static_cast<std::size_t>(std::min(std::max(n, 0), 3)));
+  for (int r = 0; r < n; ++r) yama[static_cast<std::size_t>(hiraki_basyo(r))].push_back(r);
+  return yama;
+}
+
+void battele_sousa::yama_layer(const std::vector<const cls::card_PIC_data*>& yama) {
+  const int n = static_cast<int>(yama.size());
+  for (int k = 0; k < n; ++k) {
+    if (!yama[static_cast<std::size_t>(k)]) continue;
+    const std::string& oya = yama[static_cast<std::size_t>(k)]->oya_pic_name;
+    const int target = layer_no_kiso + layer_no_s::aite_zinei_folder +
+                       layer_no_s::card_sentaku_kasaage +
+                       (n - k) * battele_card_print::layer_no_s::kasaage + layer_no_s::sub::waku;
+    pic::set_layer(oya, target - pic::get.layer_no(oya, 1, 0), 1);
+  }
 }
 
 platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int ugokasu_floder_i,
@@ -335,6 +373,7 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
   }
   if (!shown) co_return;
   int r = 0;
+  std::vector<const cls::card_PIC_data*> retu;  // the column's cards by r
   for (const folder_in_card_data& card : shown->card_data_list) {
     if (!card.card_pic_data || card.card_iti < 0) continue;
     const cls::card_PIC_data& p = *card.card_pic_data;
@@ -343,12 +382,15 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
     const platform::Vec3 a = pic::get.zahyou(p.main_card_pic_name, -1, 0, 0, 0, 1);
     const float ratio = 100.0f / std::max(1.0f, pic::get.bairitu100(p.main_card_pic_name, 0).x);
     const platform::Vec2 now = {a.x + (c.x - a.x) * ratio, a.y + (c.y - a.y) * ratio};
+    // The offset still held in slot 4 (a closing cut short by this opening) is part of `now`:
+    // the new offset counts from the card's place without it.
+    const platform::Vec3 held = pic::get.zahyou(p.main_card_pic_name, -1, 5, 0, 0, 0);
     const platform::Vec2 to = hiraki_saki(kiten, r, H);
-    // The slot-4 offset is added to what the card shows now (its row place and fan).
-    slot_idou(p.card_idou_pic_name_list, 4, to.x - now.x, to.y - now.y, syori_sec, 0);
-    pic::size(p.card_idou_pic_name_list, 100, 100, syori_sec, 0);
+    slot_idou(p.card_idou_pic_name_list, 4, to.x - now.x + held.x, to.y - now.y + held.y, syori_sec,
+              0);
+    size_kasoku(p.card_idou_pic_name_list, 100, syori_sec);
     battele_card_print::card_AUTO_awase(p, syori_sec);
-    pic::set_layer(p.oya_pic_name, layer_no_s::card_sentaku_kasaage, 1);
+    retu.push_back(&p);
     ++r;
   }
   itizi_print_card_data.clear();
@@ -387,12 +429,25 @@ platform::Task<void> battele_sousa::foloder_click_ensyutu(int ugokasu_zinei, int
     itizi_print_card_data.push_back(std::move(temp));
     ++r;
   }
+  // Cards sharing a place stack, the earlier above the later, all above the rows.
+  for (const auto& stack :
+       hiraki_yama(static_cast<int>(retu.size() + itizi_print_card_data.size()))) {
+    std::vector<const cls::card_PIC_data*> yama;
+    for (int k : stack) {
+      const std::size_t u = static_cast<std::size_t>(k);
+      yama.push_back(u < retu.size() ? retu[u]
+                     : itizi_print_card_data[u - retu.size()].card_pic_data
+                         ? &*itizi_print_card_data[u - retu.size()].card_pic_data
+                         : nullptr);
+    }
+    yama_layer(yama);
+  }
   std::vector<std::string>& back = list_sakujo(dic_name::nyuttohaikei);
   const std::string back_name = pic_name_kiso + dic_name::nyuttohaikei;
   box_print(back_name, {640, 720}, {1000, 720}, layer_no_kiso + layer_no_s::card_sentaku_haikei, 5);
   pic::color(back_name, 120, 120, 120, 0, 0, 0);
   pic::alpha(back_name, 0, 0, 0, 0);
-  pic::alpha(back_name, 200, syori_sec, 0, 0);
+  alpha_kasoku({back_name}, 200, syori_sec);
   back.push_back(back_name);
   co_await wait::s(syori_sec, 1);
 }
@@ -405,7 +460,7 @@ void battele_sousa::card_hyouzi_modosu(float syori_sec) {
         if (!card.card_pic_data) continue;
         const cls::card_PIC_data& p = *card.card_pic_data;
         slot_idou(p.card_idou_pic_name_list, 4, 0, 0, syori_sec, 0);
-        pic::size(p.card_idou_pic_name_list, 50, 50, syori_sec, 0);
+        size_kasoku(p.card_idou_pic_name_list, 50, syori_sec);
         battele_card_print::card_AUTO_awase(p, syori_sec);
         pic::set_layer(p.oya_pic_name, 0, 1);
       }

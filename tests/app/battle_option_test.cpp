@@ -1,6 +1,7 @@
 // `grotto --battle NAME`: the option's reading and what it excludes; the transcript on standard
-// output, the same bytes run after run; the seed naming another battle; a row's seed text fixing
-// the battle whatever the seed; an unknown row and a clash of options as bad command lines.
+// output, the same bytes run after run, with no error line on standard error; the seed naming
+// another battle; a row's seed text fixing the battle whatever the seed; an unknown row and a clash
+// of options as bad command lines.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -68,6 +69,8 @@ class BattleRun : public ::testing::Test {
 
 TEST_F(BattleRun, PrintsTheSameTranscriptEveryRunAndTheSeedChoosesTheBattle) {
   ASSERT_EQ(run("--battle demo --seed 7"), 0) << err;
+  // A normal battle writes no error line.
+  EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
   const std::string seven = out;
   EXPECT_EQ(first_line(seven).rfind("battle\tseed ", 0), 0u) << seven;
   EXPECT_NE(seven.find("\nend\twinner "), std::string::npos);

@@ -29,15 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Error lines the play-through writes on purpose: the hub's pass hands no scene to the loop,
-// every battle marks its motion set-up and its end on the error channel, and the debug log
-// tells of each flow the player's clicks cancel (a folder opened starts the card-help watcher
-// again, cancelling the one before).
+// Error lines the play-through writes on purpose: the hub's pass hands no scene to the loop, and
+// the debug log tells of each flow the player's clicks cancel (a folder opened starts the
+// card-help watcher again, cancelling the one before).
 const char* const deliberate_errors[] = {
     "ファイルネームエラー：なんかファイル名が渡されていない：",
-    "げっともーしょん！！",
-    "戦闘終了！！　勝利陣営",
-    "おわりいいいいいいいいいいいいいいいいいいいいいいいいいいいい",
     "The operation was cancelled.",
 };
 

@@ -1,6 +1,7 @@
 // `grotto --headless --battle tutorialN --input content/input/tutorialN.input`: each tutorial
 // battle under its scripted input goes through all its lessons in order, a lesson played again
-// after its first try failed, and ends at the tutorial limit with no winner.
+// after its first try failed, and ends at the tutorial limit with no winner. Without input the
+// automatic player plays it: the lesson pages pass by themselves and the battle ends alike.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,24 @@ TEST_P(TutorialRun, GoesThroughEveryLessonAndEndsAtTheLimitWithNoWinner) {
     ASSERT_NE(at, std::string::npos) << "lesson " << lesson << " missing or out of order\n" << log;
   }
   EXPECT_NE(log.find(std::string("\nlesson\t") + t.failed + "\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\nend\twinner -1\t"), std::string::npos) << log;
+  std::filesystem::remove_all(dir);
+}
+
+TEST_P(TutorialRun, WithoutInputTheLessonsPassByThemselvesAndTheBattleEnds) {
+  const Tutorial& t = GetParam();
+  const auto dir = testing::fresh_run_dir(std::string("tutorial_auto_") + t.battle);
+  ASSERT_EQ(testing::run_game(std::string("--headless --battle ") + t.battle +
+                                  " --seed 7 --data-dir " + (dir / "data").string(),
+                              dir, "timeout 300 "),  // it once waited for clicks for ever
+            0)
+      << read_all(dir / "log.txt");
+  const std::string log = read_all(dir / "log.txt");
+  // The lessons a player who does as they say meets, in order: the first and the last.
+  std::size_t at = log.find(std::string("\nlesson\t") + t.lessons.front() + "\n");
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_NE(log.find(std::string("\nlesson\t") + t.lessons.back() + "\n", at), std::string::npos)
+      << log;
   EXPECT_NE(log.find("\nend\twinner -1\t"), std::string::npos) << log;
   std::filesystem::remove_all(dir);
 }

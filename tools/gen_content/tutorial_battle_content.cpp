@@ -127,14 +127,22 @@ std::vector<float> explain_music() {
 }  // namespace
 
 bool write_tutorial_battle_content(const std::string& out) {
-  // Parts of the battle screen (screen units: centre and size).
-  const Window folders = screen_window(640, 60, 760, 120);
-  const Window folder_first = screen_window(460, 60, 150, 120);
-  const Window cards = screen_window(300, 330, 480, 300);
-  const Window decide = screen_window(640, 110, 220, 70);
-  const Window steps_own = screen_window(1220, 400, 120, 420);
-  const Window steps_enemy = screen_window(60, 320, 120, 420);
-  const Window go = screen_window(1140, 120, 180, 90);
+  // Parts of the battle screen (screen units: centre and size) as a tutorial battle lays them
+  // out: one step a turn, one folder a side of three cards.
+  // The player's folder row: at most 740 wide about x 640, a folder's fan of three half-size
+  // cards from y 18 (its last card on the row's point, y 60) up to y 170.
+  const Window folders = screen_window(640, 92, 760, 184);
+  // The player's first (in the tutorial only) folder, the one a lesson asks to open.
+  const Window folder_first = screen_window(640, 92, 90, 184);
+  // An opened folder's column: three full-size cards about x 300, from y 140 up to y 654.
+  const Window cards = screen_window(300, 397, 150, 544);
+  // The card choice's decide button, at the detail panel's lower right.
+  const Window decide = screen_window(950, 215, 150, 70);
+  // The step columns of one step: the own on the right, the enemy's on the left.
+  const Window steps_own = screen_window(1220, 400, 114, 156);
+  const Window steps_enemy = screen_window(60, 320, 114, 156);
+  // GO, 200 x 80 about (1170, 680) at the upper right.
+  const Window go = screen_window(1170, 680, 224, 100);
   const Window power = screen_window(1220, 470, 120, 170);
   const Window power_enemy = screen_window(60, 390, 120, 170);
   const Window correction = screen_window(1160, 470, 80, 60);
@@ -147,7 +155,7 @@ bool write_tutorial_battle_content(const std::string& out) {
   const Window distance_label = screen_window(90, 50, 170, 100);
   const Window advantage = screen_window(640, 560, 520, 120);
   const Window advantage_result = screen_window(640, 180, 520, 120);
-  const Window own_cards = screen_window(640, 60, 900, 120);
+  const Window own_cards = screen_window(640, 92, 900, 184);
 
   const std::string E = "asset/pic/tyuto/ensyutu/";
   struct Item {
@@ -157,7 +165,7 @@ bool write_tutorial_battle_content(const std::string& out) {
   const std::vector<Item> items = {
       {"01基本暗幕", veil({})},
       {"02フォルダ", veil({folders})},
-      {"02フォルダsyota", veil({folders, folder_first})},
+      {"02フォルダsyota", veil({folder_first, folders})},  // the first folder framed in the row
       {"03カード選択", veil({cards})},
       {"04_0カード決定", veil({decide})},
       {"04ステップ", veil({steps_own})},

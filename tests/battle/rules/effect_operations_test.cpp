@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "battle/rules/battele_syori_kouka_sub.hpp"
 #include "battle/rules/battele_zyoutai.hpp"
 #include "core/str.hpp"
+#include "platform/runtime/log.hpp"
 #include "tests/battle/rules/effect_run_fixture.hpp"
 
 namespace grotto::testing {
@@ -322,6 +325,88 @@ TEST_F(EffectOperations, TheSpecialDrawNeedsTheSkillAndBothMarksAtTwo) {
   battele_syori_kouka_bunki_kobetu::tokusy_dolor(own, nullptr);
   EXPECT_EQ((*own.folder[0].card_data_list)[1].card_maisu, 1);
   EXPECT_EQ(var(own.status.tokusyu_flag_dic, "ショタ_魔導士_蓄積"), "0");
+}
+
+// The limits that keep damaged cells and runaway scripts from breaking a battle: each row
+// reports what came out beside what must.
+TEST_F(EffectOperations, DamagedValuesAndRunawayTextsStopAtTheirLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Row {
+    const char* name;
+    std::function<std::string()> got;
+    std::string want;
+  };
+  platform::LogCapture log;
+  const std::vector<Row> rows = {
+      {"a text append that would pass 64 KiB is refused, earlier appends stay",
+       [&] {
+         // 1,000 characters appended 100 times: 65 fit, the rest are refused.
+         const std::string piece(1000, 'x');
+         const auto kouka = run("＄FOR_100＆{＄文字列＿S＆" + piece + "＆追加＄}");
+         return std::to_string(var(kouka.hensu_dic, "S").size()) + " " +
+                std::to_string(log.count_containing("文字列変数が長すぎるので追加しません：S"));
+       },
+       "65000 35"},
+      {"a variable sum saturates at the int range",
+       [&] {
+         const auto kouka =
+             run("＄変数＿A＆2147483647＄変数＿A＆加算5＄変数＿B＆-2147483648"
+                 "＄変数＿B＆加算-5");
+         return var(kouka.hensu_dic, "A") + " " + var(kouka.hensu_dic, "B");
+       },
+       std::to_string(kMax) + " " + std::to_string(kMin)},
+      {"skill levels of several folders add up saturating",
+       [&] {
+         chara& own = c(0);
+         own.folder.clear();
+         const std::pair<int, int> levels[] = {{kMax, kMin}, {kMax, -5}, {5, 0}};
+         for (const auto& [up, down] : levels) {
+           const int f = folder(own, {});
+           auto& skills = DB_tuika::forder_db_dic[own.folder[static_cast<std::size_t>(f)].floder_ID]
+                              .tokusyu_kouka_dic;
+           skills["威力アップ"] = up;
+           skills["未熟"] = down;
+         }
+         b_c::skill_KEISAn(own);
+         return std::to_string(b_c::skill_LV_GET(own, "威力アップ").LV) + " " +
+                std::to_string(b_c::skill_LV_GET(own, "未熟").LV);
+       },
+       std::to_string(kMax) + " " + std::to_string(kMin)},
+      {"the power modifiers add up saturating, and so does the power",
+       [&] {
+         chara& own = c(0);
+         own.step_kihon_hosei = {kMax};
+         own.status.skill_list_dic["威力アップ"] = kMax;
+         const auto high = b_c::iryoku_keisan(card("赤10"), &own, 0, nullptr);
+         own.step_kihon_hosei = {kMin};
+         own.status.skill_list_dic["威力アップ"] = kMin;
+         const auto low = b_c::iryoku_keisan(card("赤10"), &own, 0, nullptr);
+         own.step_kihon_hosei.clear();
+         own.status.skill_list_dic = {};
+         return std::to_string(high.iryoku_hosei) + " " + std::to_string(high.iryoku) + " " +
+                std::to_string(low.iryoku_hosei) + " " + std::to_string(low.iryoku);
+       },
+       std::to_string(kMax) + " " + std::to_string(kMax) + " " + std::to_string(kMin) + " " +
+           std::to_string(kMin + 10)},  // 赤10's power over the lowest sum
+      {"a draw ease counts at most 1,000 entries a card",
+       [&] {
+         // Uncapped, the first card would put over two thousand million entries in the lists.
+         chara& own = c(0);
+         own.folder.clear();
+         folder(own, {slot(card("赤10"), 1, kMax), slot(card("緑5"), 1, 0)});
+         sub::ran_seed seed(11);
+         battele_syori_kouka_bunki_kobetu::dorow_folder_card(own, &seed);
+         const auto& cards = *own.folder[0].card_data_list;
+         return std::to_string(cards[0].card_maisu) + " " + std::to_string(cards[1].card_maisu);
+       },
+       // The seed's pick over 3 + 1,000 entries of the first card and 3 of the second.
+       [] {
+         sub::ran_seed same(11);
+         return sub::ran(0, 1003 + 3 - 1, &same) < 1003 ? "2 1" : "1 2";
+       }()},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.got(), row.want) << row.name;
 }
 
 }  // namespace

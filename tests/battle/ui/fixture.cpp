@@ -39,6 +39,7 @@ TurnFixture::~TurnFixture() {
   turn.reset();
   battele_sousa::stutas_print_for_tests = nullptr;
   d::andoro_flag = 0;
+  sub::kasoku = 1;
   for (auto& [name, rec] : sound::sound_cach_list) rec.sound_obj.destroy();
   sound::sound_cach_list.clear();
   platform::audio().close();

@@ -138,6 +138,36 @@ TEST_F(LessonPages, CardChoiceLayoutFromAMentionAnywhere) {
   }
 }
 
+TEST_F(LessonPages, TwoLinePagesStandOneLineHeightApartInsideTheWindow) {
+  // Lessons whose first page holds two lines, the last one in the card-choice layout.
+  for (const char* name : {"01フォルダ選択", "01フォルダ選択_間違え", "03カード選択_決定"}) {
+    lesson(name);
+    ASSERT_TRUE(until_offered("次へ")) << name;
+    const std::string first = "チュートリアル_文字_99", second = "チュートリアル_文字_98";
+    ASSERT_TRUE(exists(first) && exists(second)) << name;
+    const float height = pic_get().size(first, 0, 1).y;
+    ASSERT_GT(height, 10) << name;
+    // The second line at least one line height under the first (they once stood 3 apart), and
+    // no more than the empty line between them adds.
+    const float apart = point(first, 4).y - point(second, 4).y;
+    EXPECT_GE(apart, height) << name;
+    EXPECT_LE(apart, 2 * height + 6) << name;
+    // The block (the group of both lines) inside the window, 30 right of its left edge and
+    // centred on its middle line.
+    const std::string block = "チュートリアル_文字";
+    const platform::Vec3 tl = point("チュートリアル_枠", 1), br = point("チュートリアル_枠", 3);
+    EXPECT_NEAR(point(block, 1).x, tl.x + 30, 1) << name;
+    EXPECT_NEAR(point(block, 0).y, point("チュートリアル_枠", 0).y, 1) << name;
+    EXPECT_LT(point(block, 1).y, tl.y) << name;
+    EXPECT_GT(point(block, 3).y, br.y) << name;
+    EXPECT_LT(point(block, 3).x, br.x) << name;
+    while (!flow.done()) {
+      click_box("次へ");
+      frame();
+    }
+  }
+}
+
 TEST_F(LessonPages, OnePageLessonEndsAtOnceAndAnExtensionIsCut) {
   lesson("06_1_勝利した.txt");
   ASSERT_TRUE(until_offered("次へ"));

@@ -13,8 +13,10 @@
 #include "battle/ui/battele_sousa_sub.hpp"
 #include "battle/view/battele_print_const.hpp"
 #include "battle/view/battele_stutas_print.hpp"
+#include "data/db.hpp"
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
+#include "platform/render/scene.hpp"
 #include "tests/battle/ui/fixture.hpp"
 
 namespace grotto {
@@ -244,6 +246,152 @@ TEST_F(Turn, AnOpenedFolderPutsItsCardsInAColumnAndUnusableCopiesSlideIn) {
   EXPECT_EQ(turn->card_sentaku_hyouzi_TYU_flag, 0);
   EXPECT_FALSE(pic::chk(temp_pic));
   EXPECT_LT(centre(f.card_data_list[0].card_pic_data->main_card_pic_name).y, 200);
+}
+
+// Where an opened folder's first three cards stand, whatever moved before.
+std::vector<platform::Vec2> column_places() {
+  const float H = battele_print_const::card_size.y;
+  return {{300, 570}, {300, 570 - H - 5}, {300, 570 - 2 * H - 10}};
+}
+
+TEST_F(Turn, AFolderReopenedWhileClosingStandsInItsColumn) {
+  folders(0, {{{1, 0}, {1, 0}, {1, 0}}, {{1, 0}}});
+  start();
+  const S::floder_in_card& f = shown(0, 0);
+  // Reopened in every frame of the 0.25 s closing and the frames after it.
+  for (int k = 0; k <= 9; ++k) {
+    platform::Task<void> open = turn->foloder_click_ensyutu(0, 0, 0.25f);
+    frames(12);
+    ASSERT_TRUE(open.done()) << k;
+    for (int i = 0; i < 3; ++i) {
+      const platform::Vec2 at =
+          centre(f.card_data_list[static_cast<std::size_t>(i)].card_pic_data->main_card_pic_name);
+      EXPECT_NEAR(at.x, column_places()[static_cast<std::size_t>(i)].x, 1)
+          << "frame " << k << " card " << i;
+      EXPECT_NEAR(at.y, column_places()[static_cast<std::size_t>(i)].y, 1)
+          << "frame " << k << " card " << i;
+    }
+    // The closing as the card choice's end starts it.
+    turn->sentaku_TYU_zinei = turn->sentaku_TYU_folder = -1;
+    turn->card_hyouzi_modosu(0.25f);
+    frames(k);
+  }
+}
+
+// Every part of a drawn card on its card: the icons at its corners, the power on the attribute
+// icon, the chosen mark over it and 5 larger.
+void expect_parts_on(const cls::card_PIC_data& c, const std::string& when) {
+  auto at = [](const std::string& name, int pivot) {
+    const platform::Vec3 p = pic::get.zahyou(name, pivot, 0, 0, 0, 1);
+    return platform::Vec2{p.x, p.y};
+  };
+  auto near = [&](platform::Vec2 a, platform::Vec2 b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, 0.5) << when << " " << what;
+    EXPECT_NEAR(a.y, b.y, 0.5) << when << " " << what;
+  };
+  const std::string& m = c.main_card_pic_name;
+  near(at(c.zokusei_pic_name, 1), at(m, 1), "attribute icon");
+  near(at(c.kyori_pic_name, 2), at(m, 2), "distance icon");
+  near(at(c.iryoku_pic_name, 0), at(c.zokusei_pic_name, 0), "power");
+  near(at(c.sentaku_ZUMi_pic_name, 0), at(m, 0), "chosen mark");
+  const platform::Vec2 card = pic::get.size(m, 0, 1),
+                       mark = pic::get.size(c.sentaku_ZUMi_pic_name, 0, 1);
+  EXPECT_NEAR(mark.x, card.x + 5, 0.5) << when << " chosen mark width";
+  EXPECT_NEAR(mark.y, card.y + 5, 0.5) << when << " chosen mark height";
+}
+
+TEST_F(Turn, UnderFastForwardEveryPartStaysOnItsCard) {
+  folders(0, {{{1, 0}, {1, 0}, {1, 0}}, {{1, 0}}});
+  start();
+  sub::kasoku = 100;  // the fast-forward key held
+  const S::floder_in_card& f = shown(0, 0);
+  const float W = battele_print_const::card_size.x;
+  std::vector<platform::Vec2> row;
+  for (const auto& card : f.card_data_list)
+    row.push_back(centre(card.card_pic_data->main_card_pic_name));
+  click_result("フォルダ選択＿陣営0＿フォルダ位置0");
+  ASSERT_TRUE(wait_for_result("決定＿陣営0＿フォルダ位置0*"));
+  frames(2);
+  for (std::size_t i = 0; i < f.card_data_list.size(); ++i) {
+    const cls::card_PIC_data& c = *f.card_data_list[i].card_pic_data;
+    const std::string when = "open, card " + std::to_string(i);
+    EXPECT_NEAR(pic::get.size(c.main_card_pic_name, 0, 1).x, W, 0.5) << when;
+    EXPECT_NEAR(centre(c.main_card_pic_name).y, column_places()[i].y, 0.5) << when;
+    expect_parts_on(c, when);
+    // The card choice's box and count stand on the card as it stands now.
+    const std::string box = turn->pic_name_kiso + "カード選択クリック_" + std::to_string(i);
+    EXPECT_NEAR(centre(box).x, centre(c.main_card_pic_name).x, 0.5) << when;
+    EXPECT_NEAR(centre(box).y, centre(c.main_card_pic_name).y, 0.5) << when;
+  }
+  click_at({640, 360}, "Mouse1");
+  frames(3);
+  ASSERT_FALSE(choosing());
+  for (std::size_t i = 0; i < f.card_data_list.size(); ++i) {
+    const cls::card_PIC_data& c = *f.card_data_list[i].card_pic_data;
+    const std::string when = "closed, card " + std::to_string(i);
+    EXPECT_NEAR(pic::get.size(c.main_card_pic_name, 0, 1).x, W / 2, 0.5) << when;
+    EXPECT_NEAR(centre(c.main_card_pic_name).x, row[i].x, 0.5) << when;
+    EXPECT_NEAR(centre(c.main_card_pic_name).y, row[i].y, 0.5) << when;
+    expect_parts_on(c, when);
+  }
+  sub::kasoku = 1;
+}
+
+TEST_F(Turn, EachCardOfAFourCardFolderIsPlacedByClicksWhereItIsSeen) {
+  const char* const names[] = {"斬撃", "守り", "突き", "見切り"};
+  folders(0, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}, {{1, 0}}});
+  for (int i = 0; i < 4; ++i) {
+    (*chara(0).folder[0].card_data_list)[static_cast<std::size_t>(i)].card_OOMOTO_DB_id =
+        db::db_name_iti("カード", names[i], 0);
+  }
+  steps(1);
+  start();
+  const S::floder_in_card& f = shown(0, 0);
+  auto face = [&](int i) {
+    return f.card_data_list[static_cast<std::size_t>(i)].card_pic_data->main_card_pic_name;
+  };
+  // The card drawn on top at a point of the column: the highest layer among the cards there.
+  auto seen_at = [&](platform::Vec2 at) {
+    int top = -1, layer = 0;
+    for (int i = 0; i < 4; ++i) {
+      const platform::Vec2 c = centre(face(i));
+      if (std::abs(c.x - at.x) > 1 || std::abs(c.y - at.y) > 1) continue;
+      const int l = pic::get.layer_no(
+          f.card_data_list[static_cast<std::size_t>(i)].card_pic_data->oya_pic_name, 0, 0);
+      if (top < 0 || l > layer) top = i, layer = l;
+    }
+    return top;
+  };
+  auto panel_name = [&] {
+    const picture::pic_cach* e =
+        picture::pic_cach_list.find(turn->pic_name_kiso + "カード選択_説明_名前_文字");
+    const auto* t = e ? platform::scene().get<platform::UiText>(e->pic_obj_childe) : nullptr;
+    return t ? t->text : std::string("<none>");
+  };
+  for (int want = 0; want < 4; ++want) {
+    click_result("フォルダ選択＿陣営0＿フォルダ位置0");
+    ASSERT_TRUE(wait_for_result("決定＿陣営0＿フォルダ位置0*")) << want;
+    frames(10);
+    const platform::Vec2 place = column_places()[want == 3 ? 0 : static_cast<std::size_t>(want)];
+    // The player clicks the card seen at its place until the wanted card is the one seen:
+    // every click picks the card seen there, and its panel shows.
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_GE(seen_at(place), 0) << want;
+      click_at(place);
+      frames(3);
+      const int now = seen_at(place);
+      // A first click picks the card seen; a click on the chosen card brings the next one up.
+      EXPECT_EQ(panel_name(), names[now]) << want;
+      if (now == want) break;
+    }
+    ASSERT_EQ(seen_at(place), want);
+    click_result("カード確定");
+    frames(3);
+    for (int i = 0; i < 60 && choosing(); ++i) frame();
+    ASSERT_FALSE(choosing()) << want;
+    EXPECT_EQ(chara(0).step_card[0].card_iti, want) << names[want];
+    ASSERT_TRUE(wait_for_result("フォルダ選択＿陣営0＿フォルダ位置0"));
+  }
 }
 
 TEST_F(Turn, TheOpenedFolderShowsOverTheGreyBacking) {
