@@ -75,10 +75,16 @@ class ViewFixture : public TimedFixture {
   cls::battele::chara& chara(int p) { return *bt->get_chara(p); }
   cls::battele::chara::chara_pic_cls& pics(int p) { return *chara(p).chara_pic; }
 
-  // The whole 1280 x 720 screen as the main camera would show it, after the extra cameras drew.
-  platform::Bitmap shot() {
+  // The headless window's renderer, made once per test program.
+  static platform::Renderer& renderer() {
     static platform::Window window({"battle view test", 1280, 720, true});
     static platform::Renderer renderer;
+    return renderer;
+  }
+
+  // The whole 1280 x 720 screen as the main camera would show it, after the extra cameras drew.
+  platform::Bitmap shot() {
+    platform::Renderer& renderer = this->renderer();
     platform::Scene& s = platform::scene();
     platform::Node cam = s.create("test camera");
     s.set_local_position(cam, {640, 360, -10});
