@@ -105,6 +105,7 @@ void DrawList::build(const Scene& scene, const View& view) {
   emit_context(0);
   cull();
   batch();
+  reach_of_clears();
   scene_ = nullptr;
 }
 
@@ -419,6 +420,8 @@ void DrawList::batch() {
       indices_.push_back(base + i + 1);
     }
     cmd->index_count += static_cast<std::uint32_t>(3 * (p.count - 2));
+    cmd->x0 = std::min(cmd->x0, p.x0), cmd->y0 = std::min(cmd->y0, p.y0);
+    cmd->x1 = std::max(cmd->x1, p.x1), cmd->y1 = std::max(cmd->y1, p.y1);
     DrawPrim prim;
     prim.shape = mix(hash, static_cast<std::uint64_t>(p.count));
     prim.revision = p.texture->revision();
@@ -429,6 +432,18 @@ void DrawList::batch() {
       map_texture(prim, &pending_vertices_[p.first]);
     }
     prims_.push_back(prim);
+  }
+}
+
+void DrawList::reach_of_clears() {
+  DrawCommand* clear = nullptr;
+  for (DrawCommand& c : commands_) {
+    if (c.kind == DrawCommand::Kind::clear_stencil) {
+      clear = &c;
+    } else if (clear && c.state.stencil != StencilMode::off) {
+      clear->x0 = std::min(clear->x0, c.x0), clear->y0 = std::min(clear->y0, c.y0);
+      clear->x1 = std::max(clear->x1, c.x1), clear->y1 = std::max(clear->y1, c.y1);
+    }
   }
 }
 

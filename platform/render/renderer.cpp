@@ -547,6 +547,10 @@ void Renderer::execute(const DrawList& list, const View& view,
     bool blending = true;
     glEnable(GL_BLEND);
     for (const DrawCommand& c : list.commands()) {
+      // Outside the changed part a command draws nothing; skipping it saves the driver its setup.
+      if (!scissors.empty() &&
+          !overlap(pixel_box({c.x0, c.y0, c.x1, c.y1}, view.width, view.height), scissors[pass]))
+        continue;
       if (c.kind == DrawCommand::Kind::clear_stencil) {
         glStencilMask(0xff);
         glClearStencil(0);

@@ -134,6 +134,9 @@ struct DrawCommand {
   std::uint32_t first_index = 0, index_count = 0;
   std::array<Texture*, max_batch_textures> textures{};
   int texture_count = 0;
+  // The box of what it draws in view units; for a stencil clear, of what reads the stencil
+  // before the next clear. A partial redraw skips it where the box misses the changed part.
+  float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
 };
 
 // What one camera sees, in world units: the view's centre, its right and up directions in the
@@ -255,6 +258,7 @@ class DrawList {
   void cull();
   void batch();
   void map_texture(DrawPrim& prim, const Vertex* v) const;
+  void reach_of_clears();
 
   const Scene* scene_ = nullptr;
   View view_;
