@@ -9,30 +9,19 @@
 #include <vector>
 
 #include "battle/rules/battele_print_bunki.hpp"
-#include "data/save.hpp"
-#include "picture/g_anmaku.hpp"
 #include "tests/battle/view/view_fixture.hpp"
 #include "tests/platform/render/whole_redraw.hpp"
 
 namespace grotto {
 namespace {
 
-class BattlePartialRedraw : public testing::ViewFixture {
+class BattlePartialRedraw : public testing::BattleRunFixture {
  protected:
   BattlePartialRedraw() {
-    platform::Block16 key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>('a' + i);
-    file_cont::rijndael_g.emplace(key, key);
-    save::g = save_g();
     if (platform::scene().find_root("Main Camera").empty())
       platform::make_main_camera(platform::scene());
     renderer().invalidate();
     renderer().reset_stats();
-  }
-  ~BattlePartialRedraw() override {
-    sub::kasoku = 1;
-    g::anmaku_nameing.clear();
-    file_cont::rijndael_g.reset();
   }
 
   // One frame of the game, drawn both ways; false (with the frame's number) when they differ.
