@@ -347,8 +347,22 @@ void DrawList::cull() {
 }
 
 void DrawList::batch() {
-  // A stencil clear that no later polygon reads or writes before the next clear changes nothing.
+  // A mask shape that only writes the stencil (no colour) where nothing reads it before the next
+  // clear changes nothing (the pop of a mask drawn last): left out. Then a stencil clear that no
+  // later polygon reads or writes before the next clear changes nothing either.
   bool read_later = false;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    if (it->clear) {
+      read_later = false;
+    } else if (!it->culled && it->state.stencil != StencilMode::off) {
+      bool writes_only = !it->state.color_write && it->state.stencil != StencilMode::equal;
+      if (writes_only && !read_later)
+        it->culled = true;
+      else if (it->state.stencil != StencilMode::replace)
+        read_later = true;  // equal, incr and decr test the stencil
+    }
+  }
+  read_later = false;
   for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
     if (it->clear) {
       it->culled = !read_later;
