@@ -45,8 +45,8 @@
 //
 // Culling and opaque pictures (DrawList::cull): polygons wholly off the view, colour-only
 // polygons at alpha 0, colour-only polygons wholly inside an opaque axis-aligned rectangle drawn
-// after them without stencil, and stencil clears that nothing reads before the next one are left
-// out; an opaque polygon (opaque texture, full alpha) of 256x256 pixels or more draws without
+// after them without stencil, and stencil clears and colourless mask shapes whose stencil
+// nothing reads before the next clear are left out; an opaque polygon (opaque texture, full alpha) of 256x256 pixels or more draws without
 // blending; a polygon drawn alone (over 64x64 pixels) one texel to a pixel on the pixel grid
 // samples the nearest texel.
 //
@@ -184,7 +184,7 @@ struct DrawPrim {
 //
 // What cannot change a pixel is left out: polygons wholly off the view, polygons at alpha 0 that
 // touch no stencil, polygons wholly covered by an opaque axis-aligned picture drawn after them
-// (without stencil), and stencil clears nothing reads. A polygon of 256×256 pixels or more
+// (without stencil), and stencil clears and mask shapes whose stencil nothing reads. A polygon of 256×256 pixels or more
 // draws without blending when opaque; one over 64×64 never shares a draw call with another
 // texture (the many-sampler shaders cost per pixel).
 //
