@@ -115,10 +115,6 @@ unsigned compile(GLenum type, const std::string& text) {
   return s;
 }
 
-}  // namespace
-
-namespace {
-
 // A box in view units (-1 to 1 across the view).
 struct Box {
   float x0, y0, x1, y1;
