@@ -10,8 +10,16 @@
 // - opening the card choice of an opened folder (boxes, counts, folder panel, buttons) up to its
 //   first input wait, at most 10 ms;
 // - moving the choice's cursor to another card with a new panel, at most 5 ms;
-// - a step card's pop-up, at most 5 ms.
+// - a step card's pop-up, at most 5 ms;
+// - drawn on the software GL driver at 1280 x 720 (process CPU: every thread, the driver's
+//   rasteriser too): a frame of the turn waiting for input as a headless run draws it (only what
+//   changed), at most 10 ms; a whole frame of the card choice of an opened folder (the folder's
+//   card list, every card with its count of five outlines), at most twice the same frame with
+//   the outlines taken off ("outlines" 1 and 0); the peak resident memory ("peak_rss_mb").
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -27,6 +35,8 @@
 #include "derived_tables/DB_tuika_temp.hpp"
 #include "input_ui/sentakusi.hpp"
 #include "picture/pic.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scene.hpp"
 
 namespace {
 
@@ -177,6 +187,61 @@ void BM_CardChoiceCursorMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CardChoiceCursorMove)->Unit(benchmark::kMillisecond);
+
+// Draws the frame as a headless run does: only what changed, straight into the kept frame (or
+// whole after invalidate), and waits for the driver to finish it.
+void draw(bool whole) {
+  Game& g = game();
+  if (whole) g.screen.renderer->invalidate();
+  g.screen.renderer->draw_frame(
+      platform::scene(), platform::FrameTarget{1280, 720, g.screen.window->holds_last_frame()});
+  glFinish();
+}
+
+void peak_memory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void BM_WaitingTurnFrame(benchmark::State& state) {
+  Game& g = game();
+  Running r;
+  r.start();
+  for (int i = 0; i < 40; ++i) {
+    g.screen.rt.run_frames(1);
+    draw(false);
+  }
+  for (auto _ : state) {
+    g.screen.rt.run_frames(1);
+    draw(false);
+  }
+  peak_memory(state);
+}
+BENCHMARK(BM_WaitingTurnFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void take_off_outlines(platform::Scene& scene, platform::Node node) {
+  if (auto* e = scene.get<platform::UiEffects>(node)) e->list.clear();
+  for (platform::Node child : scene.children(node)) take_off_outlines(scene, child);
+}
+
+void BM_CardListFrame(benchmark::State& state) {
+  Game& g = game();
+  Opened o;
+  platform::Task<void> choice = o.turn->card_sentaku(0, 0, -1);
+  g.screen.rt.run_frames(30);
+  if (state.range(0) == 0)
+    for (platform::Node root : platform::scene().roots())
+      take_off_outlines(platform::scene(), root);
+  for (auto _ : state) draw(true);
+  peak_memory(state);
+}
+BENCHMARK(BM_CardListFrame)
+    ->ArgName("outlines")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void BM_CardPopup(benchmark::State& state) {
   Game& g = game();

@@ -12,9 +12,12 @@
 //   motion and expression, hit flash and colour flash, queued damage texts, the HP trail, a
 //   status text, the recoil and the way back): the game-side update averaged over the frames it
 //   takes at most 1 ms ("avg_frame_ms"), the busiest of them at most 5 ms ("max_frame_ms");
-// - in the same battles, each frame drawn on the software GL driver at 1280 x 720 at most 8 ms
-//   of wall time on average ("avg_draw_ms", busiest "max_draw_ms"), and the peak resident
-//   memory ("peak_rss_mb", at most 40 MB above the title screen's);
+// - in the same battles, each frame drawn on the software GL driver at 1280 x 720 as a headless
+//   run draws it (only what changed, straight into the kept frame) at most 8 ms of wall time on
+//   average ("avg_draw_ms", busiest "max_draw_ms"); the process CPU (every thread, the driver's
+//   rasteriser too) of a whole frame, update and drawing, at most 10 ms on average
+//   ("cpu_frame_ms"); and the peak resident memory ("peak_rss_mb", at most 40 MB above the title
+//   screen's);
 // - one card drawn by battele_card_print::print_set, at most 0.5 ms;
 // - starting an animation set with ten child lines, at most 0.5 ms; twenty sets running at once,
 //   the game-side update at most 1 ms a frame.
@@ -46,7 +49,6 @@
 #include "data/db.hpp"
 #include "derived_tables/DB_tuika.hpp"
 #include "derived_tables/DB_tuika_temp.hpp"
-#include "picture/pic.hpp"
 #include "picture/pic.hpp"
 #include "picture/picture.hpp"
 #include "platform/render/renderer.hpp"
@@ -235,6 +237,13 @@ double thread_ms() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// CPU time of the whole process: the driver rasterises on threads of its own.
+double process_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // One exchange of blows as the battle writes it: side 0 attacks side 1.
 const std::vector<std::string>& demo_exchange() {
   static const std::vector<std::string> lines = {
@@ -296,7 +305,7 @@ void BM_StagingDemoBattle(benchmark::State& state) {
     state.SkipWithError("no battle demo");
     return;
   }
-  double total_ms = 0, max_ms = 0, max_at = 0, draw_ms = 0, max_draw_ms = 0;
+  double total_ms = 0, max_ms = 0, max_at = 0, draw_ms = 0, max_draw_ms = 0, cpu_ms = 0;
   long frames = 0;
   // One battle; its frames' CPU times into the totals.
   auto play = [&](bool count) {
@@ -306,14 +315,17 @@ void BM_StagingDemoBattle(benchmark::State& state) {
     platform::Task<void> run = bt->main();
     double cold = 0;
     for (long frame = 0; !run.done(); ++frame) {
+      const double p0 = process_ms();
       const double t0 = thread_ms();
       g.scoped.get().run_frames(1);
       const double ms = thread_ms() - t0;
       cold = std::max(cold, ms);
       if (!count) continue;
       const auto d0 = std::chrono::steady_clock::now();
-      g.renderer->draw_frame(platform::scene(), platform::FrameTarget{1280, 720, false});
+      g.renderer->draw_frame(platform::scene(),
+                             platform::FrameTarget{1280, 720, g.window->holds_last_frame()});
       glFinish();
+      cpu_ms += process_ms() - p0;
       const double d =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - d0).count();
       draw_ms += d;
@@ -341,6 +353,7 @@ void BM_StagingDemoBattle(benchmark::State& state) {
   state.counters["max_frame_at"] = max_at;  // the battle's frame it happened in
   state.counters["avg_draw_ms"] = frames ? draw_ms / static_cast<double>(frames) : 0;
   state.counters["max_draw_ms"] = max_draw_ms;
+  state.counters["cpu_frame_ms"] = frames ? cpu_ms / static_cast<double>(frames) : 0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;

@@ -46,9 +46,9 @@ void marker(const std::string& name, int pivot, platform::Vec2 at, float w, floa
 }
 
 // The canvas shows the camera's texture on 2 x its base size canvas units, one unit a screen
-// pixel: a larger texture is only scaled down again. The camera renders at the shown size, so
-// a changing stage (the characters' idle motions) costs 1280 x 1280 pixels a frame, not the
-// 2048 x 2048 of the standard view.
+// pixel: a larger texture is only scaled down again. The camera renders at the shown size,
+// 1280 x 1280 rather than the 2048 x 2048 of the standard view; the renderer then draws only the
+// band of it the screen shows, and of that only where the figures moved.
 void fit_camera_texture(const camera_sub::camera_set& c_set) {
   const std::shared_ptr<camera_sub::camera_cach>* cam =
       camera_sub::camera_cach_list.find(c_set.camera_pic_name);

@@ -69,6 +69,7 @@ struct DrawList::LocalVertex {
 struct DrawList::Poly {
   Texture* texture;
   int first, count;  // convex polygon, drawn as a fan
+  int repeat = 1;    // copies of it blended over each other (DrawState::repeat)
 };
 
 bool DrawList::visible(const Scene::Data& d) const {
@@ -104,6 +105,7 @@ void DrawList::build(const Scene& scene, const View& view) {
   emit_context(0);
   cull();
   batch();
+  reach_of_clears();
   scene_ = nullptr;
 }
 
@@ -207,9 +209,12 @@ void DrawList::push_poly(const DrawState& state, Texture* texture, const Vertex*
 
 namespace {
 
-// Pixels of a large polygon: it draws with its texture alone (the many-sampler shaders cost per
-// pixel) and, when opaque, without blending.
+// Pixels of a large polygon: when opaque, it draws without blending.
 constexpr float large_area = 256.0f * 256.0f;
+// Pixels of a polygon that draws with its texture alone: the many-sampler and texture-array
+// shaders cost the software driver about three times the single texture's per pixel, more than
+// a draw call of its own past this size.
+constexpr float shared_area = 4096;
 
 // Pixel centres that an axis-aligned polygon surely covers, and pixels a polygon may touch
 // (a pixel of margin each way), as inclusive ranges.
@@ -261,7 +266,8 @@ void DrawList::cull() {
     // Both only where it pays: a draw call of its own costs more than blending or filtering a
     // small quad.
     bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 >= large_area;
-    if (large && p.count == 4 && view_.axis_x == Vec2{1, 0} && view_.axis_y == Vec2{0, 1}) {
+    bool alone = (p.x1 - p.x0) * (p.y1 - p.y0) * w * h / 4 > shared_area;
+    if (alone && p.count == 4 && view_.axis_x == Vec2{1, 0} && view_.axis_y == Vec2{0, 1}) {
       // One texel to a pixel on the pixel grid: each corner is a whole pixel, and its texel
       // lies a whole number of texels away from it, the same for every corner.
       auto whole = [](float a) { return std::abs(a - std::round(a)) < 1e-4f; };
@@ -341,6 +347,30 @@ void DrawList::cull() {
 }
 
 void DrawList::batch() {
+  // A mask shape that only writes the stencil (no colour) where nothing reads it before the next
+  // clear changes nothing (the pop of a mask drawn last): left out. Then a stencil clear that no
+  // later polygon reads or writes before the next clear changes nothing either.
+  bool read_later = false;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    if (it->clear) {
+      read_later = false;
+    } else if (!it->culled && it->state.stencil != StencilMode::off) {
+      bool writes_only = !it->state.color_write && it->state.stencil != StencilMode::equal;
+      if (writes_only && !read_later)
+        it->culled = true;
+      else if (it->state.stencil != StencilMode::replace)
+        read_later = true;  // equal, incr and decr test the stencil
+    }
+  }
+  read_later = false;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    if (it->clear) {
+      it->culled = !read_later;
+      read_later = false;
+    } else if (!it->culled && it->state.stencil != StencilMode::off) {
+      read_later = true;
+    }
+  }
   const float pixel_area = static_cast<float>(view_.width) * static_cast<float>(view_.height) / 4;
   bool last_large = false;
   for (const Pending& p : pending_) {
@@ -349,12 +379,12 @@ void DrawList::batch() {
       DrawCommand c;
       c.kind = DrawCommand::Kind::clear_stencil;
       commands_.push_back(c);
-      prims_.push_back({0x5bd1e995u, -1, -1, 1, 1});
+      prims_.push_back({.hash = 0x5bd1e995u, .shape = 0x5bd1e995u});
       uses_stencil_ = true;
       continue;
     }
     if (p.state.stencil != StencilMode::off) uses_stencil_ = true;
-    bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * pixel_area > large_area;
+    bool large = (p.x1 - p.x0) * (p.y1 - p.y0) * pixel_area > shared_area;
     DrawCommand* cmd = nullptr;
     int slot = -1;
     if (!commands_.empty() && commands_.back().kind == DrawCommand::Kind::draw &&
@@ -384,10 +414,10 @@ void DrawList::batch() {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     hash = mix(hash, (std::uint64_t{s.alpha_test} << 40) | (std::uint64_t{s.color_write} << 41) |
                          (std::uint64_t{s.blend} << 42) | (std::uint64_t{s.nearest} << 43) |
-                         (static_cast<std::uint64_t>(s.stencil) << 32) | (std::uint64_t{s.ref} << 48) |
-                         bits(s.cutoff));
+                         (std::uint64_t{s.repeat} << 44) |
+                         (static_cast<std::uint64_t>(s.stencil) << 32) |
+                         (std::uint64_t{s.ref} << 48) | bits(s.cutoff));
     hash = mix(hash, reinterpret_cast<std::uintptr_t>(p.texture));
-    hash = mix(hash, p.texture->revision());
     auto base = static_cast<std::uint32_t>(vertices_.size());
     for (int i = 0; i < p.count; ++i) {
       Vertex v = pending_vertices_[p.first + i];
@@ -396,7 +426,7 @@ void DrawList::batch() {
       hash = mix(hash, bits(v.x) | bits(v.y) << 32);
       hash = mix(hash, bits(v.u) | bits(v.v) << 32);
       hash = mix(hash, (std::uint64_t{v.r} << 24) | (std::uint64_t{v.g} << 16) |
-                           (std::uint64_t{v.b} << 8) | v.a);
+                           (std::uint64_t{v.b} << 8) | v.a | bits(v.repeat) << 32);
     }
     for (int i = 1; i + 1 < p.count; ++i) {
       indices_.push_back(base);
@@ -404,8 +434,59 @@ void DrawList::batch() {
       indices_.push_back(base + i + 1);
     }
     cmd->index_count += static_cast<std::uint32_t>(3 * (p.count - 2));
-    prims_.push_back({mix(hash, static_cast<std::uint64_t>(p.count)), p.x0, p.y0, p.x1, p.y1});
+    cmd->x0 = std::min(cmd->x0, p.x0), cmd->y0 = std::min(cmd->y0, p.y0);
+    cmd->x1 = std::max(cmd->x1, p.x1), cmd->y1 = std::max(cmd->y1, p.y1);
+    DrawPrim prim;
+    prim.shape = mix(hash, static_cast<std::uint64_t>(p.count));
+    prim.revision = p.texture->revision();
+    prim.hash = mix(prim.shape, prim.revision);
+    prim.x0 = p.x0, prim.y0 = p.y0, prim.x1 = p.x1, prim.y1 = p.y1;
+    if (p.texture->is_render_target()) {
+      prim.target = p.texture;
+      map_texture(prim, &pending_vertices_[p.first]);
+    }
+    prims_.push_back(prim);
   }
+}
+
+void DrawList::reach_of_clears() {
+  DrawCommand* clear = nullptr;
+  for (DrawCommand& c : commands_) {
+    if (c.kind == DrawCommand::Kind::clear_stencil) {
+      clear = &c;
+    } else if (clear && c.state.stencil != StencilMode::off) {
+      clear->x0 = std::min(clear->x0, c.x0), clear->y0 = std::min(clear->y0, c.y0);
+      clear->x1 = std::max(clear->x1, c.x1), clear->y1 = std::max(clear->y1, c.y1);
+    }
+  }
+}
+
+void DrawList::refresh_revisions() {
+  for (DrawPrim& p : prims_) {
+    if (!p.target || p.revision == p.target->revision()) continue;
+    p.revision = p.target->revision();
+    p.hash = mix(p.shape, p.revision);
+  }
+}
+
+void DrawList::map_texture(DrawPrim& prim, const Vertex* v) const {
+  // The polygon is flat, so three corners give the affine map from (u, v) to view units.
+  auto at = [&](const Vertex& a) {
+    float dx = a.x - view_.center_x, dy = a.y - view_.center_y;
+    return Vec2{(dx * view_.axis_x.x + dy * view_.axis_x.y) / view_.half_width,
+                (dx * view_.axis_y.x + dy * view_.axis_y.y) / view_.half_height};
+  };
+  Vec2 p0 = at(v[0]), p1 = at(v[1]), p2 = at(v[2]);
+  float du1 = v[1].u - v[0].u, dv1 = v[1].v - v[0].v;
+  float du2 = v[2].u - v[0].u, dv2 = v[2].v - v[0].v;
+  float det = du1 * dv2 - du2 * dv1;
+  if (!(std::abs(det) > 1e-12f)) return;
+  // [m0 m1; m3 m4] (du, dv) = (dx, dy) for both edges.
+  float ex1 = p1.x - p0.x, ey1 = p1.y - p0.y, ex2 = p2.x - p0.x, ey2 = p2.y - p0.y;
+  float m0 = (ex1 * dv2 - ex2 * dv1) / det, m1 = (ex2 * du1 - ex1 * du2) / det;
+  float m3 = (ey1 * dv2 - ey2 * dv1) / det, m4 = (ey2 * du1 - ey1 * du2) / det;
+  prim.map = {m0, m1, p0.x - m0 * v[0].u - m1 * v[0].v, m3, m4, p0.y - m3 * v[0].u - m4 * v[0].v};
+  prim.mapped = true;
 }
 
 namespace {
@@ -612,7 +693,20 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
   }
 
   const auto* effects = scene_->get<UiEffects>(node);
-  if (!with_effects || !effects) return;
+  if (!with_effects || !effects || effects->list.empty()) return;
+  // Each effect copies everything made so far (the element and the copies of earlier effects)
+  // in its colour and draws it underneath, so n outlines make 5^n copies. Consecutive copies of
+  // one colour blend the same in any order, so within such a run the copies at one offset and
+  // alpha are drawn once, standing for all of them (Poly::repeat): a few dozen polygons per
+  // element instead of thousands, with the same look.
+  struct Layer {
+    Vec2 offset;
+    bool element = false;  // the element itself, in its own colours
+    Color color;           // a copy's colour; its alpha multiplies the element's
+    int count = 1;
+  };
+  std::vector<Layer> layers{{{0, 0}, true, {1, 1, 1, 1}, 1}};
+  std::vector<Layer> next;
   for (const UiEffect& e : effects->list) {
     std::vector<Vec2> offsets;
     if (e.kind == UiEffect::Kind::shadow) {
@@ -621,27 +715,52 @@ void DrawList::graphic_mesh(Node node, std::vector<LocalVertex>& verts, std::vec
       float dx = e.distance.x, dy = e.distance.y;
       offsets = {{dx, dy}, {dx, -dy}, {-dx, dy}, {-dx, -dy}};
     }
-    std::vector<LocalVertex> out_verts;
-    std::vector<Poly> out_polys;
-    for (Vec2 off : offsets) {
-      for (const Poly& p : polys) {
-        out_polys.push_back({p.texture, static_cast<int>(out_verts.size()), p.count});
-        for (int k = 0; k < p.count; ++k) {
-          LocalVertex v = verts[p.first + k];
-          v.x += off.x, v.y += off.y;
-          float a = std::clamp(e.color.a, 0.0f, 1.0f) * std::clamp(v.color.a, 0.0f, 1.0f);
-          v.color = {e.color.r, e.color.g, e.color.b, a};
-          out_verts.push_back(v);
+    const float alpha = std::clamp(e.color.a, 0.0f, 1.0f);
+    next.clear();
+    for (Vec2 off : offsets)
+      for (const Layer& l : layers)
+        next.push_back({{l.offset.x + off.x, l.offset.y + off.y},
+                        false,
+                        {e.color.r, e.color.g, e.color.b, alpha * (l.element ? 1 : l.color.a)},
+                        l.count});
+    next.insert(next.end(), layers.begin(), layers.end());
+    // Merge within runs of copies of one colour, keeping the order of the runs.
+    layers.clear();
+    std::size_t run = 0;  // where the run of the present colour begins in `layers`
+    for (const Layer& l : next) {
+      bool same_run = !layers.empty() && !l.element && !layers.back().element &&
+                      layers.back().color.r == l.color.r && layers.back().color.g == l.color.g &&
+                      layers.back().color.b == l.color.b;
+      if (!same_run) run = layers.size();
+      auto it = l.element ? layers.end()
+                          : std::find_if(layers.begin() + static_cast<long>(run), layers.end(),
+                                         [&](const Layer& k) {
+                                           return k.offset == l.offset && k.color == l.color;
+                                         });
+      if (it != layers.end())
+        it->count += l.count;
+      else
+        layers.push_back(l);
+    }
+  }
+  std::vector<LocalVertex> out_verts;
+  std::vector<Poly> out_polys;
+  for (const Layer& l : layers) {
+    for (const Poly& p : polys) {
+      out_polys.push_back({p.texture, static_cast<int>(out_verts.size()), p.count, l.count});
+      for (int k = 0; k < p.count; ++k) {
+        LocalVertex v = verts[p.first + k];
+        if (!l.element) {
+          v.x += l.offset.x, v.y += l.offset.y;
+          v.color = {l.color.r, l.color.g, l.color.b,
+                     l.color.a * std::clamp(v.color.a, 0.0f, 1.0f)};
         }
+        out_verts.push_back(v);
       }
     }
-    for (const Poly& p : polys) {
-      out_polys.push_back({p.texture, static_cast<int>(out_verts.size()), p.count});
-      for (int k = 0; k < p.count; ++k) out_verts.push_back(verts[p.first + k]);
-    }
-    verts.swap(out_verts);
-    polys.swap(out_polys);
   }
+  verts.swap(out_verts);
+  polys.swap(out_polys);
 }
 
 void DrawList::push_local(const DrawState& state, const Mat4& world,
@@ -652,13 +771,15 @@ void DrawList::push_local(const DrawState& state, const Mat4& world,
     for (int k = 0; k < p.count; ++k) {
       const LocalVertex& lv = verts[p.first + k];
       Vec3 wp = world.point({lv.x, lv.y, 0});
-      v[k] = {wp.x, wp.y, lv.u, lv.v, 0, 0, 0, 0, 0};
+      v[k] = {wp.x, wp.y, lv.u, lv.v, 0, 0, 0, 0, 0, static_cast<float>(p.repeat)};
       if (state.alpha_test && !state.color_write)
         v[k].r = v[k].g = v[k].b = v[k].a = 255;
       else
         set_color(v[k], lv.color);
     }
-    push_poly(state, p.texture, v.data(), p.count);
+    DrawState s = state;
+    s.repeat = p.repeat > 1;
+    push_poly(s, p.texture, v.data(), p.count);
   }
 }
 

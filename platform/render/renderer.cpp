@@ -26,14 +26,17 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_slot;
+layout(location = 4) in float a_repeat;
 uniform vec2 u_origin;  // the camera's position
 uniform vec2 u_axis_x;  // the view's right and up directions over its half extents
 uniform vec2 u_axis_y;
 out vec2 v_uv;
 out vec4 v_color;
 flat out int v_slot;
+flat out float v_repeat;
 void main() {
   v_uv = a_uv;
+  v_repeat = a_repeat;
   v_color = a_color;
   v_slot = int(a_slot + 0.5);
   vec2 d = a_pos - u_origin;
@@ -52,7 +55,18 @@ std::string sample_tree(int lo, int hi) {
          sample_tree(mid, hi);
 }
 
-std::string fragment_source(int samplers, bool alpha_test) {
+// The end of the fragment shader: the texel times the colour, or for a repeated polygon
+// (DrawState::repeat) what v_repeat blends of that give: alpha 1 - (1 - a)^n, the colour of one.
+std::string fragment_end(bool alpha_test, bool repeat) {
+  std::string end = alpha_test ? "  if (t.a < u_cutoff) discard;\n" : "";
+  if (!repeat) return end + "  o_color = t * v_color;\n}\n";
+  return end + R"(  vec4 c = t * v_color;
+  o_color = c.a > 0.0 ? c * ((1.0 - pow(1.0 - c.a, v_repeat)) / c.a) : vec4(0.0);
+}
+)";
+}
+
+std::string fragment_source(int samplers, bool alpha_test, bool repeat) {
   return R"(#version 300 es
 precision highp float;
 uniform sampler2D u_tex[)" +
@@ -61,18 +75,16 @@ uniform float u_cutoff;
 in vec2 v_uv;
 in vec4 v_color;
 flat in int v_slot;
+flat in float v_repeat;
 out vec4 o_color;
 vec4 sample_slot() { )" +
          sample_tree(0, samplers) + R"( }
 void main() {
   vec4 t = sample_slot();
-)" + std::string(alpha_test ? "  if (t.a < u_cutoff) discard;\n" : "") +
-         R"(  o_color = t * v_color;
-}
-)";
+)" + fragment_end(alpha_test, repeat);
 }
 
-std::string array_fragment_source(bool alpha_test) {
+std::string array_fragment_source(bool alpha_test, bool repeat) {
   return std::string(R"(#version 300 es
 precision highp float;
 precision highp sampler2DArray;
@@ -81,13 +93,11 @@ uniform float u_cutoff;
 in vec2 v_uv;
 in vec4 v_color;
 flat in int v_slot;
+flat in float v_repeat;
 out vec4 o_color;
 void main() {
   vec4 t = texture(u_array, vec3(v_uv, float(v_slot)));
-)") + (alpha_test ? "  if (t.a < u_cutoff) discard;\n" : "") +
-         R"(  o_color = t * v_color;
-}
-)";
+)") + fragment_end(alpha_test, repeat);
 }
 
 unsigned compile(GLenum type, const std::string& text) {
@@ -103,6 +113,230 @@ unsigned compile(GLenum type, const std::string& text) {
     throw std::runtime_error(std::string("sprite shader does not compile: ") + log);
   }
   return s;
+}
+
+// A box in view units (-1 to 1 across the view).
+struct Box {
+  float x0, y0, x1, y1;
+};
+
+// Pixels of a box in view units, a pixel of margin each way, within the target.
+IntRect pixel_box(const Box& p, int width, int height) {
+  auto px = [&](float v, int size) { return (v * 0.5f + 0.5f) * static_cast<float>(size); };
+  float fx0 = std::floor(px(p.x0, width)) - 1, fy0 = std::floor(px(p.y0, height)) - 1;
+  float fx1 = std::ceil(px(p.x1, width)) + 1, fy1 = std::ceil(px(p.y1, height)) + 1;
+  if (!(fx0 == fx0 && fx1 == fx1 && fy0 == fy0 && fy1 == fy1)) return {0, 0, width, height};
+  int x0 = static_cast<int>(std::clamp(fx0, 0.0f, static_cast<float>(width)));
+  int y0 = static_cast<int>(std::clamp(fy0, 0.0f, static_cast<float>(height)));
+  int x1 = static_cast<int>(std::clamp(fx1, 0.0f, static_cast<float>(width)));
+  int y1 = static_cast<int>(std::clamp(fy1, 0.0f, static_cast<float>(height)));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Box box_of(const DrawPrim& p) {
+  return {p.x0, p.y0, p.x1, p.y1};
+}
+
+bool overlap(const IntRect& a, const IntRect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+IntRect unite(const IntRect& a, const IntRect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect intersect(const IntRect& a, const IntRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+bool contains(const IntRect& outer, const IntRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+long area(const std::vector<IntRect>& rects) {
+  long a = 0;
+  for (const IntRect& r : rects) a += static_cast<long>(r.w) * r.h;
+  return a;
+}
+
+// Overlapping rectangles merged, so the ones left are apart; past a few, one box holds them.
+// Each rectangle absorbs the kept ones it overlaps until it overlaps none (the kept ones stay
+// apart), so a frame of many changed pictures costs one pass over a short list each.
+std::vector<IntRect> apart(std::vector<IntRect> rects) {
+  std::vector<IntRect> kept;
+  for (IntRect r : rects) {
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t k = 0; k < kept.size();) {
+        if (overlap(kept[k], r)) {
+          r = unite(r, kept[k]);
+          kept[k] = kept.back();
+          kept.pop_back();
+          grew = true;
+        } else {
+          ++k;
+        }
+      }
+    }
+    kept.push_back(r);
+  }
+  constexpr std::size_t max_regions = 4;
+  if (kept.size() > max_regions) {
+    IntRect all = kept[0];
+    for (const IntRect& r : kept) all = unite(all, r);
+    kept = {all};
+  }
+  return kept;
+}
+
+// The same polygon, perhaps drawn from another revision of its texture.
+bool same_shape(const DrawPrim& a, const DrawPrim& b) {
+  return a.shape == b.shape && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+// Where the same polygon drawn from a newer revision of its texture can differ: the texture's
+// change since the old revision (a texel of margin for the filter) mapped onto the polygon, or
+// the whole polygon when that change is not known.
+void add_texture_change(const DrawPrim& before, const DrawPrim& after, std::vector<Box>& out) {
+  std::optional<IntRect> change;
+  if (after.target && after.mapped) change = after.target->changed_since(before.revision);
+  if (!change) {
+    out.push_back(box_of(after));
+    return;
+  }
+  if (change->w <= 0 || change->h <= 0) return;
+  float tw = static_cast<float>(after.target->width());
+  float th = static_cast<float>(after.target->height());
+  float u0 = static_cast<float>(change->x - 1) / tw,
+        u1 = static_cast<float>(change->x + change->w + 1) / tw;
+  float v0 = static_cast<float>(change->y - 1) / th,
+        v1 = static_cast<float>(change->y + change->h + 1) / th;
+  const auto& m = after.map;
+  Box b{2, 2, -2, -2};
+  for (float u : {u0, u1})
+    for (float v : {v0, v1}) {
+      float x = m[0] * u + m[1] * v + m[2], y = m[3] * u + m[4] * v + m[5];
+      b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+      b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+    }
+  b = {std::max(b.x0, after.x0), std::max(b.y0, after.y0), std::min(b.x1, after.x1),
+       std::min(b.y1, after.y1)};
+  if (b.x0 < b.x1 && b.y0 < b.y1) out.push_back(b);
+}
+
+// The boxes where `before` and `after` can give different pixels: the primitives outside a
+// longest common subsequence of the same polygons, and the texture changes of the polygons in
+// it. Every pixel outside them gets the same primitives in the same order in both.
+void changed_boxes(const std::vector<DrawPrim>& before, const std::vector<DrawPrim>& after,
+                   std::vector<Box>& out) {
+  auto kept = [&](const DrawPrim& a, const DrawPrim& b) {
+    if (!(a == b)) add_texture_change(a, b, out);
+  };
+  std::size_t head = 0, n = before.size(), m = after.size();
+  while (head < n && head < m && same_shape(before[head], after[head])) {
+    kept(before[head], after[head]);
+    ++head;
+  }
+  std::size_t tail = 0;
+  while (tail < n - head && tail < m - head &&
+         same_shape(before[n - 1 - tail], after[m - 1 - tail])) {
+    kept(before[n - 1 - tail], after[m - 1 - tail]);
+    ++tail;
+  }
+  std::size_t bn = n - head - tail, am = m - head - tail;
+  if (bn == 0 || am == 0) {
+    for (std::size_t i = 0; i < bn; ++i) out.push_back(box_of(before[head + i]));
+    for (std::size_t j = 0; j < am; ++j) out.push_back(box_of(after[head + j]));
+    return;
+  }
+  // Each primitive of `after` is paired with the next unpaired same polygon of `before`; the
+  // longest increasing run of the pairs' positions in `before` is what both draw in one order.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < bn; ++i) places[before[head + i].shape].push_back(i);
+  std::unordered_map<std::uint64_t, std::size_t> used;
+  std::vector<long> pair(am, -1);
+  for (std::size_t j = 0; j < am; ++j) {
+    auto it = places.find(after[head + j].shape);
+    if (it == places.end()) continue;
+    std::size_t& k = used[it->first];
+    while (k < it->second.size() && !same_shape(before[head + it->second[k]], after[head + j])) ++k;
+    if (k < it->second.size()) pair[j] = static_cast<long>(it->second[k++]);
+  }
+  std::vector<long> tails_value;         // smallest last position of a run of each length
+  std::vector<std::size_t> tails_index;  // its index in `after`
+  std::vector<long> previous(am, -1);
+  for (std::size_t j = 0; j < am; ++j) {
+    if (pair[j] < 0) continue;
+    auto at = std::lower_bound(tails_value.begin(), tails_value.end(), pair[j]);
+    std::size_t len = static_cast<std::size_t>(at - tails_value.begin());
+    previous[j] = len > 0 ? static_cast<long>(tails_index[len - 1]) : -1;
+    if (at == tails_value.end()) {
+      tails_value.push_back(pair[j]);
+      tails_index.push_back(j);
+    } else {
+      *at = pair[j];
+      tails_index[len] = j;
+    }
+  }
+  std::vector<bool> kept_before(bn, false), kept_after(am, false);
+  for (long j = tails_index.empty() ? -1 : static_cast<long>(tails_index.back()); j >= 0;
+       j = previous[static_cast<std::size_t>(j)]) {
+    auto i = static_cast<std::size_t>(pair[static_cast<std::size_t>(j)]);
+    kept_after[static_cast<std::size_t>(j)] = true;
+    kept_before[i] = true;
+    kept(before[head + i], after[head + static_cast<std::size_t>(j)]);
+  }
+  for (std::size_t i = 0; i < bn; ++i)
+    if (!kept_before[i]) out.push_back(box_of(before[head + i]));
+  for (std::size_t j = 0; j < am; ++j)
+    if (!kept_after[j]) out.push_back(box_of(after[head + j]));
+}
+
+// The changed boxes of one camera's lists as pixel rectangles of its target.
+void add_changed_boxes(const std::vector<DrawPrim>& before, const std::vector<DrawPrim>& after,
+                       int width, int height, std::vector<IntRect>& rects) {
+  std::vector<Box> boxes;
+  changed_boxes(before, after, boxes);
+  for (const Box& b : boxes) {
+    IntRect r = pixel_box(b, width, height);
+    if (r.w > 0 && r.h > 0) rects.push_back(r);
+  }
+}
+
+// The texels of a render texture that a polygon drawn from it can sample inside its view (two
+// texels of margin for the filter); the whole texture when its map is degenerate.
+IntRect sampled_texels(const DrawPrim& p) {
+  const int tw = p.target->width(), th = p.target->height();
+  const IntRect whole{0, 0, tw, th};
+  const auto& m = p.map;
+  float det = m[0] * m[4] - m[1] * m[3];
+  if (!p.mapped || !(std::abs(det) > 1e-12f)) return whole;
+  // The polygon's box within the view, taken back to texture coordinates.
+  float x0 = std::max(p.x0, -1.0f), x1 = std::min(p.x1, 1.0f);
+  float y0 = std::max(p.y0, -1.0f), y1 = std::min(p.y1, 1.0f);
+  if (x0 >= x1 || y0 >= y1) return {};
+  float u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;
+  for (float x : {x0, x1})
+    for (float y : {y0, y1}) {
+      float dx = x - m[2], dy = y - m[5];
+      float u = (m[4] * dx - m[1] * dy) / det, v = (m[0] * dy - m[3] * dx) / det;
+      u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+    }
+  float fx0 = std::floor(u0 * static_cast<float>(tw)) - 2,
+        fx1 = std::ceil(u1 * static_cast<float>(tw)) + 2;
+  float fy0 = std::floor(v0 * static_cast<float>(th)) - 2,
+        fy1 = std::ceil(v1 * static_cast<float>(th)) + 2;
+  if (!(fx0 == fx0 && fx1 == fx1 && fy0 == fy0 && fy1 == fy1)) return whole;
+  int ix0 = static_cast<int>(std::clamp(fx0, 0.0f, static_cast<float>(tw)));
+  int ix1 = static_cast<int>(std::clamp(fx1, 0.0f, static_cast<float>(tw)));
+  int iy0 = static_cast<int>(std::clamp(fy0, 0.0f, static_cast<float>(th)));
+  int iy1 = static_cast<int>(std::clamp(fy1, 0.0f, static_cast<float>(th)));
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
 }  // namespace
@@ -138,6 +372,9 @@ Renderer::Renderer() {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, slot)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, repeat)));
   glBindVertexArray(0);
   current_renderer = this;
 }
@@ -228,10 +465,11 @@ const Renderer::Program& Renderer::program(std::size_t k) {
   // Compiled when first used: a scene needs few of the variants, and each one costs the driver's
   // compiler time and memory. A driver that can hand out program binaries keeps them in the
   // cache folder, so later runs skip the compiler.
-  bool array = k >= 8;
-  int samplers = array ? 1 : 1 << (k % 4);
-  std::string fragment =
-      array ? array_fragment_source(k == 9) : fragment_source(samplers, k % 8 >= 4);
+  bool array = k == 8 || k == 9 || k == 14;
+  bool repeat = k >= 10;
+  int samplers = array ? 1 : 1 << (repeat ? k - 10 : k % 4);
+  std::string fragment = array ? array_fragment_source(k == 9, repeat)
+                               : fragment_source(samplers, k < 8 && k >= 4, repeat);
   p.id = glCreateProgram();
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
@@ -305,6 +543,10 @@ void Renderer::execute(const DrawList& list, const View& view,
     bool blending = true;
     glEnable(GL_BLEND);
     for (const DrawCommand& c : list.commands()) {
+      // Outside the changed part a command draws nothing; skipping it saves the driver its setup.
+      if (!scissors.empty() &&
+          !overlap(pixel_box({c.x0, c.y0, c.x1, c.y1}, view.width, view.height), scissors[pass]))
+        continue;
       if (c.kind == DrawCommand::Kind::clear_stencil) {
         glStencilMask(0xff);
         glClearStencil(0);
@@ -316,7 +558,11 @@ void Renderer::execute(const DrawList& list, const View& view,
       while ((1 << variant) < c.texture_count) ++variant;
       unsigned array = c.texture_count > 1 ? array_for(c) : 0;
       // A shader without discard stays on the driver's fast paths; only mask shapes need it.
-      const Program& p = program(array ? (s.alpha_test ? 9 : 8) : variant + (s.alpha_test ? 4 : 0));
+      // Repeated polygons (outline copies) are never mask shapes, so they need no alpha test.
+      std::size_t k = s.repeat ? (array ? 14 : 10 + variant)
+                      : array  ? (s.alpha_test ? 9 : 8)
+                               : variant + (s.alpha_test ? 4 : 0);
+      const Program& p = program(k);
       if (bound != &p) {
         glUseProgram(p.id);
         glUniform2f(p.u_origin, view.center_x, view.center_y);
@@ -492,30 +738,56 @@ void Renderer::render_camera(const Scene& scene, Node node, Texture& target) {
   target.touch();
 }
 
-void Renderer::render_target_camera(const Scene& scene, Node node) {
+void Renderer::render_target_camera(const Scene& scene, Node node, const DrawList& list,
+                                    const View& view, IntRect needed) {
   const Camera* camera = scene.get<Camera>(node);
   Texture& target = *camera->target;
-  View view = View::of_camera(scene, node, target.width(), target.height());
-  view.target = &target;
-  list_.build(scene, view);
+  const IntRect whole{0, 0, target.width(), target.height()};
+  if (!partial_redraw_) needed = whole;
+  // Nothing shows any of it this frame: it is drawn when something does.
+  if (needed.w <= 0 || needed.h <= 0) return;
   auto it = std::find_if(last_targets_.begin(), last_targets_.end(),
                          [&](const CameraFrame& f) { return f.node == node; });
-  // Unchanged list, clear and view, and the texture still as this camera left it: nothing to do.
-  if (it != last_targets_.end() && it->target_version == target.version() &&
+  // The texture still as this camera left it, with the same view and clear: only the changed
+  // part of what is needed is drawn again, when the needed part is current.
+  std::vector<IntRect> scissors{needed};
+  if (partial_redraw_ && it != last_targets_.end() && it->target_version == target.version() &&
       it->clear == camera->clear && it->background == camera->background && it->view == view &&
-      it->prims == list_.prims())
-    return;
+      contains(it->valid, needed)) {
+    if (it->prims == list.prims()) return;
+    std::vector<IntRect> rects;
+    add_changed_boxes(it->prims, list.prims(), target.width(), target.height(), rects);
+    for (IntRect& r : rects) r = intersect(r, needed);
+    std::erase_if(rects, [](const IntRect& r) { return r.w <= 0 || r.h <= 0; });
+    rects = apart(std::move(rects));
+    if (rects.empty()) {
+      it->prims = list.prims();
+      it->valid = needed;
+      return;
+    }
+    if (area(rects) * 2 <= static_cast<long>(needed.w) * needed.h) scissors = std::move(rects);
+  }
+  if (scissors.size() == 1 && scissors[0] == whole) scissors.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, target.gl_framebuffer());
   glViewport(0, 0, target.width(), target.height());
-  draw_view(list_, view, *camera, {});
-  target.touch();
+  draw_view(list, view, *camera, scissors);
+  if (scissors.empty()) {
+    ++stats_.targets_drawn;
+    target.touch();
+  } else {
+    ++stats_.targets_partial;
+    IntRect all = scissors[0];
+    for (const IntRect& r : scissors) all = unite(all, r);
+    target.touch(all);
+  }
   if (it == last_targets_.end()) it = last_targets_.insert(last_targets_.end(), CameraFrame{});
   it->node = node;
   it->view = view;
   it->clear = camera->clear;
   it->background = camera->background;
-  it->prims = list_.prims();
+  it->prims = list.prims();
   it->target_version = target.version();
+  it->valid = needed;
 }
 
 void Renderer::render_now(Scene& scene, Node node) {
@@ -598,130 +870,6 @@ Vec2 screen_to_world(const Scene& scene, Node node, Vec2 pixel, int screen_width
           v.center_y + v.axis_x.y * x + v.axis_y.y * y};
 }
 
-namespace {
-
-// Pixels of a box in view units, a pixel of margin each way, within the target.
-IntRect pixel_box(const DrawPrim& p, int width, int height) {
-  auto px = [&](float v, int size) { return (v * 0.5f + 0.5f) * static_cast<float>(size); };
-  float fx0 = std::floor(px(p.x0, width)) - 1, fy0 = std::floor(px(p.y0, height)) - 1;
-  float fx1 = std::ceil(px(p.x1, width)) + 1, fy1 = std::ceil(px(p.y1, height)) + 1;
-  if (!(fx0 == fx0 && fx1 == fx1 && fy0 == fy0 && fy1 == fy1)) return {0, 0, width, height};
-  int x0 = static_cast<int>(std::clamp(fx0, 0.0f, static_cast<float>(width)));
-  int y0 = static_cast<int>(std::clamp(fy0, 0.0f, static_cast<float>(height)));
-  int x1 = static_cast<int>(std::clamp(fx1, 0.0f, static_cast<float>(width)));
-  int y1 = static_cast<int>(std::clamp(fy1, 0.0f, static_cast<float>(height)));
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool overlap(const IntRect& a, const IntRect& b) {
-  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-IntRect unite(const IntRect& a, const IntRect& b) {
-  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// The primitives of `before` and `after` outside a longest common subsequence of equal ones:
-// every pixel that none of them touches gets the same primitives in the same order in both.
-void changed_prims(const std::vector<DrawPrim>& before, const std::vector<DrawPrim>& after,
-                   std::vector<const DrawPrim*>& out) {
-  std::size_t head = 0, n = before.size(), m = after.size();
-  while (head < n && head < m && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < n - head && tail < m - head && before[n - 1 - tail] == after[m - 1 - tail]) ++tail;
-  std::size_t bn = n - head - tail, am = m - head - tail;
-  if (bn == 0 || am == 0) {
-    for (std::size_t i = 0; i < bn; ++i) out.push_back(&before[head + i]);
-    for (std::size_t j = 0; j < am; ++j) out.push_back(&after[head + j]);
-    return;
-  }
-  // Each primitive of `after` is paired with the next unpaired equal one of `before`; the
-  // longest increasing run of the pairs' positions in `before` is what both draw in one order.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
-  for (std::size_t i = 0; i < bn; ++i) places[before[head + i].hash].push_back(i);
-  std::unordered_map<std::uint64_t, std::size_t> used;
-  std::vector<long> pair(am, -1);
-  for (std::size_t j = 0; j < am; ++j) {
-    auto it = places.find(after[head + j].hash);
-    if (it == places.end()) continue;
-    std::size_t& k = used[it->first];
-    while (k < it->second.size() && !(before[head + it->second[k]] == after[head + j])) ++k;
-    if (k < it->second.size()) pair[j] = static_cast<long>(it->second[k++]);
-  }
-  std::vector<long> tails_value;         // smallest last position of a run of each length
-  std::vector<std::size_t> tails_index;  // its index in `after`
-  std::vector<long> previous(am, -1);
-  for (std::size_t j = 0; j < am; ++j) {
-    if (pair[j] < 0) continue;
-    auto at = std::lower_bound(tails_value.begin(), tails_value.end(), pair[j]);
-    std::size_t len = static_cast<std::size_t>(at - tails_value.begin());
-    previous[j] = len > 0 ? static_cast<long>(tails_index[len - 1]) : -1;
-    if (at == tails_value.end()) {
-      tails_value.push_back(pair[j]);
-      tails_index.push_back(j);
-    } else {
-      *at = pair[j];
-      tails_index[len] = j;
-    }
-  }
-  std::vector<bool> kept_before(bn, false), kept_after(am, false);
-  for (long j = tails_index.empty() ? -1 : static_cast<long>(tails_index.back()); j >= 0;
-       j = previous[static_cast<std::size_t>(j)]) {
-    kept_after[static_cast<std::size_t>(j)] = true;
-    kept_before[static_cast<std::size_t>(pair[static_cast<std::size_t>(j)])] = true;
-  }
-  for (std::size_t i = 0; i < bn; ++i)
-    if (!kept_before[i]) out.push_back(&before[head + i]);
-  for (std::size_t j = 0; j < am; ++j)
-    if (!kept_after[j]) out.push_back(&after[head + j]);
-}
-
-}  // namespace
-
-std::vector<IntRect> Renderer::changed_regions(const std::vector<CameraFrame>& now, int width,
-                                               int height) const {
-  std::vector<IntRect> rects;
-  std::vector<const DrawPrim*> changed;
-  for (std::size_t c = 0; c < now.size(); ++c) {
-    changed.clear();
-    changed_prims(last_screen_[c].prims, now[c].prims, changed);
-    for (const DrawPrim* p : changed) {
-      IntRect r = pixel_box(*p, width, height);
-      if (r.w > 0 && r.h > 0) rects.push_back(r);
-    }
-  }
-  // Overlapping rectangles merge, so the ones left are apart; past a few, one box holds them.
-  // Each rectangle absorbs the kept ones it overlaps until it overlaps none (the kept ones stay
-  // apart), so a frame of many changed pictures costs one pass over a short list each.
-  std::vector<IntRect> apart;
-  for (IntRect r : rects) {
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (std::size_t k = 0; k < apart.size();) {
-        if (overlap(apart[k], r)) {
-          r = unite(r, apart[k]);
-          apart[k] = apart.back();
-          apart.pop_back();
-          grew = true;
-        } else {
-          ++k;
-        }
-      }
-    }
-    apart.push_back(r);
-  }
-  rects = std::move(apart);
-  constexpr std::size_t max_regions = 4;
-  if (rects.size() > max_regions) {
-    IntRect all = rects[0];
-    for (const IntRect& r : rects) all = unite(all, r);
-    rects = {all};
-  }
-  return rects;
-}
-
 FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
   std::vector<Node> cameras;
@@ -729,12 +877,19 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   std::stable_sort(cameras.begin(), cameras.end(), [&](Node a, Node b) {
     return scene.get<Camera>(a)->depth < scene.get<Camera>(b)->depth;
   });
+  // Every list is built first: what the screen and the other cameras show of a render texture
+  // is all of it that must be drawn.
+  std::vector<Node> targets;
   for (Node c : cameras)
-    if (scene.get<Camera>(c)->target) render_target_camera(scene, c);
-  // Target cameras that are gone keep no record.
-  std::erase_if(last_targets_, [&](const CameraFrame& f) {
-    return std::find(cameras.begin(), cameras.end(), f.node) == cameras.end();
-  });
+    if (scene.get<Camera>(c)->target) targets.push_back(c);
+  if (target_lists_.size() < targets.size()) target_lists_.resize(targets.size());
+  std::vector<View> target_views(targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    Texture& t = *scene.get<Camera>(targets[i])->target;
+    target_views[i] = View::of_camera(scene, targets[i], t.width(), t.height());
+    target_views[i].target = &t;
+    target_lists_[i].build(scene, target_views[i]);
+  }
 
   // Straight into the framebuffer when it keeps the last frame; else into the frame texture,
   // which does, copied onto the framebuffer whole.
@@ -764,7 +919,33 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
     f.clear = camera->clear;
     f.background = camera->background;
     screen_lists_[i].build(scene, f.view);
-    f.prims = screen_lists_[i].prims();
+  }
+  auto needed = [&](const Texture* t) {
+    IntRect all{};
+    auto add = [&](const DrawList& list) {
+      for (const DrawPrim& p : list.prims()) {
+        if (p.target != t) continue;
+        IntRect r = sampled_texels(p);
+        if (r.w > 0 && r.h > 0) all = all.w > 0 ? unite(all, r) : r;
+      }
+    };
+    for (std::size_t i = 0; i < targets.size(); ++i) add(target_lists_[i]);
+    for (std::size_t i = 0; i < screen.size(); ++i) add(screen_lists_[i]);
+    return all;
+  };
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    // Earlier cameras may have drawn into textures this one shows.
+    target_lists_[i].refresh_revisions();
+    render_target_camera(scene, targets[i], target_lists_[i], target_views[i],
+                         needed(scene.get<Camera>(targets[i])->target.get()));
+  }
+  // Target cameras that are gone keep no record.
+  std::erase_if(last_targets_, [&](const CameraFrame& f) {
+    return std::find(targets.begin(), targets.end(), f.node) == targets.end();
+  });
+  for (std::size_t i = 0; i < screen.size(); ++i) {
+    screen_lists_[i].refresh_revisions();
+    screen_now_[i].prims = screen_lists_[i].prims();
   }
 
   // The same cameras with the same views and clears: only their lists can differ.
@@ -785,11 +966,11 @@ FrameReport Renderer::draw_frame(Scene& scene, const FrameTarget& frame) {
   }
   std::vector<IntRect> regions;
   if (comparable && partial_redraw_) {
-    regions = changed_regions(screen_now_, width, height);
-    long area = 0;
-    for (const IntRect& r : regions) area += static_cast<long>(r.w) * r.h;
+    for (std::size_t c = 0; c < screen_now_.size(); ++c)
+      add_changed_boxes(last_screen_[c].prims, screen_now_[c].prims, width, height, regions);
+    regions = apart(std::move(regions));
     // A large change is cheaper drawn whole than in pieces.
-    if (area * 2 > static_cast<long>(width) * height) regions.clear();
+    if (area(regions) * 2 > static_cast<long>(width) * height) regions.clear();
   }
   report.drawn = true;
   report.partial = !regions.empty();

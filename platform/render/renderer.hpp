@@ -32,34 +32,47 @@
 // picks the slot by a binary tree of branches, in variants for 1, 2, 4 and 8 textures. Software
 // GL runs every branch, so a batch whose textures share one size samples a cached texture array
 // holding copies of them instead (one fetch per pixel; a copy is refreshed when a texture's
-// version() changes). Blending is premultiplied (ONE, ONE_MINUS_SRC_ALPHA); only mask shapes use
-// the shader with the alpha test (discard). The ten shader variants are compiled when first used;
-// where the driver hands out program binaries they are kept in "$XDG_CACHE_HOME/grotto/
-// gl-programs/" (else "~/.cache/grotto/gl-programs/"), one file per variant headed by a key of the
-// driver (renderer, version, shading language) and the shader sources; a file with another key,
-// cut or refused by the driver is ignored and written anew.
+// version() changes). Either costs the software driver about three times a single texture per
+// pixel, so only polygons of at most 64x64 pixels share a call with other textures. Blending is
+// premultiplied (ONE, ONE_MINUS_SRC_ALPHA); only mask shapes use the shader with the alpha test
+// (discard). A repeated polygon (DrawState::repeat, the coinciding copies of compounded
+// outlines, see DrawList) draws in the shader variants that blend it n times at once. The
+// fifteen shader variants are compiled when first used; where the driver hands out program
+// binaries they are kept in "$XDG_CACHE_HOME/grotto/gl-programs/" (else
+// "~/.cache/grotto/gl-programs/"), one file per variant headed by a key of the driver (renderer,
+// version, shading language) and the shader sources; a file with another key, cut or refused by
+// the driver is ignored and written anew.
 //
 // Culling and opaque pictures (DrawList::cull): polygons wholly off the view, colour-only
-// polygons at alpha 0, and colour-only polygons wholly inside an opaque axis-aligned rectangle
-// drawn after them without stencil are left out; an opaque polygon (opaque texture, full alpha)
-// of 256x256 pixels or more draws without blending, and a polygon that large never shares a draw
-// call with another texture.
+// polygons at alpha 0, colour-only polygons wholly inside an opaque axis-aligned rectangle drawn
+// after them without stencil, and stencil clears and colourless mask shapes whose stencil
+// nothing reads before the next clear are left out; an opaque polygon (opaque texture, full alpha) of 256x256 pixels or more draws without
+// blending; a polygon drawn alone (over 64x64 pixels) one texel to a pixel on the pixel grid
+// samples the nearest texel.
 //
-// Frame. Renderer::draw_frame: cameras with a target texture render first, by depth, each only
-// when its draw list, view, clear or texture changed; then the screen cameras (the "Main Camera"
-// made by make_main_camera: at (640, 360), size 360, every layer but the capture layer 9) render
-// by depth straight into the window's framebuffer when it keeps the last frame over a swap
-// (FrameTarget::holds_last_frame: the headless surface, or a window whose driver reports a back
-// buffer age of 1), else into the frame target of the drawable's size, which keeps it, copied
-// onto the window's framebuffer whole. Only what changed is drawn: each camera's list of
-// DrawPrims (a hash of state, texture revision and vertices of every polygon, and its box) is
-// compared with the one drawn last. An equal frame is not drawn (FrameReport::drawn false, and the
-// frame loop does not present it); otherwise the polygons outside a longest common run of equal
-// ones, old and new, give the changed rectangles, and when they are few and cover less than half
-// the frame the frame is drawn again inside them only (scissored, same commands, same order: each
-// pixel gets what a whole redraw gives it; tests/platform/render/frame_changes_test.cpp compares
-// the two over a scripted scene). Clears: a camera's colour as it asks, the stencil only when its
-// list uses it; no depth anywhere. invalidate() makes the next frame whole.
+// Frame. Renderer::draw_frame builds every camera's list first, then renders the cameras with a
+// target texture, by depth, then the screen cameras (the "Main Camera" made by make_main_camera:
+// at (640, 360), size 360, every layer but the capture layer 9) by depth straight into the
+// window's framebuffer when it keeps the last frame over a swap (FrameTarget::holds_last_frame:
+// the headless surface, or a window whose driver reports a back buffer age of 1), else into the
+// frame target of the drawable's size, which keeps it, copied onto the window's framebuffer
+// whole. Only what changed is drawn: each camera's list of DrawPrims (a hash of state, texture
+// revision and vertices of every polygon, and its box) is compared with the one drawn last. An
+// equal frame is not drawn (FrameReport::drawn false, and the frame loop does not present it);
+// otherwise the polygons outside a longest common run of the same ones, old and new, give the
+// changed rectangles, and when they are few and cover less than half the frame the frame is
+// drawn again inside them only (scissored, same commands, same order: each pixel gets what a
+// whole redraw gives it). A polygon drawn from a render texture that changed only in part
+// (Texture::changed_since) changed only where its texture coordinates map that part. A target
+// camera draws only the texels that something drawn this frame samples from its texture (the
+// polygons showing it, clipped to their views: a stage camera's square texture of which the
+// screen shows a band), and of those only the changed rectangles when the rest still holds its
+// list; RenderStats counts whole and partial target draws. tests/platform/render/
+// frame_changes_test.cpp compares all of it with a whole redraw over a scripted scene, and
+// tests/battle/view/partial_redraw_test.cpp over a battle. Clears: a camera's colour as it asks,
+// the stencil only when its list uses it; no depth anywhere. invalidate() makes the next frame
+// whole. A target texture's texels that nothing shows may be stale: read one back after
+// render_now, which draws it whole.
 // Renderer::render_now renders one camera at once (enabled or not: capture cameras stay disabled
 // and render on request). A camera does not
 // draw a raw image that shows its own target texture (View::target). A camera views from its
@@ -76,11 +89,13 @@
 
 namespace grotto::platform {
 
-// Vertex of the one sprite shader: world x, y; texture u, v; premultiplied colour; texture slot.
+// Vertex of the one sprite shader: world x, y; texture u, v; premultiplied colour; texture slot;
+// how many times the polygon is drawn over itself (DrawState::repeat).
 struct Vertex {
   float x, y, u, v;
   std::uint8_t r, g, b, a;
   float slot;
+  float repeat = 1;
 };
 
 enum class StencilMode : std::uint8_t {
@@ -104,6 +119,10 @@ struct DrawState {
   // Nearest texels for a picture drawn one texel to a pixel on the pixel grid: every pixel centre
   // falls on a texel centre, where bilinear filtering gives that texel anyway.
   bool nearest = false;
+  // Each polygon stands for `Vertex::repeat` copies of itself blended one over the other (the
+  // coinciding copies of outlines): it draws alpha 1 - (1 - a)^n with the colour of one copy,
+  // which is what n blends of it give.
+  bool repeat = false;
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
@@ -115,6 +134,9 @@ struct DrawCommand {
   std::uint32_t first_index = 0, index_count = 0;
   std::array<Texture*, max_batch_textures> textures{};
   int texture_count = 0;
+  // The box of what it draws in view units; for a stencil clear, of what reads the stencil
+  // before the next clear. A partial redraw skips it where the box misses the changed part.
+  float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
 };
 
 // What one camera sees, in world units: the view's centre, its right and up directions in the
@@ -135,11 +157,21 @@ struct View {
 };
 
 // One polygon or stencil clear as drawn, for finding what changed between two frames: a hash of
-// everything that decides its pixels (state, texture and its revision, vertices) and its box in
-// view units (-1 to 1 across the view; a stencil clear covers the whole view).
+// everything that decides its pixels (state, texture and its revision, vertices), the same
+// without the texture's revision (`shape`), and its box in view units (-1 to 1 across the view;
+// a stencil clear covers the whole view). A polygon drawn from a render texture also keeps the
+// texture, its revision and the affine map from texture coordinates to view units
+// (x = map[0] u + map[1] v + map[2], y = map[3] u + map[4] v + map[5]; `mapped` false when its
+// texture coordinates are degenerate), so a change of the texture shows only where the texture
+// changed, and the part of the texture it shows is known.
 struct DrawPrim {
   std::uint64_t hash = 0;
+  std::uint64_t shape = 0;
   float x0 = -1, y0 = -1, x1 = 1, y1 = 1;
+  Texture* target = nullptr;
+  std::uint64_t revision = 0;
+  bool mapped = false;
+  std::array<float, 6> map{};
   friend bool operator==(const DrawPrim&, const DrawPrim&) = default;
 };
 
@@ -151,9 +183,15 @@ struct DrawPrim {
 // descending (nearer, more negative, later), then by tree order.
 //
 // What cannot change a pixel is left out: polygons wholly off the view, polygons at alpha 0 that
-// touch no stencil, and polygons wholly covered by an opaque axis-aligned picture drawn after them
-// (without stencil). A polygon of 256×256 pixels or more draws without blending when opaque, and
-// never shares a draw call with another texture (the many-sampler shaders cost per pixel).
+// touch no stencil, polygons wholly covered by an opaque axis-aligned picture drawn after them
+// (without stencil), and stencil clears and mask shapes whose stencil nothing reads. A polygon of 256×256 pixels or more
+// draws without blending when opaque; one over 64×64 never shares a draw call with another
+// texture (the many-sampler shaders cost per pixel).
+//
+// Effects (UiEffects) compound: each one copies the element and every copy made before it, so n
+// outlines make 5^n copies. Copies of one colour that follow each other blend the same in any
+// order, so those at one offset and alpha are drawn once as a repeated polygon standing for all
+// of them: five outlines of a quarter pixel draw 61 copies, not 3,125.
 class DrawList {
  public:
   void build(const Scene& scene, const View& view);
@@ -167,6 +205,9 @@ class DrawList {
   bool uses_stencil() const { return uses_stencil_; }
   // An opaque picture covers the whole view, so what lay under it (a clear too) cannot show.
   bool covers_view() const { return covers_view_; }
+  // Takes up the present revisions of the render textures it draws from (drawn into after the
+  // list was built); the commands are unchanged.
+  void refresh_revisions();
 
   // The sprite renderers drawn, in draw order (for inspection and tests).
   const std::vector<Node>& sprite_order() const { return sprite_order_; }
@@ -216,6 +257,8 @@ class DrawList {
   bool visible(const Scene::Data& d) const;
   void cull();
   void batch();
+  void map_texture(DrawPrim& prim, const Vertex* v) const;
+  void reach_of_clears();
 
   const Scene* scene_ = nullptr;
   View view_;
@@ -247,6 +290,8 @@ struct RenderStats {
   int frames_drawn = 0;    // frames drawn whole
   int frames_partial = 0;  // frames of which only the changed part was drawn
   int frames_skipped = 0;  // frames in which nothing visible changed
+  int targets_drawn = 0;   // target cameras drawn into their whole texture
+  int targets_partial = 0;  // target cameras drawn again only in part of it
 };
 
 // The framebuffer a frame is shown in: the window's (0), of the drawable's size.
@@ -296,7 +341,8 @@ class Renderer {
   }
   // The next frame is drawn whole (the framebuffer lost its contents, or a read-back needs it).
   void invalidate() { last_valid_ = false; }
-  // Partial redraws on or off (off: a changed frame is always drawn whole).
+  // Partial redraws on or off (off: a changed frame is always drawn whole, and a target camera
+  // whose list or texture changed draws its whole texture).
   void set_partial_redraw(bool on) { partial_redraw_ = on; }
   // A texture holding the last frame drawn (the frame texture, or a copy of the framebuffer made
   // when asked), or the target of the last render_now of a camera without one; valid after the
@@ -319,22 +365,26 @@ class Renderer {
     Color background;
     std::vector<DrawPrim> prims;
     std::uint64_t target_version = 0;  // target cameras: the texture's version after drawing
+    IntRect valid;  // target cameras: the texels that hold what `prims` draw there
   };
 
   void render_camera(const Scene& scene, Node camera, Texture& target);
-  void render_target_camera(const Scene& scene, Node camera);
+  // Draws a target camera's list into its texture as far as `needed` (the texels something
+  // shows this frame) lacks it: nothing when that part holds the list already, the changed part
+  // when the rest of it does.
+  void render_target_camera(const Scene& scene, Node camera, const DrawList& list, const View& view,
+                            IntRect needed);
   // Clears as the camera asks (colour, and the stencil when the list uses it) and draws the list
   // into the bound framebuffer, inside each of `scissors` (none: everywhere).
   void draw_view(const DrawList& list, const View& view, const Camera& camera,
                  const std::vector<IntRect>& scissors);
   void execute(const DrawList& list, const View& view, const std::vector<IntRect>& scissors);
   const Program& program(std::size_t k);
-  std::vector<IntRect> changed_regions(const std::vector<CameraFrame>& now, int width,
-                                       int height) const;
 
-  // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array with
-  // and without it; each compiled when first used.
-  std::array<Program, 10> programs_;
+  // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array
+  // without and with it, then repeated polygons for 1, 2, 4 and 8 textures and the array; each
+  // compiled when first used.
+  std::array<Program, 15> programs_;
 
   // Batches whose textures all have one size sample a texture array holding copies of them: one
   // fetch per pixel instead of one per branch on drivers that run every branch.
@@ -355,7 +405,7 @@ class Renderer {
   TextureRef frame_target_;
   bool frame_copy_stale_ = false;
   DrawList list_;
-  std::vector<DrawList> screen_lists_;
+  std::vector<DrawList> screen_lists_, target_lists_;
   std::vector<CameraFrame> last_screen_, screen_now_;
   std::vector<CameraFrame> last_targets_;
   int last_width_ = 0, last_height_ = 0;

@@ -16,6 +16,39 @@ std::uint64_t next_version = 1;
 
 void Texture::touch() {
   revision_ = version_ = next_version++;
+  history_base_ = revision_;
+  history_.clear();
+}
+
+namespace {
+
+IntRect unite(IntRect a, IntRect b);
+
+}  // namespace
+
+void Texture::touch(IntRect region) {
+  revision_ = version_ = next_version++;
+  // A few partial changes are enough: a reader compares with the revision it drew last frame.
+  constexpr std::size_t kept = 8;
+  if (history_.size() == kept) {
+    history_base_ = history_.front().first;
+    history_.erase(history_.begin());
+  }
+  history_.emplace_back(revision_, region);
+}
+
+std::optional<IntRect> Texture::changed_since(std::uint64_t revision) const {
+  if (revision == revision_) return IntRect{};
+  std::size_t from = 0;
+  if (revision != history_base_) {
+    auto it = std::find_if(history_.begin(), history_.end(),
+                           [&](const auto& h) { return h.first == revision; });
+    if (it == history_.end()) return std::nullopt;
+    from = static_cast<std::size_t>(it - history_.begin()) + 1;
+  }
+  IntRect all{};
+  for (std::size_t i = from; i < history_.size(); ++i) all = unite(all, history_[i].second);
+  return all;
 }
 
 namespace {

@@ -99,8 +99,15 @@ class Texture {
   // Every pixel has alpha 1 (known for plain textures from their pixels; never for render
   // targets), so a quad of it at full opacity hides what lies under it.
   bool opaque() const { return opaque_; }
-  // Records that the GL contents were changed from outside (a render target drawn into).
+  // Records that the GL contents were changed from outside (a render target drawn into): whole,
+  // or only inside `region` (pixels, origin bottom-left).
   void touch();
+  void touch(IntRect region);
+  // The part of the texture changed since it had `revision`: an empty rectangle when nothing
+  // changed, nullopt when that is not known (another texture's revision, one older than the
+  // last few partial changes, or a whole change since). Lets a picture drawn from a render
+  // target be drawn again only where the target changed.
+  std::optional<IntRect> changed_since(std::uint64_t revision) const;
 
   // GL side, valid only with a current context.
   unsigned gl_texture();
@@ -118,6 +125,9 @@ class Texture {
   Bitmap cpu_;
   unsigned texture_ = 0, framebuffer_ = 0, stencil_ = 0;
   std::uint64_t version_ = 0, revision_ = 0;
+  // Partial touches since the revision `history_base_`: the revision each made, and its region.
+  std::uint64_t history_base_ = 0;
+  std::vector<std::pair<std::uint64_t, IntRect>> history_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -6,31 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/battele_print_logzikkou_bunki.hpp"
-#include "battle/rules/battele_step_syori.hpp"
 #include "battle/rules/battele_syori.hpp"
-#include "data/save.hpp"
-#include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "tests/battle/view/view_fixture.hpp"
 
 namespace grotto {
 namespace {
 
-class BattleLoopScreen : public testing::ViewFixture {
- protected:
-  BattleLoopScreen() {
-    platform::Block16 key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>('a' + i);
-    file_cont::rijndael_g.emplace(key, key);
-    save::g = save_g();
-  }
-  ~BattleLoopScreen() override {
-    sub::kasoku = 1;
-    g::anmaku_nameing.clear();
-    battele_step_syori::hooks = {};
-    file_cont::rijndael_g.reset();
-  }
-};
+class BattleLoopScreen : public testing::BattleRunFixture {};
 
 TEST_F(BattleLoopScreen, AWholeBattleReachesAWinnerAndItsEndLeavesNoPicture) {
   rt.random.reseed(7);

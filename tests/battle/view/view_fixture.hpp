@@ -5,19 +5,23 @@
 // built from them, and a battle of 剣士 (position 0, side 0) against 魔族 (position 1, side 1)
 // whose screen is the drawing one. `set_up` runs the battle start's screen calls: the records,
 // then per position the character, the panel point and the panel, then the starting HP and dark
-// values; `shot` draws the whole screen through the renderer.
+// values; `shot` draws the whole screen through the renderer. BattleRunFixture adds what a battle
+// played whole needs.
 
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "battle/rules/battele.hpp"
+#include "battle/rules/battele_step_syori.hpp"
 #include "battle/view/battele_print.hpp"
 #include "core/file_cont.hpp"
 #include "core/game_settings.hpp"
 #include "data/db.hpp"
+#include "data/save.hpp"
 #include "derived_tables/DB_tuika.hpp"
 #include "derived_tables/DB_tuika_temp.hpp"
+#include "picture/g_anmaku.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/window/window.hpp"
 #include "tests/picture/timed_fixture.hpp"
@@ -75,10 +79,16 @@ class ViewFixture : public TimedFixture {
   cls::battele::chara& chara(int p) { return *bt->get_chara(p); }
   cls::battele::chara::chara_pic_cls& pics(int p) { return *chara(p).chara_pic; }
 
-  // The whole 1280 x 720 screen as the main camera would show it, after the extra cameras drew.
-  platform::Bitmap shot() {
+  // The headless window's renderer, made once per test program.
+  static platform::Renderer& renderer() {
     static platform::Window window({"battle view test", 1280, 720, true});
     static platform::Renderer renderer;
+    return renderer;
+  }
+
+  // The whole 1280 x 720 screen as the main camera would show it, after the extra cameras drew.
+  platform::Bitmap shot() {
+    platform::Renderer& renderer = this->renderer();
     platform::Scene& s = platform::scene();
     platform::Node cam = s.create("test camera");
     s.set_local_position(cam, {640, 360, -10});
@@ -96,6 +106,24 @@ class ViewFixture : public TimedFixture {
 
   std::unique_ptr<battele> bt;
   battele_print* pt = nullptr;
+};
+
+// The same for a battle played whole: the save cipher and global record its end writes with,
+// and acceleration, curtains and step hooks put back afterwards.
+class BattleRunFixture : public ViewFixture {
+ protected:
+  BattleRunFixture() {
+    platform::Block16 key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>('a' + i);
+    file_cont::rijndael_g.emplace(key, key);
+    save::g = save_g();
+  }
+  ~BattleRunFixture() override {
+    sub::kasoku = 1;
+    g::anmaku_nameing.clear();
+    battele_step_syori::hooks = {};
+    file_cont::rijndael_g.reset();
+  }
 };
 
 }  // namespace grotto::testing

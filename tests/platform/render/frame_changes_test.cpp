@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/window/window.hpp"
 #include "tests/platform/render/gl_fixture.hpp"
+#include "tests/platform/render/whole_redraw.hpp"
 
 namespace grotto::platform::testing {
 namespace {
@@ -175,6 +177,135 @@ TEST_F(FrameChanges, APartialRedrawGivesThePixelsOfAWholeRedraw) {
     ASSERT_EQ(differing, 0u);
   }
   EXPECT_GE(partial, 15);  // the small changes were drawn in part
+}
+
+TEST_F(FrameChanges, ATargetCameraDrawsOnlyWhatChangedInWhatTheScreenShowsOfIt) {
+  // A stage seen by a camera into a texture, shown on the screen through a mask with rounded
+  // corners, partly off the screen, under an outlined count; figures move on it.
+  build();
+  constexpr int stage_layer = 5;
+  Node main = scene.find_root("Main Camera");
+  scene.get<Camera>(main)->culling_mask &= ~(1u << stage_layer);
+  Node stage = scene.create("stage camera");
+  scene.set_local_position(stage, {5000, 5000, -10});
+  auto* cam = scene.add<Camera>(stage);
+  cam->orthographic_size = 256;
+  cam->culling_mask = 1u << stage_layer;
+  cam->background = {0, 0, 0, 0};
+  cam->target = Texture::render_target(512, 512);
+  auto on_stage = [&](Vec3 at, TextureRef t, Color c) {
+    Node n = scene.create("on stage");
+    scene.set_layer(n, stage_layer);
+    scene.set_local_position(n, at);
+    auto* r = scene.add<SpriteRenderer>(n);
+    r->sprite = Sprite::whole(std::move(t));
+    r->color = c;
+    return n;
+  };
+  on_stage({5000, 4850, -1}, solid_texture(500, 90, {0.4f, 0.3f, 0.2f, 1}), {1, 1, 1, 1});
+  std::vector<Node> figures;
+  for (int i = 0; i < 3; ++i)
+    figures.push_back(on_stage({4850.0f + i * 140, 4900, -2.0f - i},
+                               solid_texture(60, 110, {1, 0.2f * i, 0.5f, 0.8f}), {1, 1, 1, 0.9f}));
+  Node hidden = on_stage({5000, 4770, -5}, solid_texture(40, 40, {0, 1, 0, 1}), {1, 1, 1, 1});
+  Bitmap rounded(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      int dx = std::max({0, 16 - x, x - 111}), dy = std::max({0, 16 - y, y - 111});
+      std::uint8_t v = dx * dx + dy * dy <= 256 ? 255 : 0;
+      std::fill_n(rounded.at(x, y), 4, v);
+    }
+  Node canvas = scene.create("stage canvas");
+  scene.set_local_position(canvas, {0, 0, -40});
+  scene.add<Canvas>(canvas);
+  Node frame = scene.create("frame", canvas);
+  scene.set_local_position(frame, {640, 250, 0});
+  scene.set_rect_size(frame, {700, 420});
+  scene.add<UiMask>(frame)->show_graphic = false;
+  scene.add<UiImage>(frame)->sprite = Sprite::whole(Texture::from_bitmap(std::move(rounded)));
+  Node shown = scene.create("shown", frame);
+  scene.set_local_position(shown, {0, -120, 0});
+  scene.set_rect_size(shown, {512, 512});
+  scene.add<UiRawImage>(shown)->texture = cam->target;
+  Node count = scene.create("count", canvas);
+  scene.set_local_position(count, {900, 300, 0});
+  scene.set_rect_size(count, {120, 40});
+  auto* t = scene.add<UiText>(count);
+  t->text = "残り 3";
+  t->font_size = 24;
+  scene.add<UiEffects>(count)->list =
+      std::vector<UiEffect>(5, UiEffect{UiEffect::Kind::outline, {0, 0, 0, 1}, {0.25f, -0.25f}});
+
+  std::vector<std::function<void(int)>> script = {
+      [&](int f) {  // idle motions, each frame
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+          scene.set_local_position(figures[i],
+                                   {4850.0f + i * 140 + f % 3, 4900.0f + (f + i) % 2, -2.0f - i});
+          scene.set_local_euler(figures[i], {0, 0, (f % 4) * 1.5f});
+        }
+      },
+      [&](int f) {  // only off the shown part
+        scene.set_local_position(hidden, {5000.0f + f, 4770, -5});
+      },
+      [&](int f) {  // the shown part grows
+        if (f == 6) scene.set_local_position(shown, {0, -60, 0});
+      },
+      [&](int f) {  // the view moves
+        if (f == 9) scene.set_local_position(stage, {5010, 5000, -10});
+      },
+      [&](int f) {  // the count changes
+        if (f == 11) scene.get<UiText>(count)->text = "残り 2";
+      },
+      [&](int f) {  // the texture loses its contents
+        if (f == 13) cam->target->release();
+      },
+      [&](int f) {  // hidden, then shown again
+        if (f == 15) scene.get<UiRawImage>(shown)->enabled = false;
+        if (f == 17) scene.get<UiRawImage>(shown)->enabled = true;
+      },
+  };
+  WholeRedraw check;
+  renderer().reset_stats();
+  int partial = 0;
+  for (int f = 1; f <= 20; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    for (auto& step : script) step(f);
+    WholeRedraw::Frames frames = check.frame(renderer(), scene);
+    if (frames.report.partial) ++partial;
+    ASSERT_EQ(WholeRedraw::differing(frames.drawn, frames.whole), 0u);
+  }
+  EXPECT_GE(partial, 14);  // the figures moved in small parts of the screen
+  EXPECT_GE(renderer().stats().targets_partial, 14);  // and of the stage
+}
+
+TEST_F(FrameChanges, ATextureKnowsWhereItChangedSinceARevision) {
+  TextureRef t = Texture::render_target(64, 64);
+  TextureRef other = Texture::render_target(64, 64);
+  const std::uint64_t made = t->revision();
+  t->touch({0, 0, 8, 8});
+  const std::uint64_t first = t->revision();
+  t->touch({20, 20, 4, 4});
+  struct Case {
+    const char* name;
+    std::uint64_t since;
+    std::optional<IntRect> change;
+  };
+  const Case cases[] = {
+      {"now", t->revision(), IntRect{}},
+      {"after the first change", first, IntRect{20, 20, 4, 4}},
+      {"since it was made", made, IntRect{0, 0, 24, 24}},
+      {"another texture's revision", other->revision(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(t->changed_since(c.since), c.change);
+  }
+  // Older than the few changes kept, or before a whole change: not known.
+  for (int i = 0; i < 8; ++i) t->touch({i, 0, 1, 1});
+  EXPECT_EQ(t->changed_since(made), std::nullopt);
+  const std::uint64_t before_whole = t->revision();
+  t->touch();
+  EXPECT_EQ(t->changed_since(before_whole), std::nullopt);
 }
 
 TEST_F(FrameChanges, WhatCannotShowIsLeftOut) {
