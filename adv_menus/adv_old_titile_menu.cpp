@@ -43,6 +43,9 @@ platform::Task<void> adv_old_titile_menu::menu() {
     list.sentaku_list.push_back(entry);
   }
   list.syoki.syoki_sentaku_naiyou = tudukikara;
+  // The window width from the widest entry, once per opening: each measure adds its margin again,
+  // so measuring every turn widened the entries by 20 on each return (177 to 317).
+  list.main_whindow_sizu_x_syutoku(0);
 
   std::vector<std::string> drawn;
   for (;;) {
@@ -59,7 +62,6 @@ platform::Task<void> adv_old_titile_menu::menu() {
     drawn.push_back(
         pic_effect::anmaku(std::string("タイトル背景") + "影かけ", b + 11, 100, 0, 0, 1, {}));
 
-    list.main_whindow_sizu_x_syutoku(0);
     const bool cover_was_up = g::anmaku_toumei_end(fade_sec, 1, 0, {}) == 0;
     sound::bgm("メインメニュー", "", 2, 1);
     // At least a frame between two questions: the key that answered the last one must not

@@ -5,7 +5,8 @@
 // the message window's system menu with its three entries (option flag 2); quit asks "ゲームを終了"
 // and on a yes asks the runtime to quit (the frame loop ends after that frame, exit status 0).
 // Continue, start and a cancel do nothing here. After every choice the menu is drawn anew and
-// starts on the entry chosen last. No flow of the game opens it (the demo "title_menu" does).
+// starts on the entry chosen last, its entries as wide as on the first turn (the width is
+// measured once per opening). No flow of the game opens it (the demo "title_menu" does).
 
 #include <string>
 #include <vector>

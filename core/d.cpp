@@ -32,14 +32,18 @@ void b(std::string_view msg, int err_flag, int back_no, std::source_location whe
   int full = back_no < 1 ? 1 : 0;
   std::string line = counter + "( <color=red>" + time + "</color> ) " + std::string(msg) + ":<<< " +
                      yobidasi_moto(depth, full, where);
+  // The log file takes every line; the engine log takes an error line once per text and scene
+  // (the counter and time differ on every line, so the text alone is the key).
+  const bool echo = err_flag != 1 || first_telling(msg);
   if (iee_flag == 1) {
-    d_data_list.push_back({line, err_flag});
+    if (echo) d_data_list.push_back({line, err_flag});
     return;
   }
-  if (err_flag == 1)
-    platform::log().error(line);
-  else
+  if (err_flag == 1) {
+    if (echo) platform::log().error(line);
+  } else {
     platform::log().info(line);
+  }
   b_print(line);
 }
 
@@ -76,18 +80,22 @@ told_errors& told() {
 
 }  // namespace
 
-void tell_error_once(std::string_view msg) {
+bool first_telling(std::string_view msg) {
   told_errors& t = told();
-  if (t.full) return;
+  if (t.full) return false;
   std::string key = log_scene + '\n' + std::string(msg);
-  if (t.seen.contains(key)) return;
+  if (t.seen.contains(key)) return false;
   if (t.seen.size() >= told_errors_max) {
     t.full = true;
     platform::log().error("too many distinct error lines; the rest are not shown");
-    return;
+    return false;
   }
   t.seen.insert(std::move(key));
-  platform::log().error(msg);
+  return true;
+}
+
+void tell_error_once(std::string_view msg) {
+  if (first_telling(msg)) platform::log().error(msg);
 }
 
 void forget_told_errors() {

@@ -81,16 +81,25 @@ void debug_print_zikkoutime(double start_time, double end_time, std::string_view
 // Queues msg for the on-screen log window (picture/d_win_print.hpp) when it is on.
 void win_print_add(std::string_view msg);
 void b_print(std::string_view msg);
+// The log file of the line being written: file_path + "yyyy_MM_dd/" + the boot time + ".txt" when
+// kidou_time is set (a run on the bundles: one file per start), else file_path + "yyyy_MM_dd/" +
+// the clock's "HH_mm_yyyy_MM_dd" + ".txt" (a run on the loose resources, every debug run of the
+// desktop: one file per minute of the clock); "" outside a debug run and at andoro_flag 2 or more.
 std::string deug_file();
 bool fire_open_check(const std::string& file_name);
 platform::Task<void> stariting_msg();
 platform::Routine deb_printi_iee();
 
-// Error lines outside a debug run: each goes to the engine log once per distinct text per scene
-// (log_scene, set by whoever starts a scene), so that a loop cannot flood standard error. At most
-// told_errors_max distinct lines are kept; past that one line says the rest are not shown.
+// Error lines reach the engine log once per distinct text per scene (log_scene, set by whoever
+// starts a scene), in every run, so that a loop cannot flood standard error: outside a debug run
+// as the bare text, in a debug run as the first numbered line of that text (the debug log file
+// still takes every line). At most told_errors_max distinct texts are kept; past that one line
+// says the rest are not shown.
 inline std::string log_scene;
 inline std::size_t told_errors_max = 4096;
+// True the first time msg comes in the scene (the caller then shows it); false for a repeat or
+// past the cap (the first refusal writes the line that says so).
+bool first_telling(std::string_view msg);
 void tell_error_once(std::string_view msg);
 // Forgets the lines told (a new start, or tests).
 void forget_told_errors();

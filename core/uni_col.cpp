@@ -32,8 +32,9 @@ platform::Task<void> RunTaskHandlingErrorAsync(platform::Task<void> task) {
   if (platform::runtime().scheduler.shutting_down()) co_return;
   std::string line = "エラー!：" + report(platform::describe_failure(failure));
   if (platform::is_cancellation(failure)) {
-    // Only the debug log tells of a cancelled flow (every soft reset cancels some).
-    if (d::debag_flag == 1) d::b(line, 1, 1);
+    // Only the debug log tells of a cancelled flow (every soft reset cancels some), as an
+    // ordinary line: a reset is no failure.
+    if (d::debag_flag == 1) d::b(line, 0, 1);
     co_return;
   }
   d::b(line, 1, 1);  // an error line reaches the engine log in every run

@@ -9,6 +9,7 @@
 #include "core/str.hpp"
 #include "core/sub.hpp"
 #include "core/wait.hpp"
+#include "data/prefs.hpp"
 #include "data/split_text.hpp"
 #include "platform/files/crypto.hpp"
 #include "platform/files/file_system.hpp"
@@ -40,8 +41,9 @@ void report(const std::string& line) {
 
 bool keep_aside_fails = false;
 
-// How a save failed to read. A wrong key shows as bad padding or, rarely, as deciphered bytes that
-// are no UTF-8; a cipher text of the wrong length was cut or damaged whatever the key.
+// How a save failed to read. A wrong key shows as bad padding; a cipher text of the wrong length
+// was cut or damaged whatever the key, and one that deciphers to bytes that are no UTF-8 was
+// damaged inside (only the last block's padding tells of the key).
 enum class failure { none, key, damage };
 
 struct read_result {
@@ -55,7 +57,8 @@ read_result read_save(const std::string& path) {
   try {
     out.text = save_str_HUKU_GOU_KA(platform::read_file(path));
     if (!platform::utf8::valid(out.text)) {
-      out = {"", failure::key, "the deciphered text is not UTF-8"};
+      out = {"", failure::damage,
+             "the text deciphers but is not UTF-8 (a damaged file, not a wrong key)"};
     }
   } catch (const platform::CipherError& e) {
     std::string_view what = e.what();
@@ -77,18 +80,30 @@ aside_record this_start;
 
 const std::string key_settings = "settings \"cipher_key\" and \"cipher_iv\"";
 
+const std::string bad_mark = ".bad-";
+// A save that a restore put a kept file in place of: readable, so never offered back.
+const std::string replaced_mark = ".replaced-";
+
+// path + mark + "yyyyMMdd_HHmmss" (+ "_" + n while such a file exists).
+std::string aside_name(const std::string& path, const std::string& mark) {
+  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
+  std::string aside = path + mark + stamp;
+  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
+    aside = path + mark + stamp + "_" + platform::number_text(n);
+  }
+  return aside;
+}
+
 // Renames an unreadable save out of the way; remembers the path when that fails. True when the
-// file is aside.
-bool keep_aside(const std::string& path, failure why) {
+// file is aside. `damage` says what is wrong with a damaged file ("" for none to tell).
+bool keep_aside(const std::string& path, failure why, const std::string& damage = "") {
   if (why == failure::key) {
     report("save " + path + " cannot be deciphered with the configured key (" + key_settings +
            " of the settings file)");
+  } else if (!damage.empty()) {
+    report("save " + path + " is damaged: " + damage);
   }
-  std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
-  std::string aside = path + ".bad-" + stamp;
-  for (int n = 2; platform::is_file(aside) || platform::is_folder(aside); ++n) {
-    aside = path + ".bad-" + stamp + "_" + platform::number_text(n);
-  }
+  std::string aside = aside_name(path, bad_mark);
   std::error_code ec;
   if (keep_aside_fails)
     ec = std::make_error_code(std::errc::permission_denied);
@@ -125,6 +140,7 @@ void offer_kept_files(const std::string& path) {
   if (!platform::is_folder(folder)) return;
   for (const std::string& file : platform::list_files(folder)) {
     if (!file.starts_with(name) || kept_aside_original(file) != name) continue;
+    if (file.find(replaced_mark, name.size()) == name.size()) continue;  // a restore's own
     std::string kept = folder + "/" + file;
     if (read_save(kept).why != failure::none) continue;
     report("kept-aside save " + kept + " reads with the current key: \"gamedata restore " + kept +
@@ -313,7 +329,7 @@ void save_syori(const std::string& file_path, const std::string& save_string) {
   // written over without a copy.
   if (platform::is_file(full)) {
     read_result old = read_save(full);
-    if (old.why != failure::none) keep_aside(full, old.why);
+    if (old.why != failure::none) keep_aside(full, old.why, old.message);
   }
   if (kakikomi_kinsi.contains(full)) {
     report("読めないセーブファイルを守るため書き込みません：" + full);
@@ -337,16 +353,40 @@ std::string load_syori(const std::string& file_path) {
   }
   ::grotto::d::b("セーブファイル読み込みエラー::" + path + " ", 1);
   ::grotto::d::b("(<color=red>" + read.message + "</color>) ", 1);
+  // The two lines above say what is wrong with a damaged file.
   if (keep_aside(path, read.why)) offer_kept_files(path);
   return "";
 }
 
+peek_result peek_syori(const std::string& file_path) {
+  const std::string path = file_cont::local_path(file_path);
+  peek_result out;
+  out.exists = platform::is_file(path);
+  if (!out.exists) return out;
+  read_result read = read_save(path);
+  if (read.why == failure::none) {
+    out.text = std::move(read.text);
+  } else if (read.why == failure::key) {
+    out.problem = "it cannot be deciphered with the configured key (" + key_settings +
+                  " of the settings file): " + read.message;
+  } else {
+    out.problem = "it is damaged: " + read.message;
+  }
+  return out;
+}
+
 std::optional<std::string> kept_aside_original(const std::string& path) {
-  // NAME + ".bad-" + yyyyMMdd_HHmmss, then "_" + n for a second one in the same second.
-  static const std::string mark = ".bad-";
-  auto at = path.rfind(mark);
+  // NAME + ".bad-" or ".replaced-" + yyyyMMdd_HHmmss, then "_" + n for a second one in the same
+  // second.
+  auto at = path.rfind(bad_mark);
+  std::size_t mark_size = bad_mark.size();
+  if (auto replaced = path.rfind(replaced_mark);
+      replaced != std::string::npos && (at == std::string::npos || replaced > at)) {
+    at = replaced;
+    mark_size = replaced_mark.size();
+  }
   if (at == std::string::npos || at == 0 || path[at - 1] == '/') return std::nullopt;
-  std::string_view stamp = std::string_view(path).substr(at + mark.size());
+  std::string_view stamp = std::string_view(path).substr(at + mark_size);
   if (stamp.size() < 15 || !all_of_class(stamp.substr(0, 8), is_digit) || stamp[8] != '_' ||
       !all_of_class(stamp.substr(9, 6), is_digit)) {
     return std::nullopt;
@@ -383,11 +423,7 @@ std::string restore_kept_aside(const std::string& kept_path) {
   // over it: the path holds the old file or the restored one, never neither.
   std::string replaced;
   if (platform::is_file(*original)) {
-    std::string stamp = platform::format_time("yyyyMMdd_HHmmss", platform::runtime().clock.now());
-    replaced = *original + ".bad-" + stamp;
-    for (int n = 2; platform::is_file(replaced) || platform::is_folder(replaced); ++n) {
-      replaced = *original + ".bad-" + stamp + "_" + platform::number_text(n);
-    }
+    replaced = aside_name(*original, replaced_mark);
     std::error_code ec;
     std::filesystem::create_hard_link(*original, replaced, ec);
     if (ec) platform::write_file_atomic(replaced, platform::read_file(*original));
@@ -403,14 +439,30 @@ std::string restore_kept_aside(const std::string& kept_path) {
 }
 
 int remove_write_leftovers() {
-  int removed = 0;
-  for (const std::string& path : save_folder_files()) {
-    // NAME + ".tmp-" + six letters or digits: the temporary file of an atomic write.
-    static const std::string mark = ".tmp-";
+  // NAME + ".tmp-" + six letters or digits: the temporary file of an atomic write.
+  static const std::string mark = ".tmp-";
+  auto leftover_at = [](std::string_view path) {
     auto at = path.rfind(mark);
-    if (at == std::string::npos || at == 0 || path[at - 1] == '/') continue;
-    std::string_view tail = std::string_view(path).substr(at + mark.size());
-    if (tail.size() != 6 || !all_of_class(tail, is_alnum)) continue;
+    if (at == std::string::npos || at == 0 || path[at - 1] == '/') return std::string_view::npos;
+    std::string_view tail = path.substr(at + mark.size());
+    return tail.size() == 6 && all_of_class(tail, is_alnum) ? at : std::string_view::npos;
+  };
+  std::vector<std::string> candidates = save_folder_files();
+  // In the root only the files the game writes there: the folder may hold the player's own.
+  std::string root = file_cont::local_path("");
+  if (root.ends_with('/')) root.pop_back();
+  if (platform::is_folder(root)) {
+    for (const std::string& file : platform::list_files(root)) {
+      auto at = leftover_at(file);
+      if (at == std::string_view::npos) continue;
+      const std::string name = file.substr(0, at);
+      if (name == prefs::file_name || name == "language.ini")
+        candidates.push_back(root + "/" + file);
+    }
+  }
+  int removed = 0;
+  for (const std::string& path : candidates) {
+    if (leftover_at(path) == std::string_view::npos) continue;
     std::error_code ec;
     if (std::filesystem::remove(path, ec)) {
       ++removed;

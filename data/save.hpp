@@ -100,6 +100,15 @@ void forget_this_start_for_tests();
 //---------------------------------------------------------------------------------------------
 void save_syori(const std::string& file_path, const std::string& save_string);
 std::string load_syori(const std::string& file_path);
+// Reads a save as load_syori does but changes nothing (for the read commands of the tools): no
+// file is kept aside, no kept file offered, nothing logged. `problem` says why an existing file
+// cannot be read ("" when its text was read).
+struct peek_result {
+  bool exists = false;
+  std::string text;
+  std::string problem;
+};
+peek_result peek_syori(const std::string& file_path);
 file_cont::bytes save_str_ANGOUKA(const std::string& save_string);
 std::string save_str_HUKU_GOU_KA(const file_cont::bytes& angou);
 // Makes "savefile/" and "play_data/" under the root, then removes the leftovers of killed writes.
@@ -108,10 +117,13 @@ void ch_save_folder();
 //---------------------------------------------------------------------------------------------
 // [SECTION] Kept-aside saves
 //---------------------------------------------------------------------------------------------
-// A kept-aside save is NAME + ".bad-" + "yyyyMMdd_HHmmss" (+ "_" + n) beside NAME. When a save
-// does not decipher with the configured key, a line says so naming the settings (never their
-// values); when every file kept aside in this start failed that way, a line names the key as the
-// likely cause. A load names the kept files of its path that read with the current key.
+// A kept-aside save is NAME + ".bad-" + "yyyyMMdd_HHmmss" (+ "_" + n) beside NAME, or, for the
+// readable save a restore put another in place of, NAME + ".replaced-" + the same stamp. When a
+// save does not decipher with the configured key (bad padding), a line says so naming the
+// settings (never their values); when every file kept aside in this start failed that way, a line
+// names the key as the likely cause. A save that deciphers but is not UTF-8 is damaged, not a key
+// problem, and is said to be. A load names the ".bad-" files of its path that read with the
+// current key; a restore's ".replaced-" file is never offered.
 struct kept_file {
   std::string path;      // full path of the kept file
   std::string original;  // the save it was kept from
@@ -122,12 +134,14 @@ std::optional<std::string> kept_aside_original(const std::string& path);
 // The kept-aside files below "savefile/", "save_data/" and "play_data/", sorted by path.
 std::vector<kept_file> kept_aside_files();
 // Puts a kept-aside file (under the data root) back in place of its save, atomically. The file
-// in its place, if any, is kept aside first; its kept path is returned ("" when there was none).
+// in its place, if any, is kept first as NAME.replaced-STAMP; that path is returned ("" when
+// there was none).
 // Throws std::runtime_error when the path is no kept-aside save, is missing or does not decipher
 // with the current key.
 std::string restore_kept_aside(const std::string& kept_path);
 // Removes NAME + ".tmp-" + six letters or digits (the temporary file of an atomic write killed
-// before its rename) below the save folders; the number removed.
+// before its rename) below the save folders, and those of "prefs.txt" and "language.ini" in the
+// root; the number removed.
 int remove_write_leftovers();
 // "yyyy/MM/dd HH:mm:ss" of the run's clock.
 std::string get_time();

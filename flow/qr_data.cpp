@@ -55,8 +55,8 @@ std::string angou_text(const std::string& text) {
 platform::Image code_picture(const std::string& path) {
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw platform::FileError("no QR file " + path);
-  if (size > kMaxFileBytes) throw platform::FileError("QR file over 1 MB, not read: " + path);
+  if (ec) throw platform::FileError("no such QR file");
+  if (size > kMaxFileBytes) throw platform::FileError("a QR file over 1 MB, not read");
   return platform::decode_image(platform::read_file(path));
 }
 
@@ -151,25 +151,34 @@ void output_print_QR(const std::string& output_str, const std::string& pic_name,
 }
 
 std::string decipher_text(const std::string& qr_text) {
-  return platform::utf8::replace_invalid(save::save_str_HUKU_GOU_KA(asssyuku_modosi(qr_text)));
+  std::string text = save::save_str_HUKU_GOU_KA(asssyuku_modosi(qr_text));
+  if (!platform::utf8::valid(text))
+    throw damaged_error("the deciphered text is not UTF-8: the QR text is damaged");
+  return text;
 }
 
 std::string read_code(const std::string& file_path) {
+  const std::string path = file_cont::local_path(file_path);
   std::string text;
   try {
-    text = code_text(file_cont::local_path(file_path));
+    text = code_text(path);
+    if (text.empty()) {
+      platform::log().error("no QR code in " + path);
+      return "";
+    }
     return decipher_text(text);
   } catch (const std::exception& e) {
-    platform::log().error(e.what());
+    platform::log().error(path + ": " + e.what());
     return text;
   }
 }
 
 std::string read_code_defo(const std::string& file_path) {
+  const std::string path = file_cont::local_path(file_path);
   try {
-    return code_text(file_cont::local_path(file_path));
+    return code_text(path);
   } catch (const std::exception& e) {
-    platform::log().error(e.what());
+    platform::log().error(path + ": " + e.what());
     return "";
   }
 }

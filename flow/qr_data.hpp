@@ -32,6 +32,13 @@ class code_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A deciphered text that is not UTF-8: the QR text was damaged inside its cipher text (only the
+// last block's padding is checked by the cipher).
+class damaged_error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The camera screen's result: the text in view on its last pass, or "キャンセル".
 inline std::string QR_satuei_kekka;
 // Another flow sets it to 1 or more to end the camera screen.
@@ -65,12 +72,14 @@ std::string asssyuku_saisyo(const file_cont::bytes& angou);
 file_cont::bytes asssyuku_modosi(const std::string& angou_str);
 
 // The deciphered text of an obfuscated QR text (as the camera reads it): code table, then the
-// save cipher; ill-formed UTF-8 becomes U+FFFD. Throws code_error or platform::CipherError.
+// save cipher. Throws code_error, platform::CipherError, or damaged_error when the deciphered
+// bytes are not UTF-8.
 std::string decipher_text(const std::string& qr_text);
-// The deciphered text of an obfuscated QR file (ill-formed UTF-8 becomes U+FFFD). Any failure is
-// an error line of the engine log, and the text read from the code is returned as it stood: ""
-// when the failure came before decoding (no file, too large, no picture, no code), the QR text
-// itself when the code table or the cipher failed (so a plain payload passes).
+// The deciphered text of an obfuscated QR file. Any failure is one error line of the engine log
+// naming the file ("no QR code in FILE" for a picture without one), and the text read from the
+// code is returned as it stood: "" when the failure came before decoding (no file, too large, no
+// picture, no code), the QR text itself when the code table or the cipher failed or the
+// deciphered text is not UTF-8 (so a plain payload passes, and a damaged one is no payload).
 std::string read_code(const std::string& file_path);
 // The QR text of a file, "" when there is no code or on a failure (logged the same way).
 std::string read_code_defo(const std::string& file_path);

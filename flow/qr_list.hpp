@@ -7,8 +7,9 @@
 //
 // Payload: "<qrcode_read>" + "＄", then per row of the key table "＄" + code + "＃" + the value
 // escaped (sub::data_taihi). A record read back always holds all 27 titles; titles outside the
-// table are not carried. Records are text only: nothing here opens a file or a table that a value
-// names ("キャラ画像", "サポートキャラ画像", "サポートセリフDB").
+// table are not carried; a payload whose pieces or values do not read as such a record is refused.
+// Records are text only: nothing here opens a file or a table that a value names ("キャラ画像",
+// "サポートキャラ画像", "サポートセリフDB").
 
 #include <optional>
 #include <string>
@@ -49,16 +50,23 @@ class qr_list {
   // "yyyyMMddHHmmssfff") and "作成バージョン" "1.30" (which the key table does not carry). An
   // empty file_name asks for the default: the record's "名前" + "_" + now as "MMddHHmmss", with
   // "_2", "_3" … added while such a file exists. Every name passes safe_file_name. Throws when the
-  // payload does not fit a QR code or the code table is unusable; no file is written then.
+  // payload does not fit a QR code, the code table is unusable, or a value is not of its title's
+  // kind (std::invalid_argument: the reader would refuse the file); no file is written then.
   static std::string battle_QR_syuturyoku(sub::str_dic& get_kani_chara_data,
                                           const std::string& file_name);
-  // The record of a character QR file, or nothing when the file is missing, unreadable or holds
-  // no character payload (each with its debug line).
+  // The record of a character QR file, or nothing when the file is missing, unreadable, holds no
+  // character payload or a payload that read_payload refuses (each with its line; a refusal is
+  // one error line naming the file and why).
   static std::optional<sub::str_dic> get_battle_QR_data(const std::string& file_path);
   // The record of a payload text (steps after the file is read): nothing without
   // "<qrcode_read>"; else the pieces between "＄" as code "＃" value (a later code wins), all 27
-  // titles back, values unescaped.
-  static std::optional<sub::str_dic> read_payload(std::string text);
+  // titles back, values unescaped. A payload that does not read as a record is refused (nothing,
+  // and *refused says why): text that is not UTF-8, a piece other than empty or code "＃" value,
+  // a code outside the key table, or a value not of its title's kind (whole numbers for the
+  // levels, flags and seed, 17 digits for "作成日時", a version of digits and dots, a key of
+  // letters and digits for "p_keyID", text without control characters elsewhere; an empty value
+  // fits every kind).
+  static std::optional<sub::str_dic> read_payload(std::string text, std::string* refused = nullptr);
   // Fills data_list from the QR folder (made when missing): one entry per file that holds a
   // record, under its file name, or only "notfile" (not choosable) when the folder is empty.
   platform::Task<void> get_list();

@@ -250,7 +250,8 @@ platform::Task<void> title::creduto() {
       const float w = get.size(name, 0, 1).x;
       pic::idou(name, x, 0, 0, 0, 0);
       slide({name}, dir * w, 0, 0.2);
-      if (!picture::sprite_dic.contains(file_cont::path_str_check(path)))
+      // The assets decide, not the sprite cache, which keeps a sprite after its file is gone.
+      if (!picture::asset_present(path))
         throw std::runtime_error(std::string("no credits picture ") + path);
     };
     show(main_pic_name, "asset/pic/kurezito/01hidari", 3, 0, 1);

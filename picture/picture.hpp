@@ -84,6 +84,10 @@ std::string iD_name_get_sokkou(const std::string& pic_name);
 // A sprite of the picture at image_path (never invalid): cached by the normalised path; a
 // missing or unreadable file logs two debug lines and gives the blank picture, not cached.
 platform::Sprite load_sprite(const std::string& image_path);
+// True when the assets (the bundles or the built-in resources, or the test seam in its place)
+// hold the picture at image_path now, whatever the sprite cache keeps. It reads the file: for
+// checks of a few pictures, not for every frame.
+bool asset_present(const std::string& image_path);
 // load_sprite that caches the blank too and dumps every newly made sprite's PNG bytes to the
 // debug log.
 platform::Sprite load_sprite_test(const std::string& image_path);

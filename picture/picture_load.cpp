@@ -57,6 +57,11 @@ platform::Sprite load_sprite(const std::string& image_path) {
   return detail::load_or_blank(path, true);
 }
 
+bool asset_present(const std::string& image_path) {
+  std::string path = file_cont::path_str_check(image_path);
+  return (asset_load_for_tests ? asset_load_for_tests(path) : asseting::load(path)).has_value();
+}
+
 platform::Sprite load_sprite_test(const std::string& image_path) {
   std::string path = file_cont::path_str_check(image_path);
   if (auto it = sprite_dic.find(path); it != sprite_dic.end()) return it->second;

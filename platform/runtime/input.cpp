@@ -81,6 +81,41 @@ bool is_anchored_action(std::string_view w) {
   return w == "box" || w == "tap" || w == "quit";
 }
 
+// A piece of the file echoed in an error line: at most shown_max characters (then "…"), control
+// bytes as \t, \r or \xNN, so a hostile file can neither flood the log nor steer the terminal.
+constexpr std::size_t shown_max = 200;
+
+std::string shown(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool continuation = (byte & 0xC0) == 0x80;
+    if (!continuation && characters++ == shown_max) {
+      out += "…";
+      break;
+    }
+    if (byte == '\t') {
+      out += "\\t";
+    } else if (byte == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+// "\"" + the piece as shown + "\"".
+std::string quoted(std::string_view text) {
+  return "\"" + shown(text) + "\"";
+}
+
 }  // namespace
 
 // "FRAME" or "+N".
@@ -107,7 +142,7 @@ std::optional<std::string> InputScript::read_box_line(const std::vector<std::str
       return "within needs a whole number of frames from 1";
     i += 2;
   }
-  if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
+  if (i != w.size()) return usage + ", not " + quoted(w[i]);
   return std::nullopt;
 }
 
@@ -129,7 +164,7 @@ std::optional<std::string> InputScript::read_tap_line(const std::vector<std::str
       return "the tap position must be two numbers";
     i += 3;
   }
-  if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
+  if (i != w.size()) return usage + ", not " + quoted(w[i]);
   return std::nullopt;
 }
 
@@ -261,6 +296,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
   InputScript script;
   script.source_ = std::string(source_name);
   std::size_t line_no = 0, pos = 0;
+  // A byte-order mark before the first line (an editor's UTF-8 file) is no part of it.
+  if (text.starts_with("\xEF\xBB\xBF")) pos = 3;
   // While every line so far acts at a frame known here, the lines go straight into frames_;
   // from the first anchored line on they become steps that act one after another.
   std::uint64_t previous_frame = 0;
@@ -288,8 +325,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     if (is_anchored_action(w[0])) {
       w.insert(w.begin(), std::string_view());
     } else if (!read_timing(w[0], step)) {
-      return fail("the frame must be a whole number from 1 (or +N), not \"" + std::string(w[0]) +
-                  "\"");
+      return fail("the frame must be a whole number from 1 (or +N), not " + quoted(w[0]));
     }
     if (w.size() < 2)
       return fail(
@@ -299,7 +335,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::vector<Event>& next = step.next;
     if (w[1] == "key") {
       if (w.size() != 4) return fail("expected: FRAME key NAME down|up");
-      if (!is_key_name(w[2])) return fail("unknown key name \"" + std::string(w[2]) + "\"");
+      if (!is_key_name(w[2])) return fail("unknown key name " + quoted(w[2]));
       Event e;
       e.name = std::string(w[2]);
       if (w[3] == "down") {
@@ -307,7 +343,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       } else if (w[3] == "up") {
         e.kind = Event::Kind::release;
       } else {
-        return fail("expected \"down\" or \"up\", not \"" + std::string(w[3]) + "\"");
+        return fail("expected \"down\" or \"up\", not " + quoted(w[3]));
       }
       now.push_back(e);
     } else if (w[1] == "click") {
@@ -318,8 +354,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         return fail("the click position must be two numbers");
       std::string button = "Mouse0";
       if (w.size() == 5 && !read_button(w[4], button))
-        return fail("expected \"left\", \"right\" or \"middle\", not \"" + std::string(w[4]) +
-                    "\"");
+        return fail("expected \"left\", \"right\" or \"middle\", not " + quoted(w[4]));
       Event move;
       move.kind = Event::Kind::move;
       move.x = x;
@@ -353,8 +388,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (w.size() != 2) return fail("expected: quit");
       step.kind = Step::Kind::quit;
     } else {
-      return fail("unknown event \"" + std::string(w[1]) +
-                  "\" (expected key, click, move, wheel, text, box, tap or quit)");
+      return fail("unknown event " + quoted(w[1]) +
+                  " (expected key, click, move, wheel, text, box, tap or quit)");
     }
 
     if (step.kind == Step::Kind::box || step.kind == Step::Kind::tap) anchored = true;
@@ -500,14 +535,14 @@ void InputScript::click(std::uint64_t frame, float x, float y, const std::string
 
 void InputScript::time_out(const Step& step, const std::vector<OfferedBox>& boxes) {
   std::string line = source_ + ":" + std::to_string(step.line) + ": still waiting after " +
-                     std::to_string(step.within) + " frames for the box \"" + step.box +
-                     (step.prefix ? "*" : "") + "\"; ";
+                     std::to_string(step.within) + " frames for the box " +
+                     quoted(step.box + (step.prefix ? "*" : "")) + "; ";
   if (boxes.empty()) {
     line += "no box on offer";
   } else {
     line += "on offer:";
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      line += (i ? ", " : " ") + boxes[i].picture + " (\"" + boxes[i].left_click + "\")";
+      line += (i ? ", " : " ") + shown(boxes[i].picture) + " (" + quoted(boxes[i].left_click) + ")";
   }
   log().error(line);
   quit_ = 1;

@@ -135,11 +135,13 @@ class InputState {
 //   quit                                      the run ends after this frame
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
 // the window's scale when applied; they and N are finite numbers of at most 1000000 in size
-// ("nan", "inf" and larger numbers are refused as not numbers). A click moves the pointer and presses the button in FRAME and
-// releases it in FRAME+1. "move" only moves the pointer. "wheel" turns the wheel by N notches
-// (negative towards the player, down). TEXT is typed as it stands: the rest of the line after
-// "text" and one space (so it may hold spaces; it cannot hold "#"). "#" starts a comment; blank
-// lines are skipped.
+// ("nan", "inf" and larger numbers are refused as not numbers). A click moves the pointer and
+// presses the button in FRAME and releases it in FRAME+1. "move" only moves the pointer. "wheel"
+// turns the wheel by N notches (negative towards the player, down). TEXT is typed as it stands: the
+// rest of the line after "text" and one space (so it may hold spaces; it cannot hold "#"). "#"
+// starts a comment; blank lines are skipped; a UTF-8 byte-order mark before the first line is
+// skipped. A word of the file that an error line echoes is cut at 200 characters (then "…"), its
+// control bytes shown as \t, \r or \xNN.
 //
 // Anchored lines. "box" waits until a running input wait offers a box whose picture or
 // left-click result is NAME (a trailing "*" matches a prefix) and clicks at the picture's centre

@@ -1,6 +1,7 @@
 // The title menu of the older menu family: the first turn starts on continue and each later turn
 // on the entry chosen last; options open the three-entry system menu and the menu is drawn anew
-// after it; quit asks, "いいえ" goes back, "はい" asks the runtime to quit.
+// after it; the entries keep their width over returns; quit asks, "いいえ" goes back, "はい" asks
+// the runtime to quit.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,23 @@ TEST_F(TitleMenu, StartsOnContinueThenOnTheLastChoice) {
   EXPECT_EQ(chosen("キャンセル"), 1u);
   EXPECT_TRUE(exists(back));
   EXPECT_FALSE(title_task.done());
+}
+
+TEST_F(TitleMenu, TheEntriesKeepTheirWidthOverReturns) {
+  // The frame of the first entry (the list names its pictures after itself).
+  auto first_frame = [] {
+    for (const auto& [name, entry] : picture::pic_cach_list)
+      if (name.starts_with("選択肢_") && name.ends_with("選択項目＿0_枠")) return name;
+    return std::string();
+  };
+  start();
+  ASSERT_NE(first_frame(), "");
+  const float first = pic_get().size(first_frame(), 0, 1).x;
+  EXPECT_GT(first, 0);
+  for (int turn = 0; turn < 8; ++turn) press("Z");  // continue, drawn anew each time
+  EXPECT_EQ(chosen("タイトルメニュー_つづきから"), 8u);
+  ASSERT_NE(first_frame(), "");
+  EXPECT_FLOAT_EQ(pic_get().size(first_frame(), 0, 1).x, first);
 }
 
 TEST_F(TitleMenu, OptionsOpenTheThreeEntrySystemMenuThenTheMenuIsDrawnAgain) {

@@ -1,6 +1,7 @@
 // The game boots to the title headless: W held shows ">>>>" at the top right over the title;
 // Print and F12 write screenshots named by the clock into the data folder; a debug run shows the
-// pointer, time and frame-rate overlays at the right edge of the menu band.
+// pointer, time and frame-rate overlays at the right edge of the menu band; input files with a
+// byte-order mark, control bytes or an endless box name end with their line and status.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -130,6 +131,43 @@ TEST_F(BootToTitle, AScriptWaitingForABoxThatNeverComesEndsWithStatusOneNamingIt
                 "on offer: 下のメニュータイトル_はじめから_クリック (\"メニュー＿はじめから\")"),
       std::string::npos)
       << text;
+}
+
+TEST_F(BootToTitle, HostileInputFilesEndWithTheirLineAndStatus) {
+  std::string long_name;
+  for (int i = 0; i < 5000; ++i) long_name += "あ";
+  std::string shown_name;
+  for (int i = 0; i < 200; ++i) shown_name += "あ";
+  const std::string file = (dir / "input.txt").string();
+  const struct {
+    const char* what;
+    std::string script;
+    int status;
+    std::string line;  // once in the output; "" for none
+  } cases[] = {
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "# saved by an editor\nquit\n",
+       0, ""},
+      {"control bytes", "1 key Z\x1b]0;owned\x07 down\n", 2,
+       "grotto: " + file + ":1: unknown key name \"Z\\x1B]0;owned\\x07\"\n"},
+      {"a long box name", "box " + long_name + " within 30\n", 1,
+       "input.txt:1: still waiting after 30 frames for the box \"" + shown_name + "…\"; "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(run("--frames 300", c.script), c.status);
+    std::ifstream log(dir / "log.txt");
+    std::string text{std::istreambuf_iterator<char>(log), {}};
+    if (c.line.empty()) {
+      EXPECT_EQ(text.find("input.txt"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(text.find(c.line), std::string::npos) << text;
+      EXPECT_EQ(text.find(c.line), text.rfind(c.line));
+    }
+    EXPECT_EQ(text.find_first_of("\x1b\x07"), std::string::npos);
+    EXPECT_LT(text.size(), 4000u);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // their own beside the shipped bundles): a block that jumps to itself, a scene that calls itself,
 // two scenes that call each other, a garbage file and a text without a command. Each run ends
 // within its --frames, says what went wrong once on standard error, and ends with its status: 0
-// for the loops and calls (the run goes on), 1 for a scene that could not be read.
+// for the loops and calls (the run goes on), 1 for a scene that could not be read. In a debug run
+// (the loose resources with the hostile scenes beside them) a scene that shows a missing picture
+// every few frames tells its error line once on standard error and every time in the debug log.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -99,6 +101,39 @@ TEST_F(HostileScene, EachEndsWithinItsFramesWithItsErrorLineOnceAndItsStatus) {
     EXPECT_EQ(count(err, c.error + "\n"), 1u) << err;
     EXPECT_LT(err.size(), 4000u) << err;  // nothing floods it
   }
+}
+
+TEST_F(HostileScene, InADebugRunARepeatedErrorReachesStandardErrorOnce) {
+  // A debug run reads the loose resources: the staged tree with the hostile scenes beside it.
+  const fs::path resources = root / "resources";
+  fs::remove_all(resources);
+  fs::copy(fs::path(GROTTO_EXE).parent_path() / "resources", resources,
+           fs::copy_options::recursive);
+  fs::copy_file(fs::path(std::getenv("GROTTO_SOURCE_DIR")) /
+                    "tests/app/fixtures/hostile_scenes/hostile_error_flood.txt",
+                resources / "asset/text/hostile_error_flood.txt");
+  const fs::path data = root / "data_flood";
+  fs::remove_all(data);
+  std::string cmd = "timeout 120 " + std::string(GROTTO_EXE) + " --headless --debug --resources " +
+                    resources.string() + " --data-dir " + data.string() +
+                    " --scene hostile_error_flood --frames 300 >" + (root / "out.txt").string() +
+                    " 2>" + (root / "err.txt").string();
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string err = read(root / "err.txt");
+  const std::string missing =
+      "画像ファイルなしエラー　ファイルパス：「asset/pic/picture/none_such」";
+  // Numbered afresh each time; once on standard error, every time in the debug log file.
+  std::size_t told = 0;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);)
+    told += line.starts_with("[error]") && line.find(missing) != std::string::npos;
+  EXPECT_EQ(told, 1u) << err.substr(0, 4000);
+  std::string logged;
+  for (const auto& e : fs::recursive_directory_iterator(data / "0dbug"))
+    if (e.is_regular_file()) logged += read(e.path());
+  EXPECT_GT(count(logged, missing), 200u);
 }
 
 }  // namespace

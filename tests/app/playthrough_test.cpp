@@ -29,12 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Error lines the play-through writes on purpose: the hub's pass hands no scene to the loop, and
-// the debug log tells of each flow the player's clicks cancel (a folder opened starts the
-// card-help watcher again, cancelling the one before).
+// Error lines the play-through writes on purpose: the hub's pass hands no scene to the loop.
+// (The flows the player's clicks cancel are told as ordinary lines: a cancellation is no
+// failure.)
 const char* const deliberate_errors[] = {
     "ファイルネームエラー：なんかファイル名が渡されていない：",
-    "The operation was cancelled.",
 };
 
 TEST(Playthrough, TheWholeGamePlaysFromTheTitleToTheEndingAndBack) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
@@ -60,6 +63,21 @@ class CoreFixture : public ::testing::Test {
     std::filesystem::create_directories(folder);
     rt.data_folder = folder.string();
     c_temp::loacl_address = folder.string() + "/";
+  }
+
+  // Copies of part in this test's debug log files: they take every line, where the engine log
+  // tells an error text once per scene.
+  std::size_t in_debug_log(std::string_view part) const {
+    std::size_t n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder / "0dbug", ec)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      const std::string text{std::istreambuf_iterator<char>(in), {}};
+      for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    }
+    return n;
   }
 
   platform::ScopedRuntime scoped;

@@ -60,6 +60,59 @@ TEST_F(DebugLog, OutsideADebugRunErrorLinesReachTheEngineLogOncePerTextPerScene)
   EXPECT_FALSE(std::filesystem::exists(folder / "0dbug"));
 }
 
+TEST_F(DebugLog, InADebugRunAnErrorTextIsEchoedOncePerSceneAndTheFileTakesEveryLine) {
+  // The numbered lines differ every time; the text decides. Direct and queued output alike.
+  for (int queued : {0, 1}) {
+    SCOPED_TRACE(queued);
+    d::forget_told_errors();
+    d::told_errors_max = 3;
+    d::d_data_list.clear();
+    d::debag_flag = 1;
+    d::iee_flag = queued;
+    log.clear();
+    const struct {
+      const char* scene;
+      const char* msg;
+      int err_flag;
+      bool echoed;
+    } steps[] = {
+        {"", "missing picture", 1, true},  {"", "missing picture", 1, false},
+        {"", "progress", 0, true},         {"", "progress", 0, true},  // ordinary lines: each
+        {"a", "missing picture", 1, true}, {"a", "missing jump", 1, true},
+        {"a", "missing jump", 1, false},   {"b", "a fourth distinct", 1, false},  // the cap
+    };
+    std::size_t expected = 0;
+    for (const auto& s : steps) {
+      d::log_scene = s.scene;
+      d::b(s.msg, s.err_flag);
+      expected += s.echoed;
+    }
+    if (queued) {
+      ASSERT_EQ(log.lines().size(), 1u);  // only the line of the cap, written at once
+      auto writer = rt.host().start(d::deb_printi_iee());
+      rt.run_frames(1);
+      rt.host().stop(writer);
+    }
+    // The line of the cap is written at once, before the queue is emptied.
+    ASSERT_EQ(log.lines().size(), expected + 1);
+    EXPECT_EQ(log.count_containing("too many distinct error lines; the rest are not shown"), 1u);
+    EXPECT_EQ(log.count_containing("missing picture:<<<"), 2u);
+    EXPECT_EQ(log.count_containing("missing jump:<<<"), 1u);
+    EXPECT_EQ(log.count_containing("progress:<<<"), 2u);
+    EXPECT_EQ(log.count_containing("a fourth distinct"), 0u);
+  }
+  // The log file of the direct run took every line.
+  std::ifstream in(folder / d::deug_file(), std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  std::size_t copies = 0;
+  for (std::size_t at = 0; (at = file.str().find("missing picture:<<<", at)) != std::string::npos;
+       ++at)
+    ++copies;
+  EXPECT_EQ(copies, 3u);
+  EXPECT_NE(file.str().find("a fourth distinct"), std::string::npos);
+}
+
 TEST_F(DebugLog, TheLogFileStopsAtItsCapWithOneLine) {
   d::debag_flag = 1;
   d::debug_log_cap = 1000;
@@ -203,6 +256,25 @@ TEST_F(DebugLog, BannerWaitsFrameByFrameWhileTheLogFileIsHeld) {
   std::stringstream s;
   s << in.rdbuf();
   EXPECT_NE(s.str().find("デバッグスタート"), std::string::npos);
+}
+
+TEST_F(DebugLog, WithoutABootTimeEachMinuteOfTheClockHasItsFile) {
+  d::debag_flag = 1;
+  d::b("at four");
+  const std::string first = d::deug_file();
+  EXPECT_EQ(first, "0dbug/2024_01_02/03_04_2024_01_02.txt");
+  rt.clock.use_headless(platform::DateTime{2024, 1, 2, 3, 5, 0, 0});  // a minute on
+  d::b("at five");
+  EXPECT_EQ(d::deug_file(), "0dbug/2024_01_02/03_05_2024_01_02.txt");
+  auto text = [&](const std::string& path) {
+    std::ifstream in(folder / path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  EXPECT_NE(text(first).find("at four"), std::string::npos);
+  EXPECT_EQ(text(first).find("at five"), std::string::npos);
+  EXPECT_NE(text(d::deug_file()).find("at five"), std::string::npos);
 }
 
 TEST_F(DebugLog, BootTimeNamesTheFileAndAndroidLevelTwoHasNone) {

@@ -82,6 +82,7 @@ TEST_F(StartUpAndReset, ResetTimeline) {
   EXPECT_FALSE(late_wait->failed());
   EXPECT_EQ(trace, (Trace{"all_end 6", "chain 10", "title 11"}));
   EXPECT_EQ(lines_with("エラー!："), 1u);       // reported once
+  EXPECT_EQ(log.error_count(), 0u);             // as an ordinary line: a reset is no failure
   EXPECT_FALSE(platform::log().flow_failed());  // a cancellation is no failure of the run
 }
 

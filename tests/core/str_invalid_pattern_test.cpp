@@ -20,6 +20,7 @@ TEST_F(StrPatternLog, InvalidPatternLeavesTheTextAndLogsOnce) {
     EXPECT_TRUE(error(0));
     EXPECT_EQ(log.count_containing("(unclosed"), 1u);
     log.clear();
+    d::forget_told_errors();  // a text is told once per scene: each call starts afresh
   };
   log.clear();
   std::string text = "a(unclosed b";

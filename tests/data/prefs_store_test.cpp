@@ -65,6 +65,7 @@ TEST_F(PrefsStore, BadLinesAreSkippedAndTheLastGoodValueWins) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     log.clear();
+    d::forget_told_errors();  // each text as read at a start of its own
     EXPECT_EQ(prefs::read_text(c.text), c.want);
     EXPECT_EQ(log.count_containing("行目を読み飛ばしました"), c.skipped);
   }

@@ -1,7 +1,9 @@
 // Enciphered save files under a temporary data root: replacing a longer file, missing files,
 // unreadable files kept aside (and never written over when that fails, until they are aside), a
-// wrong key named and the kept files put back with the right one, leftovers of killed writes,
-// the root put in front once, folders, and a failed write that keeps the old file.
+// wrong key named and the kept files put back with the right one (the save they replace kept but
+// never offered), a text that deciphers but is not UTF-8 told as damage, reading without a
+// change, leftovers of killed writes (in the save folders and of the root's own files), the root
+// put in front once, folders, and a failed write that keeps the old file.
 
 #include <gtest/gtest.h>
 
@@ -142,11 +144,80 @@ TEST_F(SaveFiles, WrongKeyIsNamedAndKeptFilesComeBackWithTheRightOne) {
 
   EXPECT_EQ(restore_kept_aside(kept[0].path), "");
   EXPECT_EQ(load_syori("savefile/save_g.kvsm"), "global A");
-  // Restoring over a save keeps that save aside first.
+  // Restoring over a save keeps that save first, as replaced: listed, but never offered back.
   save_syori("savefile/save_k.kvsm", "marks B");
-  EXPECT_EQ(restore_kept_aside(kept[2].path), full("savefile/save_k.kvsm.bad-20240102_030405_2"));
+  EXPECT_EQ(restore_kept_aside(kept[2].path),
+            full("savefile/save_k.kvsm.replaced-20240102_030405"));
   EXPECT_EQ(load_syori("savefile/save_k.kvsm"), "marks A");
-  EXPECT_EQ(load_syori("savefile/save_k.kvsm.bad-20240102_030405_2"), "marks B");
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm.replaced-20240102_030405"), "marks B");
+  detail::forget_this_start_for_tests();  // a later start
+  log.clear();
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm"), "marks A");
+  EXPECT_EQ(log.count_containing("reads with the current key"), 0u);
+  kept = kept_aside_files();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].path, full("savefile/save_k.kvsm.replaced-20240102_030405"));
+  EXPECT_EQ(kept[1].original, full("savefile/save_k.kvsm"));
+  EXPECT_TRUE(kept[1].readable);
+  // And it can be put back in turn.
+  EXPECT_EQ(restore_kept_aside(kept[1].path),
+            full("savefile/save_k.kvsm.replaced-20240102_030405_2"));
+  EXPECT_EQ(load_syori("savefile/save_k.kvsm"), "marks B");
+}
+
+TEST_F(SaveFiles, ATextThatDecipersButIsNotUtf8IsDamageNotTheKey) {
+  platform::make_folders(full("savefile"));
+  for (const char* name : {"savefile/a.kvsm", "savefile/b.kvsm"})
+    platform::write_file_atomic(full(name), save_str_ANGOUKA("名\xFF前"));
+  EXPECT_EQ(load_syori("savefile/a.kvsm"), "");
+  EXPECT_EQ(log.count_containing("the text deciphers but is not UTF-8 (a damaged file, not a "
+                                 "wrong key)"),
+            1u);
+  save_syori("savefile/b.kvsm", "new");  // kept aside before it is written over
+  EXPECT_EQ(log.count_containing("save " + full("savefile/b.kvsm") +
+                                 " is damaged: the text "
+                                 "deciphers but is not UTF-8"),
+            1u);
+  EXPECT_EQ(load_syori("savefile/b.kvsm"), "new");
+  EXPECT_EQ(log.count_containing("cannot be deciphered with the configured key"), 0u);
+  EXPECT_EQ(log.count_containing("the likely cause"), 0u);  // two kept aside, neither by the key
+  EXPECT_EQ(files_in("savefile"), (std::vector<std::string>{"a.kvsm.bad-20240102_030405", "b.kvsm",
+                                                            "b.kvsm.bad-20240102_030405"}));
+  EXPECT_EQ(peek_syori("savefile/a.kvsm.bad-20240102_030405").problem,
+            "it is damaged: the text deciphers but is not UTF-8 (a damaged file, not a wrong key)");
+}
+
+TEST_F(SaveFiles, PeekReadsWithoutChangingAnything) {
+  save_syori("savefile/good.kvsm", "text");
+  platform::write_file_atomic(full("savefile/short.kvsm"), platform::Bytes(37, 0x5a));
+  use_key("wrongwrongwrong1");
+  save_syori("savefile/wrong.kvsm", "wrong key");
+  use_key("0123456789abcdef");
+  log.clear();
+  const struct {
+    const char* path;
+    bool exists;
+    const char* text;
+    const char* problem;  // the start of it
+  } cases[] = {
+      {"savefile/good.kvsm", true, "text", ""},
+      {"savefile/none.kvsm", false, "", ""},
+      {"savefile/short.kvsm", true, "", "it is damaged: "},
+      {"savefile/wrong.kvsm", true, "",
+       "it cannot be deciphered with the configured key (settings \"cipher_key\" and "
+       "\"cipher_iv\" of the settings file)"},
+  };
+  const std::vector<std::string> before = files_in("savefile");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    peek_result peek = peek_syori(c.path);
+    EXPECT_EQ(peek.exists, c.exists);
+    EXPECT_EQ(peek.text, c.text);
+    EXPECT_EQ(peek.problem.rfind(c.problem, 0), 0u) << peek.problem;
+    EXPECT_EQ(peek.problem.empty(), std::string(c.problem).empty());
+  }
+  EXPECT_EQ(files_in("savefile"), before);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SaveFiles, RestoreRefusesWhatIsNoReadableKeptFile) {
@@ -167,6 +238,10 @@ TEST_F(SaveFiles, KeptAsideNamesAndWriteLeftovers) {
            {"s/a.kvsm.bad-20240102_030405_", ""},
            {"s/a.kvsm.bad-20240102x030405", ""},
            {"s/.bad-20240102_030405", ""},
+           {"s/a.kvsm.replaced-20240102_030405", "s/a.kvsm"},
+           {"s/a.kvsm.replaced-20240102_030405_2", "s/a.kvsm"},
+           {"s/a.kvsm.replaced-2024", ""},
+           {"s/a.kvsm.bad-20240102_030405.replaced-x", ""},
            {"s/a.kvsm", ""}}) {
     EXPECT_EQ(kept_aside_original(path).value_or(""), original) << path;
   }
@@ -179,7 +254,13 @@ TEST_F(SaveFiles, KeptAsideNamesAndWriteLeftovers) {
     platform::make_folders(full(name).substr(0, full(name).rfind('/')));
     platform::write_file_atomic(full(name), platform::Bytes{1});
   }
+  // In the root, only the leftovers of the files the game writes there.
+  for (const char* name : {"prefs.txt.tmp-Ab12Cd", "language.ini.tmp-zz99zz",
+                           "notes.txt.tmp-Ab12Cd", "prefs.txt.tmp-Ab12C", "prefs.txt"})
+    platform::write_file_atomic(full(name), platform::Bytes{1});
   ch_save_folder();
+  EXPECT_EQ(files_in(""),
+            (std::vector<std::string>{"notes.txt.tmp-Ab12Cd", "prefs.txt", "prefs.txt.tmp-Ab12C"}));
   EXPECT_EQ(files_in("savefile"),
             (std::vector<std::string>{".tmp-Ab12Cd", "save_g.kvsm", "save_g.kvsm.tmp-Ab1.Cd",
                                       "save_g.kvsm.tmp-Ab12C", "save_g.kvsm.tmp-Ab12Cde"}));

@@ -65,7 +65,8 @@ TEST_F(DerivedTables, AnimationRows) {
   EXPECT_FLOAT_EQ(out.pattern_set_list[0].syori_sec, 0.1f);
   EXPECT_EQ(out.pattern_set_list[0].eff_syuuryo_flag, 0);
   EXPECT_EQ(out.pattern_set_list[1].eff_syuuryo_flag, 1);
-  EXPECT_EQ(lines_with("設定エラーアニメ::枠外"), 2u);
+  EXPECT_EQ(lines_with("設定エラーアニメ::枠外"), 1u);  // the engine log tells a text once
+  EXPECT_EQ(in_debug_log("設定エラーアニメ::枠外"), 2u);
 
   const cls_db::anime& c = *db::DB_anime.find("補正");
   EXPECT_EQ(c.full_path, "asset/pic/x/y");

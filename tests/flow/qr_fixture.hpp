@@ -64,11 +64,25 @@ class QrFixture : public InputFixture {
     DB_tuika_temp::nigoro_roop_su = i;
   }
 
-  // A record with every title of the key table: "値" + its number.
+  // A record with every title of the key table, each value of its title's kind: "値" + its
+  // number for the texts, the number itself for the whole numbers, a stamp, a version, a key.
   static sub::str_dic full_record() {
     sub::str_dic r;
     int n = 1;
-    for (const auto& [title, code] : qr_list::data_syoki()) r[title] = "値" + std::to_string(n++);
+    for (const auto& [title, code] : qr_list::data_syoki()) {
+      const std::string number = std::to_string(n++);
+      if (title == "レベル" || title == "資金レベル" || title == "虚目フラグ" ||
+          title == "サポートキャラ_存在フラグ" || title == "乱数シード")
+        r[title] = number;
+      else if (title == "作成日時")
+        r[title] = "20240101000000000";
+      else if (title == "バージョン")
+        r[title] = "1." + number;
+      else if (title == "p_keyID")
+        r[title] = "key" + number;
+      else
+        r[title] = "値" + number;
+    }
     return r;
   }
 

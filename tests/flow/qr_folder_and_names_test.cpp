@@ -1,7 +1,11 @@
 // The QR folder: the list over a missing folder, over files that are no character QR, and over
-// more than a hundred files on the headless clock; export names that stay inside the folder and
-// default names that never replace an earlier export.
+// more than a hundred files on the headless clock; export names that stay inside the folder,
+// default names that never replace an earlier export, and a record that would not read back
+// never written.
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/files/file_system.hpp"
 #include "tests/flow/qr_fixture.hpp"
@@ -56,7 +60,16 @@ TEST_F(QrFolder, FilesThatHoldNoRecordAreSkippedWithALogLine) {
   EXPECT_EQ(entry.getting_dic_data("名前"), "値1");
   EXPECT_EQ(entry.getting_dic_data("ない項目"), "");
   EXPECT_EQ(list.file_list, "big.png\nblank.png\ncut.png\nforeign.png\nnotes.txt\nvalid.png");
-  EXPECT_EQ(log.count_containing("データ読み込めなかった"), 5u);
+  // The engine log tells a repeated text once; the debug log file has every line.
+  EXPECT_EQ(log.count_containing("データ読み込めなかった"), 1u);
+  std::ifstream in(in_data(d::deug_file()), std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  std::size_t copies = 0;
+  for (std::size_t at = 0;
+       (at = file.str().find("データ読み込めなかった", at)) != std::string::npos; ++at)
+    ++copies;
+  EXPECT_EQ(copies, 5u);
   EXPECT_EQ(log.count_containing("over 1 MB"), 1u);
 }
 
@@ -90,7 +103,7 @@ TEST_F(QrFolder, ExportNamesStayOneFileInsideTheFolder) {
       {"../x", false, "_x_0102030405.png"},
       {"a/b", false, "a_b_0102030405.png"},
       {"a\\b", false, "a_b_0102030405.png"},
-      {"a\tb\x7F", false, "a_b__0102030405.png"},
+      {"a\tb\x7F", true, "a_b_.png"},
       {"", false, "chara_0102030405.png"},
       {"....", false, "chara_0102030405.png"},
       {std::string(45, 'n'), false, std::string(40, 'n') + "_0102030405.png"},
@@ -106,13 +119,21 @@ TEST_F(QrFolder, ExportNamesStayOneFileInsideTheFolder) {
     const std::string path = qr_list::battle_QR_syuturyoku(record, c.given ? c.name : "");
     EXPECT_EQ(path, "qr_code/" + c.file);
     EXPECT_EQ(qr_files(), std::vector<std::string>{c.file});
-    EXPECT_EQ(*qr_list::get_battle_QR_data(path)->find("名前"), *record.find("名前"));
+    std::optional<sub::str_dic> back = qr_list::get_battle_QR_data(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back->find("名前"), *record.find("名前"));
   }
   // Nothing was written beside the folder.
   std::vector<std::string> top;
   for (const auto& e : std::filesystem::directory_iterator(folder))
     top.push_back(e.path().filename().string());
   EXPECT_EQ(top, std::vector<std::string>{"qr_code"});
+  // A name with control characters is no name a reader takes: nothing is written.
+  const std::vector<std::string> before = qr_files();
+  sub::str_dic record = full_record();
+  record["名前"] = "a\tb\x7F";
+  EXPECT_THROW(qr_list::battle_QR_syuturyoku(record, ""), std::invalid_argument);
+  EXPECT_EQ(qr_files(), before);
 }
 
 TEST_F(QrFolder, DefaultNamesInOneSecondGetANumberAndGivenNamesReplace) {

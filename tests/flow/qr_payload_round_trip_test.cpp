@@ -1,6 +1,7 @@
 // Character records through real QR pictures: the 27 titles in table order, every escaped
 // character and an escape word, foreign titles dropped, the writer's stamps; plain payloads through
-// the obfuscated reader; the code-table step over every byte and its errors; ill-formed UTF-8 after
+// the obfuscated reader; payloads refused for their pieces and values, and for damage anywhere in
+// the cipher text; the code-table step over every byte and its errors; ill-formed UTF-8 after
 // deciphering; what the readers give for files that are no character QR.
 #include <gtest/gtest.h>
 
@@ -64,8 +65,7 @@ TEST_F(QrPayload, ARecordComesBackFromTheQrPictureWithEveryEscapedCharacter) {
 }
 
 TEST_F(QrPayload, APlainPayloadPassesTheObfuscatedReaderWithALogLine) {
-  const std::string payload =
-      "<qrcode_read>＄＄a＃平文＄d＃剣士＄zz9＃外＄a2＃<Kan>一＄a＃後の名前＄＃＄e";
+  const std::string payload = "<qrcode_read>＄＄a＃平文＄d＃剣士＄a2＃<Kan>一＄a＃後の名前＄e＃7";
   qr_data::output_data_defo(payload, "qr_code/plain.png");
   EXPECT_EQ(qr_data::read_code_defo("qr_code/plain.png"), payload);
   log.clear();
@@ -79,8 +79,85 @@ TEST_F(QrPayload, APlainPayloadPassesTheObfuscatedReaderWithALogLine) {
   EXPECT_EQ(*back->find("名前"), "後の名前");  // a later piece of a code wins
   EXPECT_EQ(*back->find("クラス"), "剣士");
   EXPECT_EQ(*back->find("運命の単語"), "＆一");
-  EXPECT_EQ(*back->find("レベル"), "e");  // a piece without "＃" is its own code and value
+  EXPECT_EQ(*back->find("レベル"), "7");
   EXPECT_EQ(*back->find("名字"), "");
+}
+
+TEST_F(QrPayload, APayloadThatDoesNotReadAsARecordIsRefusedWithItsReason) {
+  const std::string tag = "<qrcode_read>＄＄a＃名前";
+  const struct {
+    std::string payload;
+    std::string reason;
+  } cases[] = {
+      {tag + "＄zz9＃外", "an unknown code \"zz9\""},
+      {tag + "＄＃値", "an unknown code \"\""},
+      {tag + "＄e", "a piece without \"＃\": \"e\""},
+      {"<qrcode_read>＄＄a＃名\xFF前", "the payload is not UTF-8"},
+      {tag + "＄f＃明る\x07い", "the value of 性格 is not of its kind: \"明る\\x07い\""},
+      {tag + "＄f＃明る\xEF\xBF\xBDい", "the value of 性格 is not of its kind"},
+      {tag + "＄e＃abc", "the value of レベル is not of its kind: \"abc\""},
+      {tag + "＄e＃1e30", "the value of レベル is not of its kind"},
+      {tag + "＄e＃12345678901234567890", "the value of レベル is not of its kind"},
+      {tag + "＄k＃-", "the value of 虚目フラグ is not of its kind"},
+      {tag + "＄y＃2024010203040", "the value of 作成日時 is not of its kind"},
+      {tag + "＄x＃.1", "the value of バージョン is not of its kind"},
+      {tag + "＄zz2＃12 34", "the value of p_keyID is not of its kind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payload);
+    std::string why;
+    EXPECT_FALSE(qr_list::read_payload(c.payload, &why).has_value());
+    EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
+  }
+  // Every kind takes an empty value and its own form.
+  std::string why = "unset";
+  EXPECT_TRUE(
+      qr_list::read_payload(tag + "＄e＃-12＄k＃＄y＃20240102030405000＄x＃1.30＄zz2＃A_b-9", &why)
+          .has_value());
+  EXPECT_EQ(why, "");
+
+  // Through a picture: one error line naming the file, and no record.
+  qr_data::output_data_defo(tag + "＄e＃abc", "qr_code/kind.png");
+  log.clear();
+  EXPECT_FALSE(qr_list::get_battle_QR_data("qr_code/kind.png").has_value());
+  EXPECT_EQ(log.count_containing("QR file " + in_data("qr_code/kind.png") +
+                                 " refused: the value of レベル is not of its kind: \"abc\""),
+            1u);
+}
+
+TEST_F(QrPayload, ACipherTextDamagedAnywhereIsRefused) {
+  // One hex digit changed at each place of the QR text: a changed block deciphers to other bytes
+  // (and flips one bit in the block after it), which the padding check sees only in the last one.
+  sub::str_dic record = full_record();
+  record["性格"] = "明るくまっすぐ、困った人を放っておけない";
+  record["選択肢"] = "洞窟に入る％右の道を選ぶ％泉で休む％扉を開ける";
+  const std::string path = qr_list::battle_QR_syuturyoku(record, "whole");
+  const std::string qr_text = qr_data::read_code_defo(path);
+  ASSERT_GT(qr_text.size(), 200u);
+  ASSERT_TRUE(qr_list::read_payload(qr_data::decipher_text(qr_text)).has_value());
+  std::size_t refused = 0;
+  for (std::size_t at = 0; at < qr_text.size(); ++at) {
+    std::string damaged = qr_text;
+    damaged[at] = damaged[at] == '0' ? '8' : '0';
+    std::string text;
+    try {
+      text = qr_data::decipher_text(damaged);
+    } catch (const std::exception&) {  // bad padding, or not UTF-8
+      ++refused;
+      continue;
+    }
+    if (!qr_list::read_payload(text)) ++refused;
+  }
+  EXPECT_EQ(refused, qr_text.size());
+
+  // One in the middle, through a picture: one line, no record.
+  std::string damaged = qr_text;
+  const std::size_t middle = qr_text.size() / 2;
+  damaged[middle] = damaged[middle] == '0' ? '8' : '0';
+  qr_data::output_data_defo(damaged, "qr_code/damaged.png");
+  log.clear();
+  EXPECT_FALSE(qr_list::get_battle_QR_data("qr_code/damaged.png").has_value());
+  EXPECT_EQ(log.error_count(), 1u);
 }
 
 TEST_F(QrPayload, TheCodeTableCarriesEveryByteAndBack) {
@@ -145,13 +222,20 @@ TEST_F(QrPayload, AnUnusableCodeTableWritesNoFileAndReadsNoRecord) {
   EXPECT_EQ(log.count_containing("at least 16"), 1u);
 }
 
-TEST_F(QrPayload, DecipheredBytesThatAreNotUtf8BecomeReplacementCharacters) {
-  // An obfuscated text whose plain bytes hold a stray byte and a cut sequence.
+TEST_F(QrPayload, DecipheredBytesThatAreNotUtf8AreDamageAndNoRecord) {
+  // An obfuscated payload whose plain bytes hold a stray byte and a cut sequence.
   const std::string obfuscated =
-      qr_data::asssyuku_saisyo(save::save_str_ANGOUKA("名\xFF前\xE3\x81"));
+      qr_data::asssyuku_saisyo(save::save_str_ANGOUKA("<qrcode_read>＄＄a＃名\xFF前\xE3\x81"));
+  EXPECT_THROW(qr_data::decipher_text(obfuscated), qr_data::damaged_error);
   qr_data::output_data_defo(obfuscated, "qr_code/bytes.png");
-  EXPECT_EQ(qr_data::read_code("qr_code/bytes.png"), "名\xEF\xBF\xBD前\xEF\xBF\xBD");
-  EXPECT_EQ(qr_data::decipher_text(obfuscated), "名\xEF\xBF\xBD前\xEF\xBF\xBD");
+  log.clear();
+  EXPECT_EQ(qr_data::read_code("qr_code/bytes.png"), obfuscated);  // the QR text as it stood
+  EXPECT_EQ(log.count_containing(in_data("qr_code/bytes.png") +
+                                 ": the deciphered text is not UTF-8: the QR text is damaged"),
+            1u);
+  log.clear();
+  EXPECT_FALSE(qr_list::get_battle_QR_data("qr_code/bytes.png").has_value());
+  EXPECT_EQ(log.error_count(), 1u);
 }
 
 TEST_F(QrPayload, FilesThatAreNoCharacterQrGiveNoRecord) {
@@ -177,6 +261,11 @@ TEST_F(QrPayload, FilesThatAreNoCharacterQrGiveNoRecord) {
     EXPECT_GE(log.error_count(), 1u);
     EXPECT_FALSE(qr_list::get_battle_QR_data(c.file).has_value());
   }
+  // A picture without a code says so, not that a cipher text of 0 bytes failed.
+  log.clear();
+  qr_data::read_code("qr_code/blank.png");
+  EXPECT_EQ(log.count_containing("no QR code in " + in_data("qr_code/blank.png")), 1u);
+  EXPECT_EQ(log.count_containing("0 bytes"), 0u);
   EXPECT_EQ(log.count_containing("ファイルがない"), 0u);
   EXPECT_FALSE(qr_list::get_battle_QR_data("qr_code/missing.png").has_value());
   EXPECT_EQ(log.count_containing("ファイルがない" + std::string("qr_code/missing.png")), 1u);

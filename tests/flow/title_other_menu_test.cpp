@@ -1,7 +1,8 @@
 // The title's other menu from the title: its layout, the credits pictures opened and closed twice
 // with the menu still choosable, "カード一覧" only sounding, a right click or " X " closing it
-// with nothing left, the middle button ignored, a missing credits picture buzzing; and the
-// battle test's set-up handed to a fake battle for each choice.
+// with nothing left, the middle button ignored, a missing credits picture buzzing (also one the
+// sprite cache still holds from an earlier opening); and the battle test's set-up handed to a fake
+// battle for each choice.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -178,6 +179,21 @@ TEST_F(TitleOtherMenu, AMissingCreditsPictureBuzzesAndClosesThem) {
   ASSERT_TRUE(until([] { return !pic::chk(left_card) && !pic::chk(right_card); }, 30));
   EXPECT_EQ(heard(), (std::vector<std::string>{"decide", "buzzer"}));
   ASSERT_TRUE(until_offered("決定＿1"));
+}
+
+TEST_F(TitleOtherMenu, APictureGoneAfterAnEarlierOpeningStillBuzzes) {
+  // Shown once, so the sprite cache keeps it; then the file is gone from the assets.
+  open_menu();
+  click_box("決定＿1");
+  ASSERT_TRUE(until([] { return pic::chk(right_card); }, 10));
+  frames(12);
+  click(640, 360);
+  ASSERT_TRUE(until_offered("決定＿1", 30));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"decide", "cancel"}));
+  files.erase("asset/pic/kurezito/02migi");
+  click_box("決定＿1");
+  ASSERT_TRUE(until([] { return !pic::chk(left_card) && !pic::chk(right_card); }, 40));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"decide", "buzzer"}));
 }
 
 // ---- The battle test ----------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 // The character payload of the QR exchange: a fuzzed text is read as a QR text is after it has
 // been read from a picture. As a code text (qr_data::asssyuku_modosi over the content's table,
 // then the cipher) it either fails with the code error or gives bytes that the writer's step turns
-// back into the same text. As a payload (qr_list::read_payload, the reading steps of
-// get_battle_QR_data) it gives nothing without "<qrcode_read>", else a record of the 27 titles;
-// that record written by battle_QR_syuturyoku into a real QR picture and read back with
-// get_battle_QR_data gives the same values (ill-formed UTF-8 as U+FFFD, "作成日時" the new
-// stamp), unless it is too large for a QR code.
+// back into the same text, deciphered as UTF-8 or refused as damaged. As a payload
+// (qr_list::read_payload, the reading steps of get_battle_QR_data) it gives nothing without
+// "<qrcode_read>", else a record of the 27 titles or a refusal that says why; that record written
+// by battle_QR_syuturyoku into a real QR picture and read back with get_battle_QR_data gives the
+// same values ("作成日時" the new stamp), unless it is too large for a QR code.
 
 #include <string>
 
@@ -51,13 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       fuzz::require(platform::utf8::valid(qr_data::decipher_text(text)), "deciphered as UTF-8");
     } catch (const platform::CipherError&) {
+    } catch (const qr_data::damaged_error&) {
     }
   } catch (const qr_data::code_error&) {
   }
 
-  std::optional<sub::str_dic> record = qr_list::read_payload(text);
-  fuzz::require(record.has_value() == (text.find("<qrcode_read>") != std::string::npos),
-                "a record exactly when the tag is there");
+  std::string refused;
+  std::optional<sub::str_dic> record = qr_list::read_payload(text, &refused);
+  const bool tagged = text.find("<qrcode_read>") != std::string::npos;
+  fuzz::require(!record || tagged, "a record only where the tag is");
+  fuzz::require(record.has_value() || !tagged || !refused.empty(), "a refusal says why");
+  fuzz::require(!record || refused.empty(), "no reason for a record");
   if (!record) return 0;
   fuzz::require(record->keys() == qr_list::data_syoki().keys(), "the 27 titles in order");
 
@@ -72,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(back.has_value(), "the written file reads");
   fuzz::require(back->keys() == record->keys(), "the same titles");
   for (const auto& [title, value] : *record) {
-    const std::string want =
-        title == "作成日時" ? *written.find("作成日時") : platform::utf8::replace_invalid(value);
+    const std::string want = title == "作成日時" ? *written.find("作成日時") : value;
     fuzz::require(*back->find(title) == want, "the same value");
   }
   return 0;

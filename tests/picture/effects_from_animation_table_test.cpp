@@ -46,10 +46,15 @@ class Effects : public testing::TimedFixture {
 
 TEST_F(Effects, RowsTheTableLacksMakeNoPictureAndAHandlePastItsEnd) {
   effect_anime anime;
+  // A text is told once per scene: each row starts afresh.
+  auto afresh = [](pic_move::handle h) {
+    d::forget_told_errors();
+    return h;
+  };
   pic_move::handle handles[] = {
-      effect_anime::main("m", "ない", 5, 1),
-      anime.one_anime("ない", "o", 5, 0, 0, 0.5f, 1, {}),
-      effect_anime::kani_anime("ない", "k", 5, 1),
+      afresh(effect_anime::main("m", "ない", 5, 1)),
+      afresh(anime.one_anime("ない", "o", 5, 0, 0, 0.5f, 1, {})),
+      afresh(effect_anime::kani_anime("ない", "k", 5, 1)),
   };
   for (const pic_move::handle& h : handles) {
     ASSERT_TRUE(h);

@@ -62,6 +62,7 @@ TEST_F(Creation, MissingFileShowsTheBlankWithTwoLinesAndIsNotCached) {
   EXPECT_EQ(d::d_data_list[1].err_flag, 0);
   EXPECT_EQ(renderer("m")->sprite.size(), Vec2({100, 100}));  // the blank
   EXPECT_FALSE(picture::sprite_dic.contains("asset/pic/picture/nothing_here"));
+  d::forget_told_errors();  // a text is told once per scene: the second print starts afresh
   picture::print("m2", "nothing_here", 2);
   EXPECT_EQ(loads["asset/pic/picture/nothing_here"], 2);
   EXPECT_EQ(d::d_data_list.size(), 4u);

@@ -218,6 +218,7 @@ TEST_F(Runner, SlotsAPropertyDoesNotHaveAreRefused) {
     make("a");
     d::d_data_list.clear();
     for (double delay : {0.0, 0.5}) {
+      d::forget_told_errors();  // a text is told once per scene: each change starts afresh
       pic::set r = timed(1);
       r.itizi_type = row.itizi_type;
       r.x = r.y = r.rol = r.A = 10;

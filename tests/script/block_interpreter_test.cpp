@@ -128,6 +128,7 @@ TEST_F(BlockInterpreter, AFailingCommandLetsTheBlockGoOn) {
   log.clear();
 
   d::debag_flag = 1;
+  d::forget_told_errors();  // the debug run as a start of its own
   records.clear();
   auto debug_scene = scene("＄投げる\n＄記録＿後");
   auto debug = debug_scene->play();

@@ -191,7 +191,8 @@ TEST_F(FlowCommands, AMoveDiscardsTheCallers) {
 
 TEST_F(FlowCommands, FailedCallsAndMovesSkipNothing) {
   EXPECT_EQ(play("fail_call"), (std::vector<std::string>{"a|1", "b|1", "c|1", "d|1"}));
-  EXPECT_EQ(logged("シーン呼び出し先がない！：asset/text/無い.txt"), 2u);
+  EXPECT_EQ(logged("シーン呼び出し先がない！：asset/text/無い.txt"), 1u);  // told once
+  EXPECT_EQ(in_debug_log("シーン呼び出し先がない！：asset/text/無い.txt"), 2u);
   EXPECT_EQ(logged("シーン名が不正です：../stack_leaf"), 1u);
 }
 

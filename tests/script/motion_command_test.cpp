@@ -92,7 +92,8 @@ TEST_F(MotionCommand, SharedSubCommandsAndBodyChanges) {
   // Without its character the record logs per part.
   pic::del("PA_親");
   run("＄モーション透明度＿A＠10");
-  EXPECT_EQ(logged("えらー！ 存在しないキャラの親名PA_親 "), 3u);
+  EXPECT_EQ(logged("えらー！ 存在しないキャラの親名PA_親 "), 1u);  // told once
+  EXPECT_EQ(in_debug_log("えらー！ 存在しないキャラの親名PA_親 "), 3u);
 }
 
 TEST_F(MotionCommand, AClearedExpressionIsNotSaved) {

@@ -216,7 +216,8 @@ TEST_F(ScenePlayer, ASlotWithoutAPlayableSceneEndsCleanly) {
     EXPECT_TRUE(save::adv.s_d.file_iti_list.empty());
   }
   EXPECT_EQ(logged("ファイルリストがありません"), 1u);
-  EXPECT_EQ(logged("再開できるシーンがありません"), 2u);
+  EXPECT_EQ(logged("再開できるシーンがありません"), 1u);  // told once
+  EXPECT_EQ(in_debug_log("再開できるシーンがありません"), 2u);
 }
 
 }  // namespace

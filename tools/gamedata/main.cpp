@@ -4,16 +4,19 @@
 //       the cell of the row named ROW (its English column with --eng), from the built-in tables
 //   gamedata global --data-dir DIR [--settings FILE]
 //       loads the global record of that data folder as start-up does (creating it when there is
-//       none, keeping an unreadable one aside) and prints it
+//       none) and prints it; a record that does not read (damaged, or under another key) is
+//       reported and left as it is, exit 1
 //   gamedata save FILE [--settings FILE]
 //       deciphers a save file and prints its text
 //   gamedata kept --data-dir DIR [--settings FILE]
-//       lists the saves kept aside as unreadable under the save folders of that data folder, one
-//       a line: the kept file, tab, "readable" when it deciphers with the configured key (else
-//       "unreadable"), tab, the save it was kept from
+//       lists the saves kept aside as unreadable (NAME.bad-STAMP) or replaced by a restore
+//       (NAME.replaced-STAMP) under the save folders of that data folder, one a line: the kept
+//       file, tab, "readable" when it deciphers with the configured key (else "unreadable"), tab,
+//       the save it was kept from
 //   gamedata restore FILE --data-dir DIR [--settings FILE]
 //       puts a kept-aside save that deciphers with the configured key back in place of its save,
-//       atomically; the save in its place, if any, is kept aside first (its kept name printed).
+//       atomically; the save in its place, if any, is kept first as NAME.replaced-STAMP (its
+//       name printed).
 //       Exit 1, naming why, when FILE is no kept-aside save or does not decipher
 //   gamedata build [--resources DIR] [--data-dir DIR]
 //       runs the battle database build and then the derived picture tables on the built-in
@@ -25,8 +28,10 @@
 //       "｛｝エラー：" + table + "vs " + row.
 //   gamedata qr FILE [--resources DIR] [--settings FILE]
 //       reads a character QR picture as the game imports one (the tables built as start-up does,
-//       for the code table; the save cipher from the settings) and prints its record, one title
-//       and value a line; "no character data" and exit 1 when it holds none
+//       over a temporary data folder, for the code table; the save cipher from the settings) and
+//       prints its record, one title and value a line; "no character data" and exit 1 when it
+//       holds none or a payload the game refuses (damaged, or not a record: the line before says
+//       why)
 //
 // The built-in resources default to the staged tree of the build (../../app/resources beside this
 // tool), the settings to the build's StreamingAssets/grotto.ini. Exit status 0 on success, 1 when
@@ -123,8 +128,16 @@ int global(const std::string& data_dir) {
   rt.random.reseed(static_cast<std::uint32_t>(platform::to_wall_ms(rt.clock.now())));
   c_temp::get_load_adoress();
   file_cont::RIHNdae();
-  save_g::main_load_syori();
+  // A read command changes nothing: a record that exists but does not read is reported and left
+  // in its place (start-up would keep it aside and write the defaults).
   const std::string path = file_cont::local_path(save::g.get_save_path());
+  const save::peek_result peek = save::peek_syori(path);
+  if (!peek.problem.empty()) {
+    std::fprintf(stderr, "gamedata: the global record %s cannot be read (left as it is): %s\n",
+                 path.c_str(), peek.problem.c_str());
+    return 1;
+  }
+  save_g::main_load_syori();
   std::printf("file\t%s\n", path.c_str());
   for (const auto& [title, value] : save::g.data_dic)
     std::printf("%s\t%s\n", title.c_str(), one_line(value).c_str());
@@ -175,17 +188,39 @@ std::string log_message(std::string_view line) {
   return std::string(line.substr(begin, end - begin));
 }
 
-int run_builds(std::string data_dir) {
-  std::string temporary;
-  if (data_dir.empty()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gamedata-build-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
-    data_dir = temporary = pattern;
+// The data folder of the table builds (they read or write "language.ini" there) while this
+// lives: data_dir, else a temporary one, removed when this goes; the data folder before is put
+// back. Without one the build would make "language.ini" in the working folder.
+class build_data_folder {
+ public:
+  explicit build_data_folder(std::string data_dir)
+      : data_folder_(platform::runtime().data_folder), loacl_address_(c_temp::loacl_address) {
+    if (data_dir.empty()) {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "gamedata-build-XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder");
+      data_dir = temporary_ = pattern;
+    }
+    platform::make_folders(data_dir);
+    platform::runtime().data_folder = data_dir;
+    c_temp::get_load_adoress();
   }
-  platform::make_folders(data_dir);
-  platform::runtime().data_folder = data_dir;
-  c_temp::get_load_adoress();
+  ~build_data_folder() {
+    platform::runtime().data_folder = data_folder_;
+    c_temp::loacl_address = loacl_address_;
+    std::error_code ec;
+    if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
+  }
+  build_data_folder(const build_data_folder&) = delete;
+  build_data_folder& operator=(const build_data_folder&) = delete;
+
+ private:
+  std::string data_folder_, loacl_address_;
+  std::string temporary_;
+};
+
+int run_builds(const std::string& data_dir) {
+  build_data_folder folder(data_dir);
   d::debag_flag = 1;
   DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
   std::vector<std::string> errors;
@@ -229,16 +264,19 @@ int run_builds(std::string data_dir) {
   }
   std::printf("errors\t%zu\n", errors.size());
   for (const std::string& line : errors) std::printf("error\t%s\n", one_line(line).c_str());
-  if (!temporary.empty()) std::filesystem::remove_all(temporary);
   return status;
 }
 
 int qr_file(const std::string& path) {
-  DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
-  file_cont::escape_data_set();
-  db::DB_ALL_GET_ODSTART();
-  DB_tuika::DB_syoki_data();
-  DB_tuika_temp::DB_syoki_data();
+  {
+    build_data_folder folder("");
+    DB_tuika::hooks.syori_kouka_data_get = battele_syori::syori_kouka_data_get;
+    file_cont::escape_data_set();
+    db::DB_ALL_GET_ODSTART();
+    DB_tuika::DB_syoki_data();
+    DB_tuika_temp::DB_syoki_data();
+  }
+  // The file is named from the working folder.
   file_cont::RIHNdae();
   std::optional<sub::str_dic> record = qr_list::get_battle_QR_data(path);
   if (!record) {

@@ -1,8 +1,8 @@
 // The QR demos run headless on their scripted inputs: the demo record written twice in one second
-// (the second name with "_2"), shown, and read back into the log; gamedata reads the file; the
-// camera demo over those files logs the record in view and ends on the close button. In process:
-// the demo record fits a QR code with room to spare, and a record too large for one fails at the
-// caller with no file.
+// (the second name with "_2"), shown, and read back into the log; gamedata reads the file and
+// refuses a copy damaged inside its cipher text; the camera demo over those files logs the record
+// in view and ends on the close button. In process: the demo record fits a QR code with room to
+// spare, and a record too large for one fails at the caller with no file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +14,10 @@
 #include "core/file_cont.hpp"
 #include "derived_tables/DB_tuika_temp.hpp"
 #include "flow/qr_list.hpp"
+#include "platform/files/file_system.hpp"
+#include "platform/files/image_file.hpp"
 #include "platform/qr/qr_code.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/text/utf8.hpp"
 #include "tests/app/demos/demo_run.hpp"
@@ -78,6 +81,24 @@ TEST(QrDemos, TheRecordIsWrittenTwiceShownAndReadBackAndGamedataReadsIt) {
   EXPECT_EQ(count(read.out, "\n"), 27u);
   EXPECT_EQ(count(read.out, "名前\tリオ\n"), 1u);
   EXPECT_EQ(count(read.out, "運命の単語\t星の＄ささやき\n"), 1u);
+
+  // The same code with one hex digit changed in the middle of its cipher text: refused, one line.
+  std::string qr_text =
+      platform::decode_qr(platform::decode_image(platform::read_file(first.string()))).value_or("");
+  ASSERT_GT(qr_text.size(), 100u);
+  char& digit = qr_text[qr_text.size() / 2];
+  digit = digit == '0' ? '8' : '0';
+  platform::write_file_atomic(
+      (dir / "damaged.png").string(),
+      platform::encode_png(platform::Bitmap::from_decoded(
+          platform::qr_image(platform::encode_qr(qr_text, 256, 256), 256, 256))));
+  testing::ToolRun damaged = testing::run_tool(gamedata, "qr " + (dir / "damaged.png").string());
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_EQ(count(damaged.err, "[error] "), 1u) << damaged.err;
+  EXPECT_EQ(count(damaged.err, "the QR text is damaged") + count(damaged.err, " refused: "), 1u)
+      << damaged.err;
+  EXPECT_EQ(count(damaged.err, "no character data"), 1u);
 }
 
 TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
@@ -137,7 +158,11 @@ TEST(QrDemos, TheDemoRecordFitsAndARecordTooLargeFailsWithNoFile) {
   more["選択肢"] += std::string(platform::utf8::head(more["選択肢"], 30));
   EXPECT_NO_THROW(qr_list::battle_QR_syuturyoku(more, "more"));
   sub::str_dic huge = demos::qr_demo_record();
-  for (const auto& [title, value] : demos::qr_demo_record()) huge[title] = value + value + value;
+  for (const auto& [title, value] : demos::qr_demo_record()) {
+    // Numbers, the version and the key keep their kind.
+    if (!value.empty() && value.find_first_not_of("0123456789.") == std::string::npos) continue;
+    huge[title] = value + value + value;
+  }
   EXPECT_THROW(qr_list::battle_QR_syuturyoku(huge, "huge"), platform::QrError);
   EXPECT_FALSE(std::filesystem::exists(data_dir / "qr_code/huge.png"));
   EXPECT_TRUE(std::filesystem::exists(data_dir / "qr_code/more.png"));

@@ -211,6 +211,7 @@ TEST_F(ClickEffects, FreeEffectNeedsATargetOrAPlace) {
   click_kani_eff::main2("クリック試験", none);
   auto gone = std::make_shared<click_kani_eff::set>();
   gone->taget_pic_name = "absent";
+  d::forget_told_errors();  // a text is told once per scene: the second call starts afresh
   click_kani_eff::main2("クリック試験", gone);
   EXPECT_EQ(lines_containing("かんいあにめえらー：対象のピクチャがないよ"), 2u);
   EXPECT_EQ(none->END_FLAG, 1);

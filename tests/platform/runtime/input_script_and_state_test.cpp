@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/input.hpp"
+#include "platform/runtime/log.hpp"
 #include "platform/runtime/ordered_map.hpp"
 
 namespace grotto::platform {
@@ -80,6 +81,56 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
     EXPECT_FALSE(InputScript::parse(r.text, "in.txt", &error)) << r.text;
     EXPECT_EQ(error.rfind(r.error, 0), 0u) << error;
   }
+}
+
+TEST(InputScript, AByteOrderMarkOpensTheFileAndEchoedWordsAreCutAndEscaped) {
+  std::string error;
+  auto marked = InputScript::parse(
+      "\xEF\xBB\xBF"
+      "30 key F5 down\n",
+      "bom.txt", &error);
+  ASSERT_TRUE(marked) << error;
+  InputState input;
+  input.begin_frame();
+  marked->apply(30, input);
+  EXPECT_TRUE(input.key_down("F5"));
+
+  std::string long_word;
+  for (int i = 0; i < 100000; ++i) long_word += "あ";
+  std::string shown_word;
+  for (int i = 0; i < 200; ++i) shown_word += "あ";
+  const struct {
+    std::string text;
+    std::string error;  // the whole line
+  } rows[] = {
+      {"1 key Z\x1b[31m down", "in.txt:1: unknown key name \"Z\\x1B[31m\""},
+      {"1 key A down\x07", "in.txt:1: expected \"down\" or \"up\", not \"down\\x07\""},
+      {"1 key A up\r\r\n", "in.txt:1: expected \"down\" or \"up\", not \"up\\r\""},
+      {std::string("\x01\x7F\0", 3) + " key A down",
+       "in.txt:1: the frame must be a whole number from 1 (or +N), not \"\\x01\\x7F\\x00\""},
+      {"1 " + long_word, "in.txt:1: unknown event \"" + shown_word +
+                             "…\" (expected key, click, move, wheel, text, box, tap or quit)"},
+      {"box X " + long_word,
+       "in.txt:1: expected: box NAME [left|right|middle] [within F], not \"" + shown_word + "…\""},
+  };
+  for (const auto& r : rows) {
+    EXPECT_FALSE(InputScript::parse(r.text, "in.txt", &error));
+    EXPECT_EQ(error, r.error);
+  }
+
+  // The name of a box that never comes, in the line of the time-out.
+  LogCapture log;
+  auto waiting =
+      InputScript::parse("box \x1b]0;title\x07" + long_word + " within 1\n", "in.txt", &error);
+  ASSERT_TRUE(waiting) << error;
+  for (std::uint64_t frame = 1; frame <= 2; ++frame) waiting->apply(frame, input);
+  ASSERT_EQ(log.error_count(), 1u);
+  const std::string& line = log.lines()[0].text;
+  EXPECT_EQ(
+      line.rfind("in.txt:1: still waiting after 1 frames for the box \"\\x1B]0;title\\x07", 0), 0u)
+      << line;
+  EXPECT_NE(line.find("…\"; no box on offer"), std::string::npos);
+  EXPECT_LT(line.size(), 800u);
 }
 
 TEST(InputState, EdgesLastOneFrameAndRepeatsAreNotPresses) {

@@ -1,8 +1,8 @@
 // The gamedata tool on the built content: a cell in Japanese and English, the global record
-// created and then renewed at every run, an overwritten global file kept aside, a save file
-// deciphered, saves kept aside under another key listed and put back, both table builds with their
-// counts, a missing table and an unbalanced effect script, a QR file without character data, and
-// the failures.
+// created and then renewed at every run, a damaged global file or one under another key reported
+// and left as it is, a save file deciphered, saves kept aside listed and put back (the save they
+// replace listed but not offered), both table builds with their counts, a missing table and an
+// unbalanced effect script, a QR file without character data, and the failures.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(GamedataCommands, CellInJapaneseAndEnglish) {
   EXPECT_EQ(gamedata("cell 項目用名 セーブ").status, 2);
 }
 
-TEST(GamedataCommands, GlobalRecordCreatedRenewedAndKeptAside) {
+TEST(GamedataCommands, GlobalRecordCreatedRenewedAndADamagedOneLeftAsItIs) {
   grotto::testing::TempFolder data;
   ToolRun first = gamedata("global --data-dir " + data.path());
   ASSERT_EQ(first.status, 0);
@@ -64,16 +64,41 @@ TEST(GamedataCommands, GlobalRecordCreatedRenewedAndKeptAside) {
   EXPECT_EQ(save.status, 0);
   EXPECT_NE(save.out.find("＠＠bgm＃0.35"), std::string::npos);
 
+  // A read command changes nothing: a damaged record, or one under another key, is reported with
+  // why and left where it is, byte for byte.
+  const std::string other = data.path() + "/other.ini";
+  std::ofstream(other) << "cipher_key = AnotherKey000001\ncipher_iv = GrottoDemoIv0002\n";
   grotto::platform::Bytes noise(333);
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 97 + 13);
+  const grotto::platform::Bytes good =
+      grotto::platform::read_file(data.path() + "/savefile/save_g.kvsm");
+  const struct {
+    const char* what;
+    grotto::platform::Bytes bytes;
+    std::string settings;
+    const char* why;
+  } cases[] = {
+      {"noise", noise, "", "it is damaged: "},
+      {"another key", good, " --settings " + other,
+       "it cannot be deciphered with the configured key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    grotto::platform::write_file_atomic(data.path() + "/savefile/save_g.kvsm", c.bytes);
+    ToolRun after = gamedata("global --data-dir " + data.path() + c.settings);
+    EXPECT_EQ(after.status, 1);
+    EXPECT_EQ(after.out, "");
+    EXPECT_NE(after.err.find("gamedata: the global record " + data.path() +
+                             "/savefile/save_g.kvsm cannot be read (left as it is): " + c.why),
+              std::string::npos)
+        << after.err;
+    EXPECT_EQ(grotto::platform::list_files(data.path() + "/savefile"),
+              std::vector<std::string>{"save_g.kvsm"});
+    EXPECT_EQ(grotto::platform::read_file(data.path() + "/savefile/save_g.kvsm"), c.bytes);
+  }
+  EXPECT_EQ(gamedata("save " + data.path() + "/savefile/save_g.kvsm").status, 0);
   grotto::platform::write_file_atomic(data.path() + "/savefile/save_g.kvsm", noise);
-  ToolRun after = gamedata("global --data-dir " + data.path());
-  EXPECT_EQ(value_of(after.out, "save_nasi_flag"), "1");
-  std::vector<std::string> files = grotto::platform::list_files(data.path() + "/savefile");
-  ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0], "save_g.kvsm");
-  EXPECT_TRUE(files[1].starts_with("save_g.kvsm.bad-")) << files[1];
-  EXPECT_EQ(gamedata("save " + data.path() + "/savefile/" + files[1]).status, 1);
+  EXPECT_EQ(gamedata("save " + data.path() + "/savefile/save_g.kvsm").status, 1);
   EXPECT_EQ(gamedata("global").status, 2);
 }
 
@@ -82,28 +107,37 @@ TEST(GamedataCommands, SavesKeptAsideUnderAnotherKeyAreListedAndPutBack) {
   const std::string other = data.path() + "/other.ini";
   std::ofstream(other) << "cipher_key = AnotherKey000001\ncipher_iv = GrottoDemoIv0002\n";
   const std::string dir = " --data-dir " + data.path();
+  const std::string save_g = data.path() + "/savefile/save_g.kvsm";
   ASSERT_EQ(gamedata("global" + dir).status, 0);
-  ASSERT_EQ(gamedata("global" + dir + " --settings " + other).status, 0);  // kept aside
+  // As a start under another key leaves it: the record kept aside, fresh defaults in its place.
+  std::filesystem::rename(save_g, save_g + ".bad-20240102_030405");
+  ASSERT_EQ(gamedata("global" + dir).status, 0);
+  EXPECT_EQ(grotto::platform::read_file(save_g).empty(), false);
 
   ToolRun listed = gamedata("kept" + dir);
   ASSERT_EQ(listed.status, 0);
-  const std::regex line("(" + data.path() +
-                        "/savefile/save_g\\.kvsm\\.bad-\\d{8}_\\d{6})\treadable\t" + data.path() +
-                        "/savefile/save_g\\.kvsm\n");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(listed.out, m, line)) << listed.out;
-  const std::string kept = m[1].str();
+  const std::string kept = save_g + ".bad-20240102_030405";
+  EXPECT_EQ(listed.out, kept + "\treadable\t" + save_g + "\n");
   EXPECT_NE(gamedata("kept" + dir + " --settings " + other).out.find("\tunreadable\t"),
             std::string::npos);
+  // Every read names the kept file that reads with the current key.
+  EXPECT_NE(
+      gamedata("global" + dir).err.find("kept-aside save " + kept + " reads with the current key"),
+      std::string::npos);
 
   EXPECT_EQ(gamedata("restore " + kept + dir + " --settings " + other).status, 1);
   ToolRun restored = gamedata("restore " + kept + dir);
   EXPECT_EQ(restored.status, 0);
-  EXPECT_EQ(value_of(restored.out, "restored"), data.path() + "/savefile/save_g.kvsm");
-  EXPECT_TRUE(
-      value_of(restored.out, "kept").starts_with(data.path() + "/savefile/save_g.kvsm.bad-"));
-  EXPECT_EQ(value_of(gamedata("global" + dir).out, "save_nasi_flag"), "0");  // the first save
-  EXPECT_EQ(gamedata("restore " + data.path() + "/savefile/save_g.kvsm" + dir).status, 1);
+  EXPECT_EQ(value_of(restored.out, "restored"), save_g);
+  const std::string replaced = value_of(restored.out, "kept");
+  EXPECT_TRUE(std::regex_match(replaced, std::regex(save_g + "\\.replaced-\\d{8}_\\d{6}")))
+      << replaced;
+  // The defaults the restore set aside are listed but never offered back over the progress.
+  ToolRun later = gamedata("global" + dir);
+  EXPECT_EQ(value_of(later.out, "save_nasi_flag"), "0");  // the first save
+  EXPECT_EQ(later.err.find("reads with the current key"), std::string::npos) << later.err;
+  EXPECT_EQ(gamedata("kept" + dir).out, replaced + "\treadable\t" + save_g + "\n");
+  EXPECT_EQ(gamedata("restore " + save_g + dir).status, 1);
   EXPECT_EQ(gamedata("kept").status, 2);
 }
 
@@ -147,7 +181,8 @@ TEST(GamedataCommands, BuildNamesAnUnbalancedScript) {
       << run.out;
 }
 
-// The record of a real QR file is read in tests/app/demos (the QR demo writes one).
+// The record of a real QR file, and a damaged one, are read in tests/app/demos (the QR demo
+// writes one).
 TEST(GamedataCommands, QrOfAFileWithoutCharacterData) {
   grotto::testing::TempFolder data;
   std::ofstream(data / "notes.png") << "<qrcode_read>＄＄a＃not a picture";
@@ -155,6 +190,9 @@ TEST(GamedataCommands, QrOfAFileWithoutCharacterData) {
     ToolRun run = gamedata("qr " + file);
     EXPECT_EQ(run.status, 1) << file;
     EXPECT_EQ(run.out, "") << file;
+    EXPECT_NE(run.err.find("no character data"), std::string::npos) << run.err;
+    // The table builds write in a data folder of their own, not the working folder.
+    EXPECT_EQ(run.err.find("language.ini"), std::string::npos) << run.err;
   }
   EXPECT_EQ(gamedata("qr").status, 2);
   EXPECT_EQ(gamedata("qr a b").status, 2);
