@@ -77,6 +77,16 @@ bool read_button(std::string_view w, std::string& button) {
   return true;
 }
 
+// An optional "WORD N" at w[i] (N a whole number from 1), i moved past it; false when WORD
+// stands there without such a number.
+bool read_counted(const std::vector<std::string_view>& w, std::size_t& i, std::string_view word,
+                  std::uint64_t& n) {
+  if (i >= w.size() || w[i] != word) return true;
+  if (i + 1 >= w.size() || !read_frame(w[i + 1], n)) return false;
+  i += 2;
+  return true;
+}
+
 bool is_anchored_action(std::string_view w) {
   return w == "box" || w == "tap" || w == "quit" || w == "repeat" || w == "end";
 }
@@ -102,11 +112,8 @@ std::optional<std::string> InputScript::read_box_line(const std::vector<std::str
   read_box_name(w[2], step);
   std::size_t i = 3;
   if (i < w.size() && read_button(w[i], step.button)) ++i;
-  if (i < w.size() && w[i] == "within") {
-    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.within))
-      return "within needs a whole number of frames from 1";
-    i += 2;
-  }
+  if (!read_counted(w, i, "within", step.within))
+    return "within needs a whole number of frames from 1";
   if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
   return std::nullopt;
 }
@@ -119,11 +126,8 @@ std::optional<std::string> InputScript::read_tap_line(const std::vector<std::str
   if (w.size() < 5 || w[2] != "until" || w[3] != "box") return usage;
   read_box_name(w[4], step);
   std::size_t i = 5;
-  if (i < w.size() && w[i] == "every") {
-    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.every))
-      return "every needs a whole number of frames from 1";
-    i += 2;
-  }
+  if (!read_counted(w, i, "every", step.every))
+    return "every needs a whole number of frames from 1";
   if (i < w.size() && w[i] == "at") {
     if (i + 2 >= w.size() || !read_number(w[i + 1], step.x) || !read_number(w[i + 2], step.y))
       return "the tap position must be two numbers";
@@ -141,11 +145,8 @@ std::optional<std::string> InputScript::read_repeat_line(const std::vector<std::
   if (w.size() < 5 || w[2] != "until" || w[3] != "box") return usage;
   read_box_name(w[4], step);
   std::size_t i = 5;
-  if (i < w.size() && w[i] == "within") {
-    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.within))
-      return "within needs a whole number of frames from 1";
-    i += 2;
-  }
+  if (!read_counted(w, i, "within", step.within))
+    return "within needs a whole number of frames from 1";
   if (i != w.size()) return usage + ", not \"" + std::string(w[i]) + "\"";
   return std::nullopt;
 }
