@@ -45,27 +45,32 @@ struct later_battle {
   bool falls = false;      // sound play must leave the opponent's darkness above 70
 };
 
-// As flow/main_play_syori*.cpp set them up (the cave's goblins: "チュートリアル_ゴブリン" plays 2 steps).
+// As flow/main_play_syori*.cpp set them up (the cave's goblins: "チュートリアル_ゴブリン" plays 2
+// steps).
 const later_battle battles[] = {
     {"goblin1", "闇種_ショタ", "闇種_ゴブリン_雑魚", "チュートリアル_ゴブリン", 4},
     {"goblin2", "闇種_ショタLV2", "闇種_ゴブリン_鍋", "チュートリアル_ゴブリン", 4},
     {"goblin3", "闇種_ショタLV2", "闇種_ゴブリン_リーダー", "チュートリアル_ゴブリン", 4},
     {"goblin2_swordsman", "闇種_剣士_ゴブリン", "闇種_ゴブリン_鍋", "チュートリアル_ゴブリン", 4},
-    {"goblin3_mage", "闇種_魔導士_ゴブリン", "闇種_ゴブリン_リーダー", "チュートリアル_ゴブリン", 4},
+    {"goblin3_mage", "闇種_魔導士_ゴブリン", "闇種_ゴブリン_リーダー", "チュートリアル_ゴブリン",
+     4},
     {"swordsman1", "闇種_魔族_闇無し", "闇種_剣士_闇無し", "通常", 2},
     {"mage1", "闇種_魔族_闇無し", "闇種_魔導士_闇無し", "通常", 2},
     {"swordsman2", "闇種_魔族", "闇種_剣士", "通常", 2, 0, true},
     {"mage2", "闇種_魔族", "闇種_魔導士", "通常", 2, 0, true},
     {"swordsman3", "闇種_魔族", "闇種_剣士", "通常", 2, 30, true},
-    {"last_both_fallen", "闇種_剣士_堕ち_イジメ", "闇種_ショタ_イジメ", "ラストバトルショタいじめ_剣士", 4},
+    {"last_both_fallen", "闇種_剣士_堕ち_イジメ", "闇種_ショタ_イジメ",
+     "ラストバトルショタいじめ_剣士", 4},
     {"last_both_fallen_mage", "闇種_魔導士_堕ち_イジメ", "闇種_ショタ_イジメ",
      "ラストバトルショタいじめ_魔導士", 4},
     {"last_swordsman_fallen", "闇種_剣士_堕ち", "闇種_魔導士_ラスト闇", "ラストバトル", 4, 60},
-    {"last_swordsman_fallen_plain", "闇種_剣士_堕ち", "闇種_魔導士_闇無し_ラスト", "ラストバトル", 4},
+    {"last_swordsman_fallen_plain", "闇種_剣士_堕ち", "闇種_魔導士_闇無し_ラスト", "ラストバトル",
+     4},
     {"last_mage_fallen", "闇種_魔導士_堕ち", "闇種_剣士_ラスト闇", "ラストバトル", 4, 60},
     {"last_mage_fallen_plain", "闇種_魔導士_堕ち", "闇種_剣士_闇無し_ラスト", "ラストバトル", 4},
     {"last_none_fallen", "闇種_ショタ_覚醒", "闇種_魔族_ショタ覚醒", "ラストバトルショタ覚醒", 2},
-    {"last_both_seeds", "闇種_魔族_闇無し_イジメ", "闇種_ショタ_イジメ", "ラストバトルショタいじめ_魔族", 3},
+    {"last_both_seeds", "闇種_魔族_闇無し_イジメ", "闇種_ショタ_イジメ",
+     "ラストバトルショタいじめ_魔族", 3},
     {"last_one_seed", "闇種_魔族_闇無し_ラスト", "闇種_魔導士_闇無し_ラスト", "ラストバトル", 4},
 };
 
@@ -77,8 +82,8 @@ class LaterBattles : public testing::BuildTest {
     file_cont::rijndael_g.emplace(key, key);
     save::g = save_g();
     rt.clock.use_headless(platform::DateTime{2026, 1, 1, 12, 0, 0, 0});
-    game_settings::resources_folder = std::string(std::getenv("GROTTO_SOURCE_DIR")) +
-                                      "/content/resources";
+    game_settings::resources_folder =
+        std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/resources";
     db::DB_ALL_GET_ODSTART();
     DB_tuika::DB_syoki_data();
     d::debag_flag = 0;
@@ -95,8 +100,8 @@ class LaterBattles : public testing::BuildTest {
     int winner = -2;
     int turns = 0;
     int enemy_darkness = 0;
-    int hp_left = 0;  // the player's
-    int darkness = 0;  // the player's
+    int hp_left = 0;                  // the player's
+    int darkness = 0;                 // the player's
     std::vector<std::string> faults;  // an unusable card clicked, a turn without GO
   };
 
@@ -154,8 +159,9 @@ class LaterBattles : public testing::BuildTest {
     if (std::getenv("LATER_BATTLE_TRANSCRIPT") &&
         std::string(std::getenv("LATER_BATTLE_TRANSCRIPT")) ==
             std::string(b.name) + ":" + std::to_string(seed) + ":" + std::to_string(road[0].slot))
-      bt->transcript = std::make_shared<battele_transcript>(
-          [](const std::string& l) { if (l.rfind("log", 0) != 0) std::cout << l << "\n"; });
+      bt->transcript = std::make_shared<battele_transcript>([](const std::string& l) {
+        if (l.rfind("log", 0) != 0) std::cout << l << "\n";
+      });
     auto enemy = bt->get_chara(bt->zinei_chara_list.find(1)->front());
     enemy->status.yami_suti = b.enemy_darkness;
     sub::kasoku = 100;
@@ -203,11 +209,10 @@ TEST_F(LaterBattles, SoundPlayWinsEachInAFewTurnsAndPoorPlayLosesIt) {
     int least_hp = 1000, sound_won = 0, poor_lost = 0;
     for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
       const outcome good = play(b, sound(n), seed);
-      EXPECT_EQ(good.winner, 0) << "sound play, seed " << seed << ": turn " << good.turns
-                                << ", HP " << good.hp_left << ", darkness " << good.darkness;
+      EXPECT_EQ(good.winner, 0) << "sound play, seed " << seed << ": turn " << good.turns << ", HP "
+                                << good.hp_left << ", darkness " << good.darkness;
       EXPECT_TRUE(good.faults.empty()) << "sound play, seed " << seed << ": " << good.faults[0];
-      if (b.falls)
-        EXPECT_GT(good.enemy_darkness, 70) << "sound play, seed " << seed;
+      if (b.falls) EXPECT_GT(good.enemy_darkness, 70) << "sound play, seed " << seed;
       ++won_in[good.turns];
       if (good.winner == 0) least_hp = std::min(least_hp, good.hp_left);
       sound_won += good.winner == 0;
