@@ -292,11 +292,23 @@ void copy_pic_hozon_chara(const std::shared_ptr<picture::chara_cach>& oya_cach,
                           const std::string& file_name, float sitei_pic_size) {
   try {
     const picture::chara_cach& chara = chara_of(oya_cach);
-    size(chara.pic_name_oya, 100, 100, 0, 0);
-    idou(chara.pic_name_oya, 0, 0, 0, 0, 0);
-    Vec3 centre = get.zahyou(chara.pic_name_oya, 0, 0, 0, 0, 1);
-    snapshot(chara.pic_name_list, chara_side(chara, sitei_pic_size), {centre.x, centre.y},
-             platform::capture_layer, file_name + str::time("yyyyMMdd_HHmmss") + ".png");
+    // The character is photographed at (0, 0) at 100 %, then stands where it stood at the size
+    // it had (base values: a running timed change keeps its own offset), also after a failed
+    // capture, so the scene goes on as before.
+    const std::string& oya = chara.pic_name_oya;
+    const Vec3 at = get.zahyou(oya, -1, 1, 0, 0, 0);
+    const Vec3 scale = get.bairitu100(oya, 1);
+    size(oya, 100, 100, 0, 0);
+    idou(oya, 0, 0, 0, 0, 0);
+    try {
+      Vec3 centre = get.zahyou(oya, 0, 0, 0, 0, 1);
+      snapshot(chara.pic_name_list, chara_side(chara, sitei_pic_size), {centre.x, centre.y},
+               platform::capture_layer, file_name + str::time("yyyyMMdd_HHmmss") + ".png");
+    } catch (const std::exception& e) {
+      report(e);
+    }
+    size(oya, scale.x, scale.y, 0, 0);
+    idou(oya, at.x, at.y, 0, 0, 0);
   } catch (const std::exception& e) {
     report(e);
   }

@@ -77,8 +77,18 @@ bool read_button(std::string_view w, std::string& button) {
   return true;
 }
 
+// An optional "WORD N" at w[i] (N a whole number from 1), i moved past it; false when WORD
+// stands there without such a number.
+bool read_counted(const std::vector<std::string_view>& w, std::size_t& i, std::string_view word,
+                  std::uint64_t& n) {
+  if (i >= w.size() || w[i] != word) return true;
+  if (i + 1 >= w.size() || !read_frame(w[i + 1], n)) return false;
+  i += 2;
+  return true;
+}
+
 bool is_anchored_action(std::string_view w) {
-  return w == "box" || w == "tap" || w == "quit";
+  return w == "box" || w == "tap" || w == "quit" || w == "repeat" || w == "end";
 }
 
 // A piece of the file echoed in an error line: at most shown_max characters (then "…"), control
@@ -137,11 +147,8 @@ std::optional<std::string> InputScript::read_box_line(const std::vector<std::str
   read_box_name(w[2], step);
   std::size_t i = 3;
   if (i < w.size() && read_button(w[i], step.button)) ++i;
-  if (i < w.size() && w[i] == "within") {
-    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.within))
-      return "within needs a whole number of frames from 1";
-    i += 2;
-  }
+  if (!read_counted(w, i, "within", step.within))
+    return "within needs a whole number of frames from 1";
   if (i != w.size()) return usage + ", not " + quoted(w[i]);
   return std::nullopt;
 }
@@ -154,16 +161,27 @@ std::optional<std::string> InputScript::read_tap_line(const std::vector<std::str
   if (w.size() < 5 || w[2] != "until" || w[3] != "box") return usage;
   read_box_name(w[4], step);
   std::size_t i = 5;
-  if (i < w.size() && w[i] == "every") {
-    if (i + 1 >= w.size() || !read_frame(w[i + 1], step.every))
-      return "every needs a whole number of frames from 1";
-    i += 2;
-  }
+  if (!read_counted(w, i, "every", step.every))
+    return "every needs a whole number of frames from 1";
   if (i < w.size() && w[i] == "at") {
     if (i + 2 >= w.size() || !read_number(w[i + 1], step.x) || !read_number(w[i + 2], step.y))
       return "the tap position must be two numbers";
     i += 3;
   }
+  if (i != w.size()) return usage + ", not " + quoted(w[i]);
+  return std::nullopt;
+}
+
+// repeat until box NAME [within F]
+std::optional<std::string> InputScript::read_repeat_line(const std::vector<std::string_view>& w,
+                                                         Step& step) {
+  const std::string usage = "expected: repeat until box NAME [within F]";
+  step.kind = Step::Kind::repeat;
+  if (w.size() < 5 || w[2] != "until" || w[3] != "box") return usage;
+  read_box_name(w[4], step);
+  std::size_t i = 5;
+  if (!read_counted(w, i, "within", step.within))
+    return "within needs a whole number of frames from 1";
   if (i != w.size()) return usage + ", not " + quoted(w[i]);
   return std::nullopt;
 }
@@ -302,6 +320,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
   // from the first anchored line on they become steps that act one after another.
   std::uint64_t previous_frame = 0;
   bool anchored = false;
+  std::optional<std::size_t> open_repeat;  // the step index of a repeat line before its end
   auto fail = [&](const std::string& what) {
     if (error) *error = std::string(source_name) + ":" + std::to_string(line_no) + ": " + what;
     return std::nullopt;
@@ -329,8 +348,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     }
     if (w.size() < 2)
       return fail(
-          "expected \"key\", \"click\", \"move\", \"wheel\", \"text\", \"box\", \"tap\" or "
-          "\"quit\" after the frame");
+          "expected \"key\", \"click\", \"move\", \"wheel\", \"text\", \"box\", \"tap\", "
+          "\"repeat\", \"end\" or \"quit\" after the frame");
     std::vector<Event>& now = step.now;
     std::vector<Event>& next = step.next;
     if (w[1] == "key") {
@@ -387,14 +406,36 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     } else if (w[1] == "quit") {
       if (w.size() != 2) return fail("expected: quit");
       step.kind = Step::Kind::quit;
+    } else if (w[1] == "repeat") {
+      if (auto what = read_repeat_line(w, step)) return fail(*what);
+    } else if (w[1] == "end") {
+      if (w.size() != 2) return fail("expected: end");
+      step.kind = Step::Kind::end;
     } else {
       return fail("unknown event " + quoted(w[1]) +
-                  " (expected key, click, move, wheel, text, box, tap or quit)");
+                  " (expected key, click, move, wheel, text, box, tap, repeat, end or quit)");
     }
 
-    if (step.kind == Step::Kind::box || step.kind == Step::Kind::tap) anchored = true;
+    if (step.kind == Step::Kind::box || step.kind == Step::Kind::tap ||
+        step.kind == Step::Kind::repeat || step.kind == Step::Kind::end)
+      anchored = true;
     if (anchored) {
       if (script.steps_.empty()) script.last_acted_ = previous_frame;
+      const std::size_t index = script.steps_.size();
+      if (open_repeat && index == *open_repeat + 1 && step.kind != Step::Kind::box)
+        return fail("the first line of a repeat block must be a box line");
+      if (step.kind == Step::Kind::repeat) {
+        if (open_repeat)
+          return fail("repeat blocks do not nest (the block of line " +
+                      std::to_string(script.steps_[*open_repeat].line) + " is open)");
+        open_repeat = index;
+      }
+      if (step.kind == Step::Kind::end) {
+        if (!open_repeat) return fail("end without repeat");
+        step.pair = *open_repeat;
+        script.steps_[*open_repeat].pair = index;
+        open_repeat.reset();
+      }
       script.steps_.push_back(std::move(step));
     } else {
       std::uint64_t frame = previous_frame;
@@ -412,6 +453,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       previous_frame = frame;
     }
     if (end == text.size()) break;
+  }
+  if (open_repeat) {
+    line_no = script.steps_[*open_repeat].line;
+    return fail("repeat without end");
   }
   return script;
 }
@@ -477,6 +522,18 @@ void InputScript::apply(std::uint64_t frame, InputState& input) {
           if ((frame - *step.due) % step.every == 0) click(frame, step.x, step.y, "Mouse0", input);
         }
         break;
+      case Step::Kind::repeat:
+        if (repeat(frame, on_offer())) continue;
+        acted = false;
+        break;
+      case Step::Kind::end: {
+        // Back to the repeat line, whose lines count their timing afresh.
+        const std::size_t head = step.pair;
+        for (std::size_t i = head; i <= next_step_; ++i) steps_[i].due.reset();
+        last_acted_ = frame;
+        next_step_ = head;
+        continue;
+      }
     }
     if (!acted) {
       if (frame - *step.due >= step.within) time_out(step, on_offer());
@@ -533,10 +590,28 @@ void InputScript::click(std::uint64_t frame, float x, float y, const std::string
   frames_[frame + 1].push_back(Event{Event::Kind::release, button});
 }
 
+bool InputScript::repeat(std::uint64_t frame, const std::vector<OfferedBox>& boxes) {
+  const std::size_t head = next_step_;
+  if (offered(steps_[head], boxes)) {
+    next_step_ = steps_[head].pair + 1;
+  } else if (offered(steps_[head + 1], boxes)) {
+    next_step_ = head + 1;
+  } else {
+    return false;
+  }
+  last_acted_ = frame;
+  return true;
+}
+
 void InputScript::time_out(const Step& step, const std::vector<OfferedBox>& boxes) {
+  auto name = [](const Step& s) { return quoted(s.box + (s.prefix ? "*" : "")); };
   std::string line = source_ + ":" + std::to_string(step.line) + ": still waiting after " +
-                     std::to_string(step.within) + " frames for the box " +
-                     quoted(step.box + (step.prefix ? "*" : "")) + "; ";
+                     std::to_string(step.within) + " frames for the box " + name(step);
+  if (step.kind == Step::Kind::repeat) {
+    const Step& first = steps_[static_cast<std::size_t>(&step - steps_.data()) + 1];
+    line += " or " + name(first);
+  }
+  line += "; ";
   if (boxes.empty()) {
     line += "no box on offer";
   } else {

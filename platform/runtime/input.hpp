@@ -132,6 +132,8 @@ class InputState {
 //   +N ...                                    any line, N frames after the previous line acted
 //   box NAME [left|right|middle] [within F]   a click at the centre of a box a wait offers
 //   tap until box NAME [every K] [at X Y]     left clicks every K frames until the box is offered
+//   repeat until box NAME [within F]          the lines up to "end" again and again, until the
+//   end                                       box NAME is offered
 //   quit                                      the run ends after this frame
 // Frames count from 1. X and Y are logical units (1280 x 720, y up), turned into screen pixels by
 // the window's scale when applied; they and N are finite numbers of at most 1000000 in size
@@ -152,6 +154,13 @@ class InputState {
 // still waiting after F frames (default 9000) ends the run with status 1 and an engine-log line
 // naming the file, the line and the boxes on offer. Files of FRAME lines alone act at their
 // frames whatever their order.
+//
+// A repeat block plays a part of unknown length (a battle's turns): its first line must be a box
+// line. "repeat until box NAME" waits until either the box NAME or the box of the block's first
+// line is offered (NAME first): NAME goes on after the block's "end" without a click, the other
+// runs the block's lines, and "end" comes back to the "repeat" line. It is an anchored line (the
+// timing rules above apply to it and to the lines after it); blocks do not nest; a "repeat" still
+// waiting after F frames (default 9000) ends the run as a "box" line does, naming both boxes.
 class InputScript {
  public:
   struct Event {
@@ -203,7 +212,7 @@ class InputScript {
   struct Step {
     enum class Timing { after_previous, frame, relative } timing = Timing::after_previous;
     std::uint64_t at = 0;  // the frame, or the frames after the previous line
-    enum class Kind { events, box, tap, quit } kind = Kind::events;
+    enum class Kind { events, box, tap, quit, repeat, end } kind = Kind::events;
     std::vector<Event> now, next;  // events: those of the acting frame and of the one after
     std::string box;               // box and tap: the name (prefix when `prefix`)
     bool prefix = false;
@@ -211,6 +220,7 @@ class InputScript {
     std::uint64_t within = default_within;
     std::uint64_t every = default_tap_every;
     float x = 640, y = 360;  // tap: where
+    std::size_t pair = 0;    // repeat: the index of its "end"; end: the index of its "repeat"
     std::size_t line = 0;
     std::optional<std::uint64_t> due;  // set when the line before has acted
   };
@@ -220,12 +230,17 @@ class InputScript {
                                                   Step& step);
   static std::optional<std::string> read_tap_line(const std::vector<std::string_view>& w,
                                                   Step& step);
+  static std::optional<std::string> read_repeat_line(const std::vector<std::string_view>& w,
+                                                     Step& step);
   static void read_box_name(std::string_view w, Step& step);
   static void apply_event(const Event& e, InputState& input);
   // The first box on offer that `step` names.
   std::optional<OfferedBox> offered(const Step& step, const std::vector<OfferedBox>& boxes) const;
   void click(std::uint64_t frame, float x, float y, const std::string& button, InputState& input);
   void time_out(const Step& step, const std::vector<OfferedBox>& boxes);
+  // A repeat line: past its block when its box is offered, into it when the block's first box
+  // is; false while neither.
+  bool repeat(std::uint64_t frame, const std::vector<OfferedBox>& boxes);
 
   std::map<std::uint64_t, std::vector<Event>> frames_;
   std::optional<std::uint64_t> quit_frame_;  // a "quit" among the fixed lines

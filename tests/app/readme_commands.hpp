@@ -5,10 +5,12 @@
 
 namespace grotto::testing {
 
-// The whole game alone (tests/app/playthrough_test.cpp adds --debug and its own data folder),
-// relative paths from the checkout.
-inline constexpr const char* whole_game_args =
-    "--headless --seed 7 --clock \"2026-01-01 12:00:00.000\" --input "
-    "content/input/playthrough.input";
+// The whole game alone, winning every battle after the tutorials and losing every one
+// (tests/app/playthrough_test.cpp adds --debug, a seed and its own data folder), relative paths
+// from the checkout.
+inline constexpr const char* whole_game_args[] = {
+    "--headless --input content/input/playthrough.input",
+    "--headless --input content/input/playthrough_lose.input",
+};
 
 }  // namespace grotto::testing

@@ -210,9 +210,12 @@ const std::vector<Row>& rows() {
   return table;
 }
 
-// The command a test shows the text without a row for: the whole game, run by the play-through.
-std::string whole_game_command() {
-  return std::string("./play ") + whole_game_args + " --data-dir out";
+// The commands the text shows without a row: the whole game's two roads, run by the play-through.
+std::vector<std::string> whole_game_commands() {
+  std::vector<std::string> out;
+  for (const char* args : whole_game_args)
+    out.push_back(std::string("./play ") + args + " --data-dir out");
+  return out;
 }
 
 std::string fold(const std::string& text) {
@@ -271,7 +274,7 @@ TEST(ReadmeCommands, EveryCommandTheTextShowsHasItsRowAndEveryRowIsShown) {
   const auto shown = every_shown_command();
   std::set<std::string> table;
   for (const Row& row : rows()) table.insert(row.command);
-  table.insert(whole_game_command());
+  for (const auto& command : whole_game_commands()) table.insert(command);
   for (const auto& command : shown)
     EXPECT_TRUE(table.count(command)) << "shown without a row: " << command;
   for (const auto& command : table)

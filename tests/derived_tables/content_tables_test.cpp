@@ -1,9 +1,12 @@
 // The demo tables under content/ build as the demo needs them: standing pictures that rely on the
 // folder rule, the composite body with its expression set, a wave, an idle and an attack motion,
 // the click animation the menus play, 256 distinct exchange codes, cards with their dummy and
-// default rows, classes, folders and the line additions.
+// default rows, classes, folders and the line additions, and a row of "戦闘文字" for every battle
+// word the scripts write.
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
 #include <set>
 
 #include "tests/derived_tables/build_fixture.hpp"
@@ -95,6 +98,36 @@ TEST_F(ContentTables, BattleDatabase) {
         << id;
   }
   EXPECT_EQ(db::data("セリフ", "別れ", "文"), "またね");
+}
+
+// A floating text names a row of "戦闘文字" (else the screen shows the name +
+// "_戦闘文字DBチェック"): every word the battle actions, their variables, the folders' staging and
+// the rules' own extra text ("追加文章2" of an obstruction) can hand to "ダメージ文章", "ステ文章"
+// or "状態文章".
+TEST_F(ContentTables, EveryBattleWordTheScriptsWriteHasItsRow) {
+  std::vector<std::pair<std::string, std::string>> scripts = {
+      {"追加文章2", "＄ダメージ文章＿特殊妨害＆対象"}};
+  for (const auto& [name, action] : DB_tuika::sentou_syori_dic) {
+    scripts.emplace_back(name, action.main_syori);
+    for (const auto* vars : {&action.kihon_hensu, &action.uwagaki_hensu})
+      for (const auto& [var, value] : *vars) scripts.emplace_back(name + "/" + var, value);
+  }
+  for (int i = 0; i < db::db_data_sum["フォルダ"]; ++i)
+    scripts.emplace_back(db::data("フォルダ", i, "名義"), db::data("フォルダ", i, "フォルダ演出"));
+  const std::regex word("(ダメージ文章|ステ文章|状態文章)＿([^＆＄｝]*)");
+  int seen = 0;
+  for (const auto& [name, text] : scripts) {
+    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+      const std::string w = (*it)[2];
+      // Numbers and "＃variables＃" are written as they stand or filled in first.
+      if (w.empty() || w.find("＃") != std::string::npos ||
+          std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '-')
+        continue;
+      ++seen;
+      EXPECT_GE(db::db_name_iti("戦闘文字", w), 0) << name << ": " << w;
+    }
+  }
+  EXPECT_GE(seen, 8);  // the misses of the main actions and the obstruction
 }
 
 }  // namespace

@@ -190,6 +190,32 @@ TEST_F(Copies, TwoCharacterSnapshotsCycleTheirCaptureLayer) {
   EXPECT_EQ(lines_containing("コピーエラー"), 1u);
 }
 
+// The photo is taken at (0, 0) at 100 %; the character then stands where it stood at its size,
+// also when the capture fails.
+TEST_F(Copies, ACharacterSnapshotLeavesTheCharacterWhereItStood) {
+  auto one = std::make_shared<picture::chara_cach>();
+  one->pic_name_oya = "left";
+  one->pic_name_list = {"left"};
+  one->chara_size = {150, 120};
+  pic::idou("left", -310, 120, 0, 0, 0);
+  pic::size("left", 40, 60, 0, 0);
+  const auto where = [] { return pic::get.zahyou("left", -1, 1, 0, 0, 0); };
+  const auto scale = [] { return pic::get.bairitu100("left", 1); };
+  for (bool fails : {false, true}) {
+    if (fails) renderer_slot().reset();
+    d::d_data_list.clear();
+    pic::copy_pic_hozon_chara(one, "one", 0);
+    EXPECT_EQ(lines_containing("コピーエラー"), fails ? 1u : 0u);
+    EXPECT_FLOAT_EQ(where().x, -310);
+    EXPECT_FLOAT_EQ(where().y, 120);
+    EXPECT_FLOAT_EQ(scale().x, 40);
+    EXPECT_FLOAT_EQ(scale().y, 60);
+    expect_layers_back();
+  }
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(folder / "キャラ画像写真フォルダ"), {}), 1);
+}
+
 TEST_F(Copies, IconGroupsWithAndWithoutTheirParts) {
   add_picture("asset/pic/icon64", 64, 64, {255, 255, 255, 255});
   pic::print_icon_set none;

@@ -82,5 +82,43 @@ TEST(BattleDemos, TheAnimationTestLeavesBothSnapshotsNamedByTheClock) {
   EXPECT_NE(pictures[0], pictures[1]);
 }
 
+// The snapshots leave the scene as it was: the field after both (the test still waiting for its
+// last key) differs from the field before the first key only where the swinging character stands.
+TEST(BattleDemos, TheAnimationTestLeavesTheFieldAsItWas) {
+  demos::register_all();
+  auto dir = testing::fresh_run_dir("anime_test_field");
+  {
+    std::ofstream keys(dir / "keys.txt");
+    keys << "30 key X down\n+1 key X up\n";
+  }
+  std::vector<testing::Shot> shots;
+  for (int frames : {29, 75}) {
+    const auto shot = dir / ("f" + std::to_string(frames) + ".png");
+    ASSERT_EQ(
+        testing::run_game("--headless --demo anime_test --input " + (dir / "keys.txt").string() +
+                              " --frames " + std::to_string(frames) + " --data-dir " +
+                              dir.string() + " --screenshot " + shot.string(),
+                          dir),
+        0);
+    shots.push_back(testing::read_shot(shot));
+  }
+  ASSERT_TRUE(std::filesystem::exists(dir / "キャラ画像写真フォルダ"));
+  int changed = 0, changed_away = 0, seen = 0;
+  for (int y = 0; y < 720; y += 2) {
+    for (int x = 0; x < 1280; x += 2) {
+      const std::vector<int> a = shots[0].rgb(x, y), b = shots[1].rgb(x, y);
+      ++seen;
+      bool differs = false;
+      for (int i = 0; i < 3; ++i) differs = differs || std::abs(a[i] - b[i]) > 30;
+      if (!differs) continue;
+      ++changed;
+      // The tested character stands right of the middle, between x 880 and 1040.
+      if (x < 860 || x > 1060) ++changed_away;
+    }
+  }
+  EXPECT_LT(changed * 50, seen) << changed << " of " << seen;
+  EXPECT_EQ(changed_away, 0);
+}
+
 }  // namespace
 }  // namespace grotto

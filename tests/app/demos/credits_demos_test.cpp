@@ -55,7 +55,7 @@ TEST(CreditsDemos, TheBattleTestHandsBothSetUpsToTheBattle) {
                         dir),
       0);
   const std::string log = read(dir / "log.txt");
-  for (const char* line : {"陣営0 位置0 闇種_魔族 HP28 闇0", "陣営1 位置1 闇種_魔導士 HP24 闇0",
+  for (const char* line : {"陣営0 位置0 闇種_魔族 HP48 闇0", "陣営1 位置1 闇種_魔導士 HP36 闇0",
                            "陣営0 位置0 闇種_ショタ_チュートリアル",
                            "陣営1 位置1 闇種_魔導士_チュートリアル HP30 闇50"})
     EXPECT_NE(log.find(std::string("バトル開始：") + line), std::string::npos) << line;

@@ -1,6 +1,6 @@
 // The anchored lines of scripted input: "+N" after the line before, "box" (by picture, result or
-// prefix, clicked at its centre, each wait once), "tap until box", the time-out, "quit", and
-// FRAME lines after an anchored one; files of FRAME lines alone keep their frames.
+// prefix, clicked at its centre, each wait once), "tap until box", the repeat block, the time-out,
+// "quit", and FRAME lines after an anchored one; files of FRAME lines alone keep their frames.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,6 +192,63 @@ TEST(InputScriptAnchored, FrameLinesAfterAnAnchoredLineWaitForIt) {
   }
 }
 
+// A battle of unknown length: each turn a wait offers the folder "F", then one the card "C"; after
+// the third turn the result scene offers "E", which ends the block without a click.
+TEST(InputScriptAnchored, ARepeatBlockPlaysItsLinesUntilItsBoxIsOffered) {
+  Player p(
+      "box S\n"
+      "repeat until box E\n"
+      "box F\n"
+      "+2 box C\n"
+      "end\n"
+      "+3 key A down\n"
+      "box E\n");
+  p.offer = [](std::uint64_t f) {
+    auto one = [](const char* name, std::uint64_t wait) {
+      return std::vector<Box>{{name, "", static_cast<float>(wait), 1, wait}};
+    };
+    if (f == 2) return one("S", 1);
+    // Turn k: the folder from frame 10k, the card from 10k + 3 (a new wait each).
+    for (std::uint64_t k = 1; k <= 3; ++k) {
+      if (f >= 10 * k && f < 10 * k + 3) return one("F", 10 * k);
+      if (f >= 10 * k + 3 && f < 10 * k + 6) return one("C", 10 * k + 3);
+    }
+    if (f >= 40) return one("E", 40);
+    return std::vector<Box>{};
+  };
+  p.run(50);
+  EXPECT_EQ(p.log,
+            (std::vector<std::string>{"2 Mouse0 down", "3 Mouse0 up",                      // S
+                                      "10 Mouse0 down", "11 Mouse0 up", "13 Mouse0 down",  // turn 1
+                                      "14 Mouse0 up", "20 Mouse0 down", "21 Mouse0 up",    // turn 2
+                                      "23 Mouse0 down", "24 Mouse0 up", "30 Mouse0 down",  // turn 3
+                                      "31 Mouse0 up", "33 Mouse0 down", "34 Mouse0 up", "43 A down",
+                                      "43 Mouse0 down", "44 Mouse0 up"}));  // past the block
+  EXPECT_FLOAT_EQ(p.pointer_at(20).x, 20);                                  // turn 2's folder
+  EXPECT_FALSE(p.script.quit_request());
+  EXPECT_TRUE(p.script.spent(50));
+
+  // Offered at once, the end box skips the block.
+  Player none("repeat until box E\nbox F\nend\nbox E\n");
+  none.offer = [](std::uint64_t f) {
+    return f >= 5 ? std::vector<Box>{{"E", "", 1, 1, 1}, {"F", "", 2, 1, 1}} : std::vector<Box>{};
+  };
+  none.run(8);
+  EXPECT_EQ(none.log, (std::vector<std::string>{"5 Mouse0 down", "6 Mouse0 up"}));
+  EXPECT_FLOAT_EQ(none.pointer_at(5).x, 1);
+}
+
+TEST(InputScriptAnchored, ARepeatWaitingTooLongNamesBothBoxes) {
+  LogCapture log;
+  Player p("repeat until box E within 5\nbox F*\nend\n");
+  p.run(6);
+  ASSERT_EQ(p.script.quit_request(), 1);
+  EXPECT_EQ(
+      log.count_containing(
+          "s.input:1: still waiting after 5 frames for the box \"E\" or \"F*\"; no box on offer"),
+      1u);
+}
+
 TEST(InputScriptAnchored, FilesOfFrameLinesKeepTheirFramesInAnyOrder) {
   Player p("40 click 10 20\n30 key A down\n31 key A up\n");
   p.run(45);
@@ -220,6 +277,15 @@ TEST(InputScriptAnchored, ErrorsOfTheNewLinesNameFileAndLine) {
       {"+", "s.input:1: the frame must be a whole number from 1 (or +N)"},
       {"key A down", "s.input:1: the frame must be a whole number from 1 (or +N)"},
       {"1 key A down\n+18446744073709551615 key A up", "s.input:2: +18446744073709551615 goes"},
+      {"repeat box X\nbox X\nend", "s.input:1: expected: repeat until box NAME [within F]"},
+      {"repeat until box X within\nbox X\nend", "s.input:1: within needs a whole number"},
+      {"repeat until box X now\nbox X\nend", "s.input:1: expected: repeat until box NAME"},
+      {"repeat until box X\n+5 key A down\nend", "s.input:2: the first line of a repeat block"},
+      {"repeat until box X\nend", "s.input:2: the first line of a repeat block must be a box"},
+      {"repeat until box X\nbox Y\nrepeat until box Z", "s.input:3: repeat blocks do not nest"},
+      {"box Y\nend", "s.input:2: end without repeat"},
+      {"box Y\nend now", "s.input:2: expected: end"},
+      {"\nrepeat until box X\nbox Y\n", "s.input:2: repeat without end"},
   };
   for (const Row& r : rows) {
     std::string error;

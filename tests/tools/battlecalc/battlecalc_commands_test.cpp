@@ -83,15 +83,15 @@ TEST(BattlecalcCommands, CompilePrintsTheSubstitutedScriptTheListingAndTheJumps)
   ToolRun run = battlecalc("compile 基本移動処理");
   ASSERT_EQ(run.status, 0);
   for (const char* line :
-       {"variable\t歩数\t2", "1\tIF\t-\tgoto ごご＿TO_0\tend -\tIF＆跳ぶ＆｛",
+       {"variable\tX移動\t0", "1\tIF\t-\tgoto ごご＿TO_0\tend -\tIF＆跳ぶ＆｛",
         "3\t｝ELSE｛\t-\tgoto ごご＿TO_0_ELSE_END\tend ごご＿TO_0\t｝ELSE｛",
-        "7\tキャラ移動\t-25_0\tgoto -\tend -\tキャラ移動＿-25_0＆秒0.2",
+        "4\tキャラ移動\t0_0\tgoto -\tend -\tキャラ移動＿0_0＆秒0.4",
         "10\tGOTO\tFOR変数_0_break\tgoto FOR変数_0_break\tend -\t＄GOTO＿FOR変数_0_break",
         "16\tFOR終了判定\tFOR変数_0\tgoto -\tend -\t＄FOR終了判定＿FOR変数_0＆終了2",
         "22\tFOR対象リストコピー\tFOR変数_1\tgoto -\tend -\t＄FOR対象リストコピー＿FOR変数_1",
         "25\tGOTO\t移動終わり\tgoto 移動終わり\tend -\tGOTO＿移動終わり",
         "37\tモーション\t基本立ち\tgoto -\tend -\tモーション＿基本立ち",  // the set's commands
-        "jump\tFOR変数_0＿戻り\t6", "jump\t移動終わり\t35"}) {
+        "jump\tFOR変数_0＿戻り\t7", "jump\t移動終わり\t35"}) {
     EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
   }
   EXPECT_NE(run.out.find("\nscript\t＄表情＿基本表情＄IF＆跳ぶ＆｛＄キャラ移動＿0_0＆秒0.4"),
