@@ -1,5 +1,7 @@
 // grotto: parses the command line, opens the window, wires the layers and runs the frame loop.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -249,6 +251,11 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, textures and the GL driver's buffers are large allocations made and freed all the
+  // time (each soft reset and battle loads its own). From 1 MiB on they are mapped and unmapped
+  // whole, so a freed one gives its pages back; glibc's own threshold rises with every such
+  // free, after which they are carved from the heap and leave holes the process keeps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The loop top: nothing may leave main as an exception.
   try {
     return run(argc, argv);
