@@ -99,7 +99,7 @@ int run(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 1);
   }
   // The GL driver loads on a thread of its own while the sound device opens on another and the
-  // window is made (none needs the others); the window takes the driver over.
+  // start-up chain's first steps run (none needs the others); the window takes the driver over.
   platform::preload_gl_driver();
 
   platform::Runtime& rt = platform::runtime();
@@ -134,7 +134,9 @@ int run(int argc, char** argv) {
   d::debag_flag = cl->debug ? 1 : 0;
 
   // Sound: the default device, or headless the loopback device rendering one frame of samples
-  // per frame (an audio hook), recorded with --audio-out. It opens while the GL driver loads.
+  // per frame (an audio hook), recorded with --audio-out. It opens while the GL driver loads
+  // and the chain's first steps run (none of them sounds); it is waited for once the window is
+  // open.
   auto sound = std::async(std::launch::async, [headless = cl->headless] {
     platform::audio().open(headless ? platform::AudioOutput::loopback
                                     : platform::AudioOutput::device);
@@ -153,16 +155,20 @@ int run(int argc, char** argv) {
     if (window || !window_error.empty()) return;
     try {
       window.emplace(wo);
+      if (sound.valid()) sound.get();
     } catch (const std::exception& e) {
       window_error = e.what();
+      window.reset();
       return;
     }
     rt.input.set_screen_size(window->drawable_width(), window->drawable_height());
     if (cl->debug) platform::log().info("GL: " + window->renderer_description());
     renderer.emplace();
   };
-  sound.get();
-  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  if (!cl->audio_out.empty()) {
+    sound.get();
+    if (!platform::audio().record_to(cl->audio_out)) return 2;
+  }
   rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
   // The scene draws before read-back and swap; its main camera exists from the start.
   platform::Scene& scene = platform::scene();

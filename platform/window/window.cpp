@@ -299,12 +299,14 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   if (g_preload.thread.joinable()) g_preload.thread.join();
-  // One extra reference, so destroying the window does not unload the GL driver.
-  if (SDL_GL_LoadLibrary(nullptr) != 0)
-    throw std::runtime_error(std::string("cannot load the OpenGL ES library: ") + SDL_GetError());
+  // The profile is set first: SDL loads the GL library it names (GL ES's, which the game links),
+  // not desktop GL's with its GLX.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // One extra reference, so destroying the window does not unload the GL driver.
+  if (SDL_GL_LoadLibrary(nullptr) != 0)
+    throw std::runtime_error(std::string("cannot load the OpenGL ES library: ") + SDL_GetError());
   // 8 bits a colour so the frame's pixels match a texture's; stencil for the masks; nothing
   // draws with a depth test.
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
