@@ -164,9 +164,7 @@ void BM_StillScenePresented(benchmark::State& state) {
                                        : "line changed");
 }
 BENCHMARK(BM_StillScenePresented)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
