@@ -1,5 +1,7 @@
 // grotto: parses the command line, opens the window, wires the layers and runs the frame loop.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +9,15 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/battle_play.hpp"
 #include "app/command_line.hpp"
 #include "app/convert_run.hpp"
 #include "app/demos/demos.hpp"
 #include "app/hooks.hpp"
+#include "app/main_start.hpp"
 #include "app/scene_play.hpp"
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
@@ -94,7 +99,7 @@ int run(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 1);
   }
   // The GL driver loads on a thread of its own while the sound device opens on another and the
-  // window is made (none needs the others); the window takes the driver over.
+  // start-up chain's first steps run (none needs the others); the window takes the driver over.
   platform::preload_gl_driver();
 
   platform::Runtime& rt = platform::runtime();
@@ -129,22 +134,43 @@ int run(int argc, char** argv) {
   d::debag_flag = cl->debug ? 1 : 0;
 
   // Sound: the default device, or headless the loopback device rendering one frame of samples
-  // per frame (an audio hook), recorded with --audio-out. It opens while the window is made.
+  // per frame (an audio hook), recorded with --audio-out. It opens while the GL driver loads
+  // and the chain's first steps run (none of them sounds); it is waited for once the window is
+  // open.
   auto sound = std::async(std::launch::async, [headless = cl->headless] {
     platform::audio().open(headless ? platform::AudioOutput::loopback
                                     : platform::AudioOutput::device);
   });
 
+  // The window and the renderer on its context open when the start-up chain first needs them,
+  // at its last step (the screen's size, safe area and mode): its earlier steps (bundles, saves,
+  // tables) need no window and run while the preload thread is still loading the GL driver.
+  // Nothing draws or captures before that step.
   platform::WindowOptions wo;
   wo.headless = cl->headless;
-  platform::Window window(wo);
-  sound.get();
-  if (!cl->audio_out.empty() && !platform::audio().record_to(cl->audio_out)) return 2;
+  std::optional<platform::Window> window;
+  std::optional<platform::Renderer> renderer;
+  std::string window_error;
+  auto open_window = [&] {
+    if (window || !window_error.empty()) return;
+    try {
+      window.emplace(wo);
+      if (sound.valid()) sound.get();
+    } catch (const std::exception& e) {
+      window_error = e.what();
+      window.reset();
+      return;
+    }
+    rt.input.set_screen_size(window->drawable_width(), window->drawable_height());
+    if (cl->debug) platform::log().info("GL: " + window->renderer_description());
+    renderer.emplace();
+  };
+  if (!cl->audio_out.empty()) {
+    sound.get();
+    if (!platform::audio().record_to(cl->audio_out)) return 2;
+  }
   rt.scheduler.add_audio_hook([] { platform::audio().step_frame(); });
-  rt.input.set_screen_size(window.drawable_width(), window.drawable_height());
-  if (cl->debug) platform::log().info("GL: " + window.renderer_description());
   // The scene draws before read-back and swap; its main camera exists from the start.
-  platform::Renderer renderer;
   platform::Scene& scene = platform::scene();
   platform::make_main_camera(scene);
   platform::install_sliders(rt);
@@ -153,10 +179,11 @@ int run(int argc, char** argv) {
   // Draws what changed since the frame drawn last; a frame with no change is neither drawn nor
   // presented. Exposed or resized windows draw whole.
   auto draw = [&] {
-    if (window.take_redraw_request()) renderer.invalidate();
-    platform::FrameTarget target{window.drawable_width(), window.drawable_height(),
-                                 window.holds_last_frame()};
-    if (renderer.draw_frame(scene, target).drawn) window.mark_drawn();
+    if (!renderer) return;
+    if (window->take_redraw_request()) renderer->invalidate();
+    platform::FrameTarget target{window->drawable_width(), window->drawable_height(),
+                                 window->holds_last_frame()};
+    if (renderer->draw_frame(scene, target).drawn) window->mark_drawn();
   };
   rt.scheduler.add_draw_hook(draw);
 
@@ -202,7 +229,12 @@ int run(int argc, char** argv) {
   }
   bool dev_done = false;
   if (dev) start_sc::hooks.title = [&] { return dev_entries::run(*dev, dev_done); };
+  main_start::last_step = [&, last = main_start::last_step] {
+    open_window();
+    if (window && last) last();
+  };
   start_sc::create();
+  open_window();  // for a chain that ended before its last step
 
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
@@ -215,16 +247,20 @@ int run(int argc, char** argv) {
   lo.script = script ? &*script : nullptr;
   lo.screenshot = cl->screenshot;
   lo.redraw = [&] {
-    renderer.invalidate();
+    renderer->invalidate();
     draw();
   };
-  bool shot_ok = platform::run_frame_loop(window, rt, lo, &error);
+  bool shot_ok = window && platform::run_frame_loop(*window, rt, lo, &error);
 
   start_sc::quit();
   rt.scheduler.shutdown();
   platform::audio().close();  // also finishes the WAV of --audio-out
   // Textures go while the GL context still exists.
   while (!scene.roots().empty()) scene.destroy(scene.roots().front());
+  if (!window) {
+    std::fprintf(stderr, "grotto: %s\n", window_error.c_str());
+    return 1;
+  }
   if (scene_result.missing) {
     std::fprintf(stderr, "grotto: no scene \"%s\" (asset/text/%s.txt is missing)\n",
                  cl->scene.c_str(), cl->scene.c_str());
@@ -249,6 +285,11 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, textures and the GL driver's buffers are large allocations made and freed all the
+  // time (each soft reset and battle loads its own). From 1 MiB on they are mapped and unmapped
+  // whole, so a freed one gives its pages back; glibc's own threshold rises with every such
+  // free, after which they are carved from the heap and leave holes the process keeps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The loop top: nothing may leave main as an exception.
   try {
     return run(argc, argv);

@@ -16,8 +16,8 @@
 #include <memory>
 #include <random>
 
+#include "bench/still_scene.hpp"
 #include "platform/render/renderer.hpp"
-#include "platform/render/text.hpp"
 #include "platform/window/window.hpp"
 
 namespace {
@@ -77,50 +77,6 @@ struct Sprites {
   }
 };
 
-// A line on screen: background, message window, name plate, a line of text.
-struct StillScene {
-  Scene scene;
-  Node line;
-  StillScene() {
-    make_main_camera(scene);
-    Bitmap bg(1280, 720);
-    for (int y = 0; y < 720; ++y)
-      for (int x = 0; x < 1280; ++x) {
-        std::uint8_t* p = bg.at(x, y);
-        p[0] = static_cast<std::uint8_t>(x / 5), p[1] = static_cast<std::uint8_t>(y / 3);
-        p[2] = static_cast<std::uint8_t>((x + y) / 8), p[3] = 255;
-      }
-    Node background = scene.create("background");
-    scene.set_local_position(background, {640, 360, 0});
-    scene.add<SpriteRenderer>(background)->sprite = Sprite::whole(Texture::from_bitmap(bg));
-    Node canvas = scene.create("canvas");
-    scene.set_local_position(canvas, {0, 0, -10});
-    scene.add<Canvas>(canvas);
-    Node window = scene.create("window", canvas);
-    scene.set_local_position(window, {640, 120, 0});
-    scene.set_rect_size(window, {1160, 200});
-    scene.add<UiImage>(window)->color = {0.05f, 0.05f, 0.15f, 0.8f};
-    Node plate = scene.create("plate", canvas);
-    scene.set_local_position(plate, {220, 240, 0});
-    scene.set_rect_size(plate, {220, 44});
-    scene.add<UiImage>(plate)->color = {0.2f, 0.2f, 0.4f, 0.9f};
-    Node name = scene.create("name", plate);
-    scene.set_rect_size(name, {200, 40});
-    auto* n = scene.add<UiText>(name);
-    n->text = "少女";
-    n->font_size = 28;
-    n->alignment = TextAnchor::middle_center;
-    line = scene.create("line", window);
-    scene.set_rect_size(line, {1100, 160});
-    auto* t = scene.add<UiText>(line);
-    t->text = "ようこそ、洞窟の町へ。この声の間だけ、寝息が止まります。";
-    t->font_size = 30;
-  }
-  ~StillScene() {
-    while (!scene.roots().empty()) scene.destroy(scene.roots().front());
-  }
-};
-
 void report(benchmark::State& state, double seconds_per_frame, double goal) {
   state.counters["budget_share"] = seconds_per_frame / frame_budget;
   state.counters["goal"] = goal;
@@ -172,7 +128,7 @@ BENCHMARK(BM_SpritesWholeFrame)
 // The still scene: 0 drawn whole, 1 a few characters of the line changed, 2 unchanged.
 void BM_StillScene(benchmark::State& state) {
   Gl& g = gl();
-  StillScene f;
+  grotto::bench::still_scene f;
   auto* text = f.scene.get<UiText>(f.line);
   const std::string full = text->text;
   g.renderer->invalidate();

@@ -11,17 +11,20 @@
 # - first line: process start to the first frame of a scene with its first line on screen (the
 #   scene bench_line: background, message window, name plate and the line's first characters,
 #   all in frame 1);
+# - first line, windowed: the same in a window on a virtual display (Xvfb, started here when it is
+#   installed; left out otherwise), where the window's display connection and context come on top;
 #
-# each with the peak resident memory of the whole process. Then where the resident memory of the
+# each with the peak resident memory of the whole process (wall times to the millisecond, from
+# the shell's clock around the run). Then where the resident memory of the
 # scene goes, from /proc/PID/smaps of a run that stays on the line: the GL driver's libraries
 # (file pages), other libraries, and what the process allocated itself (heap and anonymous
 # mappings, Grotto's and the drivers' allocations together).
 #
 #   bench/start_up.sh [RUNS]        (default 7; builds build/release first)
 #
-# Goals: the first line at most 0.12 s and 100 MB; heap + anonymous at most 40 MB; title boxes
-# at most 0.4 s and 148.6 MB (the title stand-in's 138.6 MB + 10). Exits 1 when a median misses
-# its goal.
+# Goals: the first line at most 0.12 s headless and 0.2 s windowed, and 100 MB; heap + anonymous
+# at most 40 MB; title boxes at most 0.4 s and 148.6 MB (the title stand-in's 138.6 MB + 10).
+# Exits 1 when a median misses its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -35,8 +38,10 @@ exe="$build/app/grotto"
 
 work=$(mktemp -d)
 game=
+xvfb=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,14 +49,20 @@ printf 'box メニュー＿はじめから\nquit\n' >"$work/title.input"
 "$exe" --headless --frames 1 --data-dir "$work/data" >/dev/null 2>&1
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-# measure NAME ARGS...: sets s and mb to the medians of RUNS runs of the game with ARGS.
+# measure NAME ARGS...: sets s and mb to the medians of RUNS runs of the game with ARGS (headless
+# unless WINDOWED is set in the environment of the call).
 measure() {
-  local name=$1 secs=() kbs=() t kb
+  local name=$1 secs=() kbs=() t kb start end
   shift
+  local mode=(--headless)
+  [ -n "${WINDOWED:-}" ] && mode=()
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$exe" --headless --data-dir "$work/data" "$@" \
+    start=$EPOCHREALTIME
+    /usr/bin/time -f "%M" -o "$work/time.txt" "$exe" "${mode[@]}" --data-dir "$work/data" "$@" \
       >/dev/null 2>&1
-    read -r t kb <"$work/time.txt"
+    end=$EPOCHREALTIME
+    t=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.3f", b - a}')
+    read -r kb <"$work/time.txt"
     secs+=("$t")
     kbs+=("$kb")
   done
@@ -66,6 +77,20 @@ title_mb=$mb
 measure "first line of a scene" --frames 1 --scene bench_line
 line_s=$s
 line_mb=$mb
+window_s=0
+if command -v Xvfb >/dev/null; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+fi
+if [ -n "$xvfb" ] && kill -0 "$xvfb" 2>/dev/null; then
+  DISPLAY=$display SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null WINDOWED=1 \
+    measure "first line of a scene, windowed on Xvfb" --frames 1 --scene bench_line
+  window_s=$s
+else
+  echo "start_up: no virtual display (Xvfb), the windowed first line is left out"
+fi
 
 # The resident memory of a run that stays on the line, by kind of mapping.
 "$exe" --headless --scene bench_line --data-dir "$work/data" >/dev/null 2>&1 &
@@ -94,6 +119,6 @@ game=
 echo "start_up: resident memory on the line, from /proc/PID/smaps:"
 grep -v '^own' <<<"$breakdown" | sort
 own=$(grep '^own' <<<"$breakdown" | awk '{print $2}')
-echo "start_up: goals 0.12 s and 100 MB to the first line (${line_s} s, ${line_mb} MB); heap and anonymous 40 MB (${own} MB)"
+echo "start_up: goals 0.12 s and 100 MB to the first line (${line_s} s, ${line_mb} MB), 0.2 s windowed (${window_s} s); heap and anonymous 40 MB (${own} MB)"
 awk -v s="$line_s" -v mb="$line_mb" -v own="$own" -v ts="$title_s" -v tm="$title_mb" \
-  'BEGIN {exit !(s <= 0.12 && mb <= 100 && own <= 40 && ts <= 0.4 && tm <= 148.6)}'
+  -v ws="$window_s" 'BEGIN {exit !(s <= 0.12 && ws <= 0.2 && mb <= 100 && own <= 40 && ts <= 0.4 && tm <= 148.6)}'

@@ -54,7 +54,7 @@
 // target texture, by depth, then the screen cameras (the "Main Camera" made by make_main_camera:
 // at (640, 360), size 360, every layer but the capture layer 9) by depth straight into the
 // window's framebuffer when it keeps the last frame over a swap (FrameTarget::holds_last_frame:
-// the headless surface, or a window whose driver reports a back buffer age of 1), else into the
+// the headless surface, or a window back buffer that EGL keeps or that is of age 1), else into the
 // frame target of the drawable's size, which keeps it, copied onto the window's framebuffer
 // whole. Only what changed is drawn: each camera's list of DrawPrims (a hash of state, texture
 // revision and vertices of every polygon, and its box) is compared with the one drawn last. An

@@ -64,28 +64,68 @@ std::string mouse_name(Uint8 button) {
   }
 }
 
-// Age of the back buffer after a swap (EGL_EXT_buffer_age or GLX_EXT_buffer_age, whichever SDL
-// drives the window through): 1 when it holds the frame just shown; 0 when unknown. The libraries
-// are looked up, not linked: SDL loads the one its video driver uses.
-int egl_back_buffer_age() {
+// EGL, looked up rather than linked: SDL loads the library its video driver uses (headless and,
+// with the hint below, X11 too), so these find it only when it is there.
+struct Egl {
   using GetDisplay = void* (*)();
   using GetSurface = void* (*)(int);
   using QueryString = const char* (*)(void*, int);
   using QuerySurface = unsigned (*)(void*, void*, int, int*);
-  static void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
-  if (!egl) return 0;
-  static auto display = reinterpret_cast<GetDisplay>(dlsym(egl, "eglGetCurrentDisplay"));
-  static auto surface = reinterpret_cast<GetSurface>(dlsym(egl, "eglGetCurrentSurface"));
-  static auto extensions = reinterpret_cast<QueryString>(dlsym(egl, "eglQueryString"));
-  static auto query = reinterpret_cast<QuerySurface>(dlsym(egl, "eglQuerySurface"));
-  if (!display || !surface || !extensions || !query) return 0;
-  constexpr int egl_draw = 0x3059, egl_extensions = 0x3055, egl_buffer_age = 0x313D;
-  void* dpy = display();
-  void* draw = dpy ? surface(egl_draw) : nullptr;
-  const char* list = draw ? extensions(dpy, egl_extensions) : nullptr;
+  using SurfaceAttrib = unsigned (*)(void*, void*, int, int);
+  GetDisplay display = nullptr;
+  GetSurface surface = nullptr;
+  QueryString extensions = nullptr;
+  QuerySurface query = nullptr;
+  SurfaceAttrib set = nullptr;
+  static constexpr int draw = 0x3059, extensions_name = 0x3055, buffer_age = 0x313D,
+                       swap_behavior = 0x3093, buffer_preserved = 0x3094;
+
+  static const Egl* get() {
+    static const Egl egl = [] {
+      Egl e;
+      void* lib = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+      if (!lib) return e;
+      e.display = reinterpret_cast<GetDisplay>(dlsym(lib, "eglGetCurrentDisplay"));
+      e.surface = reinterpret_cast<GetSurface>(dlsym(lib, "eglGetCurrentSurface"));
+      e.extensions = reinterpret_cast<QueryString>(dlsym(lib, "eglQueryString"));
+      e.query = reinterpret_cast<QuerySurface>(dlsym(lib, "eglQuerySurface"));
+      e.set = reinterpret_cast<SurfaceAttrib>(dlsym(lib, "eglSurfaceAttrib"));
+      return e;
+    }();
+    return egl.display && egl.surface && egl.extensions && egl.query && egl.set ? &egl : nullptr;
+  }
+  // The current display and draw surface, or false when the context is not EGL's.
+  bool current(void** dpy, void** surf) const {
+    *dpy = display();
+    *surf = *dpy ? surface(draw) : nullptr;
+    return *surf != nullptr;
+  }
+};
+
+// Age of the back buffer after a swap (EGL_EXT_buffer_age or GLX_EXT_buffer_age, whichever SDL
+// drives the window through): 1 when it holds the frame just shown; 0 when unknown.
+int egl_back_buffer_age() {
+  const Egl* egl = Egl::get();
+  void *dpy = nullptr, *draw = nullptr;
+  if (!egl || !egl->current(&dpy, &draw)) return 0;
+  const char* list = egl->extensions(dpy, Egl::extensions_name);
   if (!list || !std::strstr(list, "EGL_EXT_buffer_age")) return 0;
   int age = 0;
-  return query(dpy, draw, egl_buffer_age, &age) ? age : 0;
+  return egl->query(dpy, draw, Egl::buffer_age, &age) ? age : 0;
+}
+
+// Asks EGL to keep the back buffer's contents over a swap (EGL_BUFFER_PRESERVED): true when the
+// surface now does. Mesa's software driver offers it for X11 windows, whose swap copies the back
+// buffer to the window and leaves it as it was; without it, every frame would go through a frame
+// texture copied onto the window whole.
+bool egl_preserve_back_buffer() {
+  const Egl* egl = Egl::get();
+  void *dpy = nullptr, *draw = nullptr;
+  if (!egl || !egl->current(&dpy, &draw)) return false;
+  // A config without EGL_SWAP_BEHAVIOR_PRESERVED_BIT refuses it (EGL_BAD_MATCH), which is all.
+  egl->set(dpy, draw, Egl::swap_behavior, Egl::buffer_preserved);
+  int behavior = 0;
+  return egl->query(dpy, draw, Egl::swap_behavior, &behavior) && behavior == Egl::buffer_preserved;
 }
 
 int glx_back_buffer_age() {
@@ -246,18 +286,27 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (g_current) throw std::runtime_error("a window is already open");
   if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   configure_gl_driver();
-  if (g_preload.thread.joinable()) g_preload.thread.join();
   // Fingers reach the input state as fingers, which makes the first one the mouse itself; SDL's
   // own mouse events made from touches would press "Mouse0" twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // On X11 the context comes from EGL, as headless, not GLX: the driver the preload thread loaded
+  // through EGL serves it as it stands, GLX's own start-up (a probing context of its own) is
+  // skipped, and Mesa's software EGL keeps the back buffer over a swap when asked (see swap()).
+  // Read when SDL video starts; SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps GLX.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // Connecting to the display needs no GL, so it runs while the preload thread still loads the
+  // driver; SDL's loading of the GL library waits for that thread.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-  // One extra reference, so destroying the window does not unload the GL driver.
-  if (SDL_GL_LoadLibrary(nullptr) != 0)
-    throw std::runtime_error(std::string("cannot load the OpenGL ES library: ") + SDL_GetError());
+  if (g_preload.thread.joinable()) g_preload.thread.join();
+  // The profile is set first: SDL loads the GL library it names (GL ES's, which the game links),
+  // not desktop GL's with its GLX.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // One extra reference, so destroying the window does not unload the GL driver.
+  if (SDL_GL_LoadLibrary(nullptr) != 0)
+    throw std::runtime_error(std::string("cannot load the OpenGL ES library: ") + SDL_GetError());
   // 8 bits a colour so the frame's pixels match a texture's; stencil for the masks; nothing
   // draws with a depth test.
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -284,7 +333,9 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   }
   SDL_GL_MakeCurrent(sdl(window_), context_);
   SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
-  kept_ = headless_;          // the offscreen surface is one buffer, kept over every swap
+  preserved_ = !headless_ && egl_preserve_back_buffer();
+  // The offscreen surface is one buffer, kept over every swap; a window's is kept where EGL does.
+  kept_ = headless_ || preserved_;
   g_current = this;
 }
 
@@ -490,19 +541,31 @@ void preload_gl_driver() {
   if (g_preload.thread.joinable() || g_current) return;
   configure_gl_driver();  // before the driver reads its settings
   g_preload.thread = std::thread([] {
-    // Initialising an EGL display loads the driver; the display stays, as the window's keeps
-    // the driver loaded anyway.
+    // Initialising an EGL display loads the driver. The display is the one SDL's offscreen
+    // driver takes (the first EGL device's), so a headless window finds it ready; an X11 window
+    // opens its own display over the driver loaded here. It stays, as the window's keeps the
+    // driver loaded anyway.
     void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
     if (!egl) return;
     using GetProc = void* (*)(const char*);
     using PlatformDisplay = void* (*)(unsigned, void*, const std::intptr_t*);
+    using QueryDevices = unsigned (*)(int, void**, int*);
     using Initialize = unsigned (*)(void*, int*, int*);
     auto get_proc = reinterpret_cast<GetProc>(dlsym(egl, "eglGetProcAddress"));
     auto initialize = reinterpret_cast<Initialize>(dlsym(egl, "eglInitialize"));
     if (!get_proc || !initialize) return;
     auto display = reinterpret_cast<PlatformDisplay>(get_proc("eglGetPlatformDisplayEXT"));
+    auto devices = reinterpret_cast<QueryDevices>(get_proc("eglQueryDevicesEXT"));
+    if (!display) return;
+    constexpr unsigned device_platform = 0x313F;       // EGL_PLATFORM_DEVICE_EXT
     constexpr unsigned surfaceless_platform = 0x31DD;  // EGL_PLATFORM_SURFACELESS_MESA
-    if (void* dpy = display ? display(surfaceless_platform, nullptr, nullptr) : nullptr)
+    void* device = nullptr;
+    int count = 0;
+    if (devices && devices(1, &device, &count) && count > 0)
+      if (void* dpy = display(device_platform, device, nullptr);
+          dpy && initialize(dpy, nullptr, nullptr))
+        return;
+    if (void* dpy = display(surfaceless_platform, nullptr, nullptr))
       initialize(dpy, nullptr, nullptr);
   });
 }
@@ -519,10 +582,18 @@ std::vector<std::string> take_capture_requests() {
 
 void Window::swap() {
   SDL_GL_SwapWindow(sdl(window_));
+  // The offscreen surface's swap shows nothing and so waits for nothing: without this wait the
+  // driver queues frame after frame of commands (and keeps the pictures they draw, freed or not),
+  // and a headless run's memory grows with its frame count. A window's swap is held back by the
+  // driver itself (Mesa's software swap copies the finished frame to the window).
+  if (GLsync fence = headless_ ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr) {
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(fence);
+  }
   drawn_ = false;
   // The offscreen surface is one buffer that a swap leaves as it is; a window's back buffer
-  // holds the frame just shown only when the driver says so.
-  kept_ = headless_ || back_buffer_age() == 1;
+  // holds the frame just shown where EGL preserves it or the driver reports an age of 1.
+  kept_ = headless_ || preserved_ || back_buffer_age() == 1;
 }
 
 bool write_png(const std::string& path, const FrameImage& image, std::string* error) {

@@ -30,9 +30,12 @@
 // true once after an expose, resize or mode change; Window::current() gives the drawable size)
 // and step audio with add_audio_hook(fn) (after the draw hooks). A read-back of a frame in which
 // nothing was drawn gives the frame drawn last (FrameLoopOptions::redraw draws it again where the
-// window lost it). preload_gl_driver() loads the GL driver on a thread of its own at start-up;
-// the window waits for it. The window sets LP_NUM_THREADS (llvmpipe's threads) unless the user
-// did.
+// window lost it). preload_gl_driver() loads the GL driver through EGL on a thread of its own at
+// start-up; the window connects to its display meanwhile and then waits for it. On X11 the
+// context is EGL's too (SDL_HINT_VIDEO_X11_FORCE_EGL; SDL_VIDEO_X11_FORCE_EGL=0 keeps GLX), and
+// the window asks EGL to keep the back buffer over a swap. A headless swap returns once the
+// driver has drawn the frame, so no frames queue up inside it. The window sets LP_NUM_THREADS
+// (llvmpipe's threads) unless the user did.
 //
 // Headless (--headless): offscreen video, SDL_AUDIODRIVER=dummy and ALSOFT_DRIVERS=null, the
 // headless clock (from the real time or --clock, exactly 1.0f/30 per frame, still within a
@@ -97,8 +100,9 @@ class Window {
   void mark_drawn() { drawn_ = true; }
   bool drawn() const { return drawn_; }
   // The default framebuffer holds the frame drawn last: drawn in this frame, or kept over the
-  // swap (headless: the offscreen surface is the one buffer; windowed: the driver reports a
-  // back buffer age of 1). Otherwise a frame must be drawn whole before it is read back.
+  // swap (headless: the offscreen surface is the one buffer; windowed: EGL preserves the back
+  // buffer, or the driver reports a back buffer age of 1). Otherwise a frame must be drawn whole
+  // before it is read back.
   bool holds_last_frame() const { return drawn_ || kept_; }
   // True once after the window was exposed, resized or changed mode: the next frame must be
   // drawn whole and presented.
@@ -118,7 +122,9 @@ class Window {
   // the window's size.
   void safe_area(int* width, int* height) const;
   void display_resolution(int* width, int* height) const;
-  // Presents the frame and starts the next one undrawn.
+  // Presents the frame and starts the next one undrawn. Headless, it returns once the driver has
+  // drawn the frame (a fence waited for), so that the driver holds no frames of commands, nor the
+  // pictures they draw, beyond the one being made; a window's swap is held back by its driver.
   void swap();
 
  private:
@@ -128,12 +134,15 @@ class Window {
   bool quit_ = false;
   bool drawn_ = false;
   bool kept_ = false;
+  bool preserved_ = false;  // EGL keeps the back buffer over a swap
   bool redraw_ = true;
 };
 
 // Loads the GL driver (Mesa's, with its LLVM: tens of milliseconds of dynamic linking) on a
-// thread of its own, so the caller can do other start-up work meanwhile; the Window constructor
-// waits for it before SDL loads the same libraries, which are then already there. Optional.
+// thread of its own by initialising the EGL display of the first EGL device, so the caller can do
+// other start-up work meanwhile. The Window constructor connects to the video driver, then waits
+// for it before SDL loads the same libraries, which are then already there; SDL's offscreen
+// driver (headless) takes that very display, already initialised. Optional.
 void preload_gl_driver();
 
 // Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that

@@ -66,6 +66,23 @@ TEST_F(WindowFrame, ReadBackAndPngRunTopRowFirst) {
   SDL_FreeSurface(loaded);
 }
 
+// A headless swap presents nothing, so nothing but the swap's own wait keeps the driver from
+// queueing frame after frame; the frame presented is drawn, and kept, once the swap returns.
+TEST_F(WindowFrame, ASwapReturnsOnceTheDriverHasDrawnTheFrame) {
+  for (int frame = 0; frame < 3; ++frame) {
+    draw_red_top();
+    for (int i = 0; i < 200; ++i) glClear(GL_COLOR_BUFFER_BIT);  // work the driver defers
+    draw_red_top();
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    window->swap();
+    EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
+    glDeleteSync(drawn);
+    EXPECT_FALSE(window->drawn());
+    EXPECT_TRUE(window->holds_last_frame());
+    EXPECT_EQ(window->read_back().rgba[0], 255);  // the top-left red is still there
+  }
+}
+
 TEST_F(WindowFrame, EventsBecomeNamedKeysAndAPointerWithYUp) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;

@@ -1,0 +1,1 @@
+target_link_libraries(bench_present PRIVATE grotto_platform_render grotto_platform_window)
