@@ -28,7 +28,7 @@ TEST(BattleTurnRun, TheScriptedTurnPlacesItsCardsAndTheTurnResolves) {
       std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/content/input/battle_turn.input";
   ASSERT_EQ(testing::run_game("--headless --battle turn --seed 7 --input " + input +
                                   " --data-dir " + (dir / "data").string(),
-                              dir, testing::battle_raster_threads),
+                              dir),
             0)
       << read_all(dir / "log.txt");
   const std::string log = read_all(dir / "log.txt");

@@ -109,8 +109,7 @@ TEST_P(WholeGame, PlaysFromTheTitleThroughItsRoadToTheEndingAndBack) {
   const char* optimised = std::getenv("GROTTO_OPTIMISED_EXE");
   if (road.seed != 7 && optimised && fs::exists(optimised)) exe = optimised;
   // The command README.md shows, from the checkout, with the debug log on and a seed.
-  const std::string cmd = "cd " + source + " && " + testing::battle_raster_threads +
-                          "timeout 3600 " + exe + " --debug " + road.args + " --seed " +
+  const std::string cmd = "cd " + source + " && timeout 3600 " + exe + " --debug " + road.args + " --seed " +
                           std::to_string(road.seed) + " --data-dir " + (dir / "data").string() +
                           " >" + (dir / "log.txt").string() + " 2>&1";
   const int status = std::system(cmd.c_str());

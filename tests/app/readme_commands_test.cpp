@@ -36,16 +36,17 @@ struct Row {
   // Commands the text says run first in the same folder ("./play …" or a shell line).
   std::vector<std::string> before = {};
   std::string leaves = "";  // a file the text says the command writes, from the run folder
-  // A drawn battle of many turns: as the other long drawn runs, on more raster threads.
-  bool long_drawn = false;
 };
 
 // The command is what a failing case's parameter should show.
-void PrintTo(const Row& row, std::ostream* out) { *out << row.command; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.command;
+}
 
 const char* const frames_bound = "--headless --frames 60";
 const char* const dialogue_text =
-    "mkdir -p out/読み込みテキスト && printf 'アオイ：\\nこんにちは\\n' > out/読み込みテキスト/x.txt";
+    "mkdir -p out/読み込みテキスト && printf 'アオイ：\\nこんにちは\\n' > "
+    "out/読み込みテキスト/x.txt";
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
@@ -54,11 +55,17 @@ const std::vector<Row>& rows() {
       {"TitleScript",
        "./play --headless --debug --data-dir out --input content/input/title.input --screenshot "
        "out/t.png",
-       "", 0, {}, "out/t.png"},
+       "",
+       0,
+       {},
+       "out/t.png"},
       {"SoftReset",
        "./play --headless --frames 90 --debug --data-dir out --input content/input/reset.input "
        "--screenshot out/s.png",
-       "", 0, {}, "out/s.png"},
+       "",
+       0,
+       {},
+       "out/s.png"},
       {"TitleOther", "./play --headless --input content/input/title_other.input --data-dir out"},
       // Scenes.
       {"DemoAll",
@@ -133,51 +140,66 @@ const std::vector<Row>& rows() {
       {"BattleDemo", "./play --headless --battle demo --seed 7"},
       {"BattleDemoWindow", "./play --battle demo --seed 7", frames_bound},
       {"BattleDemoStaged",
-       "./play --headless --battle demo --seed 7 --staged --frames 22 --screenshot out/b.png", "",
-       0, {}, "out/b.png"},
-      {"BattleTurn", "./play --battle turn", frames_bound},
-      {"BattleTurnScript",
-       "./play --headless --seed 7 --battle turn --input content/input/battle_turn.input",
+       "./play --headless --battle demo --seed 7 --staged --frames 22 --screenshot out/b.png",
        "",
        0,
        {},
-       "",
-       true},
+       "out/b.png"},
+      {"BattleTurn", "./play --battle turn", frames_bound},
+      {"BattleTurnScript",
+       "./play --headless --seed 7 --battle turn --input content/input/battle_turn.input"},
       {"Tutorial1", "./play --battle tutorial1", frames_bound},
       {"Tutorial2", "./play --battle tutorial2", frames_bound},
       {"Tutorial1Script",
-       "./play --headless --battle tutorial1 --input content/input/tutorial1.input",
-       "",
-       0,
-       {},
-       "",
-       true},
+       "./play --headless --battle tutorial1 --input content/input/tutorial1.input"},
       {"Tutorial2Script",
-       "./play --headless --battle tutorial2 --input content/input/tutorial2.input",
-       "",
-       0,
-       {},
-       "",
-       true},
+       "./play --headless --battle tutorial2 --input content/input/tutorial2.input"},
       {"Folders", "./play --battle folders", frames_bound},
       {"FoldersScript",
        "./play --headless --battle folders --seed 7 --input content/input/battle_folders.input"},
       // The script converters.
-      {"ConvertMainText", "./play --data-dir out --convert main-text x", "", 0, {dialogue_text},
+      {"ConvertMainText",
+       "./play --data-dir out --convert main-text x",
+       "",
+       0,
+       {dialogue_text},
        "out/Z0メイン文章/x.txt"},
-      {"ConvertReverse", "./play --data-dir out --convert reverse asset/text/demo_all", "", 0, {},
+      {"ConvertReverse",
+       "./play --data-dir out --convert reverse asset/text/demo_all",
+       "",
+       0,
+       {},
        "out/Z6逆戻し/demo_all.txt"},
-      {"ConvertVoiceActor", "./play --data-dir out --convert voice-actor asset/text/demo_all", "",
-       0, {}, "out/Z1声優台本/demo_all.txt"},
-      {"ConvertVoiceFill", "./play --data-dir out --convert voice-fill asset/text/demo_voice", "",
-       0, {}, "out/Z2音声埋め/demo_voice.txt"},
-      {"ConvertVoiceFillTable", "./play --data-dir out --convert voice-fill --set DB_MODE_FLAG=1",
-       "", 0, {}, "out/Z2音声埋め/DB出力_ADV呼び出し.csv"},
+      {"ConvertVoiceActor",
+       "./play --data-dir out --convert voice-actor asset/text/demo_all",
+       "",
+       0,
+       {},
+       "out/Z1声優台本/demo_all.txt"},
+      {"ConvertVoiceFill",
+       "./play --data-dir out --convert voice-fill asset/text/demo_voice",
+       "",
+       0,
+       {},
+       "out/Z2音声埋め/demo_voice.txt"},
+      {"ConvertVoiceFillTable",
+       "./play --data-dir out --convert voice-fill --set DB_MODE_FLAG=1",
+       "",
+       0,
+       {},
+       "out/Z2音声埋め/DB出力_ADV呼び出し.csv"},
       {"ConvertCompositions",
-       "./play --data-dir out --convert compositions asset/text/demo_all asset/text/demo_menu", "",
-       0, {}, "out/Z4閲覧室用/閲覧室用.csv"},
+       "./play --data-dir out --convert compositions asset/text/demo_all asset/text/demo_menu",
+       "",
+       0,
+       {},
+       "out/Z4閲覧室用/閲覧室用.csv"},
       {"ConvertCaptures", "./play --data-dir out --convert captures asset/text/demo_all=ep1"},
-      {"ConvertBattleLines", "./play --data-dir out --convert battle-lines", "", 0, {},
+      {"ConvertBattleLines",
+       "./play --data-dir out --convert battle-lines",
+       "",
+       0,
+       {},
        "out/Z7バトル_声優用/アオイ.txt"},
       // The developer entries.
       {"DevTestAdv", "./play --dev test_adv --data-dir out", frames_bound},
@@ -187,7 +209,10 @@ const std::vector<Row>& rows() {
       // The character exchange.
       {"Qr", "./play --demo qr --data-dir out", frames_bound},
       {"QrScript", "./play --headless --demo qr --input app/demos/qr.txt --data-dir out"},
-      {"QrCamera", "./play --demo qr_camera --camera-frames out/qr_code", frames_bound, 0,
+      {"QrCamera",
+       "./play --demo qr_camera --camera-frames out/qr_code",
+       frames_bound,
+       0,
        {"./play --headless --demo qr --input app/demos/qr.txt --data-dir out"}},
       {"QrCameraScript",
        "./play --headless --demo qr_camera --input app/demos/qr_camera.txt --camera-frames "
@@ -252,7 +277,9 @@ std::vector<std::string> shown_commands(const fs::path& file, bool folder_readme
   return found;
 }
 
-fs::path source_root() { return fs::path(std::getenv("GROTTO_SOURCE_DIR")); }
+fs::path source_root() {
+  return fs::path(std::getenv("GROTTO_SOURCE_DIR"));
+}
 
 std::set<std::string> every_shown_command() {
   std::set<std::string> shown;
@@ -297,11 +324,10 @@ TEST_P(ReadmeCommand, ExitsAsTheTextSays) {
   fs::create_symlink(source_root() / "content", dir / "content");
   fs::create_symlink(source_root() / "app", dir / "app");
   // The local data folder of a command without --data-dir stays in the run folder.
-  const std::string env = "XDG_DATA_HOME=" + (dir / "xdg").string() + " " +
-                          (row.long_drawn ? battle_raster_threads : std::string());
+  const std::string env = "XDG_DATA_HOME=" + (dir / "xdg").string() + " ";
   auto shell = [&](const std::string& line, const std::string& log) {
-    const std::string cmd = "cd " + dir.string() + " && " + line + " >" + (dir / log).string() +
-                            " 2>&1";
+    const std::string cmd =
+        "cd " + dir.string() + " && " + line + " >" + (dir / log).string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
@@ -311,7 +337,8 @@ TEST_P(ReadmeCommand, ExitsAsTheTextSays) {
     ASSERT_EQ(shell(game ? env + "timeout 600 " + game_line(step) : step,
                     "before" + std::to_string(i) + ".txt"),
               0)
-        << step << "\n" << read_file(dir / ("before" + std::to_string(i) + ".txt"));
+        << step << "\n"
+        << read_file(dir / ("before" + std::to_string(i) + ".txt"));
   }
   const std::string line =
       env + "timeout 1500 " + game_line(row.command) + (row.bound.empty() ? "" : " " + row.bound);

@@ -44,7 +44,7 @@ TEST_P(TutorialRun, GoesThroughEveryLessonAndEndsAtTheLimitWithNoWinner) {
   ASSERT_EQ(
       testing::run_game(std::string("--headless --battle ") + t.battle + " --seed 7 --input " +
                             input + " --data-dir " + (dir / "data").string(),
-                        dir, testing::battle_raster_threads),
+                        dir),
       0)
       << read_all(dir / "log.txt");
   const std::string log = read_all(dir / "log.txt");

@@ -29,11 +29,6 @@ inline std::filesystem::path fresh_run_dir(const std::string& name) {
   return dir;
 }
 
-// The environment of a long drawn battle run whose pixels no test reads: a battle redraws its
-// stage texture (1280 x 1280) every frame, which one software-raster thread (the game's
-// default) takes about 100 ms over; more threads cut the run's real time by about four.
-inline const std::string battle_raster_threads = "LP_NUM_THREADS=8 ";
-
 // The exit status of `ENV grotto ARGS` with its output in dir/log.txt; -1 when it did not exit.
 inline int run_game(const std::string& args, const std::filesystem::path& dir,
                     const std::string& env = "") {
