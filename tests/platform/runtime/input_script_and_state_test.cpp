@@ -108,8 +108,9 @@ TEST(InputScript, AByteOrderMarkOpensTheFileAndEchoedWordsAreCutAndEscaped) {
       {"1 key A up\r\r\n", "in.txt:1: expected \"down\" or \"up\", not \"up\\r\""},
       {std::string("\x01\x7F\0", 3) + " key A down",
        "in.txt:1: the frame must be a whole number from 1 (or +N), not \"\\x01\\x7F\\x00\""},
-      {"1 " + long_word, "in.txt:1: unknown event \"" + shown_word +
-                             "…\" (expected key, click, move, wheel, text, box, tap or quit)"},
+      {"1 " + long_word,
+       "in.txt:1: unknown event \"" + shown_word +
+           "…\" (expected key, click, move, wheel, text, box, tap, repeat, end or quit)"},
       {"box X " + long_word,
        "in.txt:1: expected: box NAME [left|right|middle] [within F], not \"" + shown_word + "…\""},
   };
