@@ -29,6 +29,30 @@ std::string scenario_path(std::string entry) {
   return entry;
 }
 
+bool file_name_ok(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
+         name != "..";
+}
+
+bool entry_ok(const std::string& entry) {
+  return file_cont::stays_inside(entry);
+}
+
+bool leaves_folder(std::string_view path) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find_first_of("/\\", start);
+    if (path.substr(start, end == std::string_view::npos ? end : end - start) == "..") return true;
+    if (end == std::string_view::npos) return false;
+    start = end + 1;
+  }
+}
+
+void refuse(const std::string& what, const std::string& name) {
+  d::b(what + ";" + name, 1);
+  ++failed_writes;
+}
+
 std::vector<command_piece> command_pieces(std::string_view block) {
   std::vector<command_piece> out;
   for (std::string_view piece : data_text::split(block, "＄")) {
@@ -127,6 +151,10 @@ std::vector<table_row> table_rows(const DB_mode& settei) {
 bool write_result(const std::string& folder, const std::string& file_name,
                   const std::string& text, const std::string& error_name, write_log log) {
   const std::string path = folder + file_name;
+  if (leaves_folder(path)) {
+    refuse("データフォルダの外には書き出しません", path);
+    return false;
+  }
   bool written = false;
   try {
     if (log == write_log::with_text) d::b("出力(" + path + "):" + text);

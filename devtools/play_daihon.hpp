@@ -60,6 +60,18 @@ bool hikisu_ari(const command_piece& piece);
 // command, which the caller reads itself.
 bool read_line_command(const command_piece& piece, one_hense_data& line);
 
+// Names and paths a converter is given: an output name (a capture's, a character's script) is a
+// name, no path: not empty, no "/" or "\\", not "." or "..". An entry read from the local data
+// folder stays inside it: not absolute and no ".." segment (file_cont::stays_inside).
+bool file_name_ok(std::string_view name);
+bool entry_ok(const std::string& entry);
+// Whether an output path (folder + name, relative to the local data folder) has a ".." segment,
+// which would take it out of that folder.
+bool leaves_folder(std::string_view path);
+// Logs a refused entry or output (error level, so every run shows it): "what" + ";" + name, and
+// counts it in failed_writes, since nothing is written for it.
+void refuse(const std::string& what, const std::string& name);
+
 // The raw text of every block of a scenario (an asset path, or a table cell "DB＠" + table +
 // "％" + column + "＠" + row name) as the script loader cuts it; nothing when the loader cannot
 // read it (it has logged why).
@@ -81,14 +93,15 @@ std::vector<table_row> table_rows(const DB_mode& settei);
 // nothing.
 enum class write_log { with_text, path_only, none };
 // Logs as `log` says and writes the text to folder + name under the local data folder
-// (file_cont::FILE_OUTPUT, replacing the file). False when it could not be written: the writer
+// (file_cont::FILE_OUTPUT, replacing the file). A path that leaves the folder (leaves_folder) is
+// refused ("データフォルダの外には書き出しません"). False when it could not be written: the writer
 // has logged its "ファイルエラー" line, and any other failure is logged as
 // "ファイルエラー　開いてない？[where]\n error", where is `error_name` or else the output path.
 // The caller goes on with its next file.
 bool write_result(const std::string& folder, const std::string& file_name, const std::string& text,
                   const std::string& error_name = "", write_log log = write_log::with_text);
-// Results that could not be written since the start of the process, so a caller that runs a
-// converter can tell a run that lost files from one that did not.
+// Results that could not be written (refused ones included) since the start of the process, so a
+// caller that runs a converter can tell a run that lost files from one that did not.
 inline int failed_writes = 0;
 
 }  // namespace grotto::play_daihon

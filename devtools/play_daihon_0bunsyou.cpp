@@ -24,6 +24,11 @@ std::string without_leading_lf(std::string_view text) {
 void play_daihon_0bunsyou::zikkou() {
   d::b("ふぁいるよみこみかいぢ");
   for (std::string path : file_list) {
+    // An entry names a file below the data folder; one that leaves it is not read.
+    if (!play_daihon::entry_ok(path)) {
+      play_daihon::refuse("データフォルダの外は読み込みません", path);
+      continue;
+    }
     if (!str::check(path, "asset/")) path = yomikomi_floder_path + path;
     if (!path.ends_with(".txt")) path += ".txt";
     str::tikan_true(path, "//", "/");

@@ -25,7 +25,8 @@ class play_daihon_0bunsyou {
 
   // Converts every entry of file_list: "./読み込みテキスト/" in front unless it holds "asset/",
   // ".txt" behind; the script goes to syuturyoku_flade under the entry's file name. A file that
-  // does not exist logs "読み込めませんでした" and the run goes on.
+  // does not exist logs "読み込めませんでした" and the run goes on; an entry that is absolute or
+  // holds a ".." segment is refused with an error line (play_daihon::refuse) and not read.
   void zikkou();
   // One whole dialogue text as a script: the initial-settings head listing every speaker, then
   // one block per paragraph. CR LF line ends read as LF.

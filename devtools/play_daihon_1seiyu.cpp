@@ -161,8 +161,9 @@ std::string play_daihon_1seiyu::syori(const std::string& main_txt_str) {
   if (mozi_only == 1 && word_su_keisan == 1) {
     if (!shown) return "";
     count();
-    // The text is one quoted field, its quotes doubled, so a quote cannot end the row early.
-    return "「" + name + "」" + number_part + "," +
+    // The text is one quoted field, its quotes doubled, so a quote cannot end the row early;
+    // the speaker's field is quoted when it holds a comma, quote or line break.
+    return csv_field("「" + name + "」" + number_part, false) + "," +
            csv_field(without_trailing_lf(line.print_str), true);
   }
   if (mozi_only == 1 && word_su_keisan == 0) {

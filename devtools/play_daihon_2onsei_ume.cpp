@@ -73,36 +73,16 @@ std::string three_digits(int number) {
   return digits;
 }
 
-}  // namespace
-
-void play_daihon_2onsei_ume::zikkou() {
-  if (DB_MODE_FLAG > 0) {
-    out_put_DB();
-    return;
-  }
-  for (const std::string& entry : file_list) {
-    name_renban.clear();
-    name_onsei_floder.clear();
-    const std::string path = play_daihon::scenario_path(entry);
-    std::string file_name = path.substr(path.rfind('/') + 1);
-    str::tikan_true(file_name, "/", "_");
-
-    std::string text = load_file(path);
-    collapse_stars(text);
-    auto [head, body] = split_head(text);
-    read_folders(head);
-    std::string out = head;
-    for (std::string_view piece : data_text::split(body, kugiri)) {
-      out += syori(std::string(piece), path);
-    }
-    play_daihon::write_result(output_folder(), file_name, out, path);
-  }
+// A name starting with "DB" (or "db") is a table cell, not a file.
+bool is_table_cell(const std::string& name) {
+  std::string test_name = name;
+  str::tikan_true(test_name, "db", "DB");
+  return test_name.starts_with("DB");
 }
 
-std::string play_daihon_2onsei_ume::load_file(const std::string& full_path) {
-  std::string test_name = full_path;
-  str::tikan_true(test_name, "db", "DB");
-  if (test_name.starts_with("DB")) return play_text_data::db_scene_text(full_path, "表示名");
+// The text of a scene or table cell as it stands; empty (and a line) when there is none.
+std::string read_scene(const std::string& full_path) {
+  if (is_table_cell(full_path)) return play_text_data::db_scene_text(full_path, "表示名");
 
   std::string path = full_path;
   if (!path.starts_with("asset/")) path = "asset/text/" + path + ".txt";
@@ -117,6 +97,45 @@ std::string play_daihon_2onsei_ume::load_file(const std::string& full_path) {
     d::b("play_textエラー！ シーン呼び出し先がない！：" + path + " " + e.what(), 1);
     return "";
   }
+}
+
+}  // namespace
+
+void play_daihon_2onsei_ume::zikkou() {
+  if (DB_MODE_FLAG > 0) {
+    out_put_DB();
+    return;
+  }
+  for (const std::string& entry : file_list) {
+    name_renban.clear();
+    name_onsei_floder.clear();
+    const std::string path = play_daihon::scenario_path(entry);
+    std::string file_name = path.substr(path.rfind('/') + 1);
+    str::tikan_true(file_name, "/", "_");
+    // A scene name that leaves the script folders is refused, not read as missing; nothing is
+    // written for it.
+    if (!play_daihon::entry_ok(path)) {
+      play_daihon::refuse("play_textエラー！ シーン名を拒否しました（フォルダの外）", entry);
+      continue;
+    }
+
+    std::string text = load_file(path);
+    collapse_stars(text);
+    auto [head, body] = split_head(text);
+    read_folders(head);
+    std::string out = head;
+    for (std::string_view piece : data_text::split(body, kugiri)) {
+      out += syori(std::string(piece), path);
+    }
+    play_daihon::write_result(output_folder(), file_name, out, path);
+  }
+}
+
+std::string play_daihon_2onsei_ume::load_file(const std::string& full_path) {
+  std::string text = read_scene(full_path);
+  // A script saved with CR LF line ends reads as LF, so speakers and folders never keep a CR.
+  str::tikan_true(text, "\r\n", "\n");
+  return text;
 }
 
 void play_daihon_2onsei_ume::read_folders(const std::string& head) {
@@ -263,7 +282,10 @@ std::optional<play_daihon_2onsei_ume::db_maigi_koumoku> play_daihon_2onsei_ume::
     db_maigi_koumoku table;
     std::vector<std::string_view> cells;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-      data_text::split_into(lines[i], ",", cells);
+      // One CR before the line feed goes, so a table saved with CR LF keeps its last column.
+      std::string_view line = lines[i];
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      data_text::split_into(line, ",", cells);
       std::vector<std::string> row;
       row.reserve(cells.size());
       for (std::string_view cell : cells) row.push_back(file_cont::taihiki_modosi(std::string(cell)));

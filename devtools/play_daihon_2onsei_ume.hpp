@@ -9,7 +9,7 @@
 //
 // The table reader (BD_CSV_GET), transposer (DB_DATA_HANTEN) and CSV writer (syuturyoku_DB) are
 // this converter's own: the reader takes a table file as written, without the database's
-// loading rules.
+// loading rules (but one CR before each line feed goes, as the database drops it too).
 
 #include <map>
 #include <optional>
@@ -59,17 +59,17 @@ class play_daihon_2onsei_ume {
 
   // Table mode when DB_MODE_FLAG is above 0 (out_put_DB); else every file of file_list.
   void zikkou();
-  // The raw text of a scenario (a table cell for a name beginning "DB" or "db"); "" when it
-  // cannot be read (logged).
+  // The raw text of a scenario (a table cell for a name beginning "DB" or "db"), CR LF read as
+  // LF; "" when it cannot be read (logged).
   std::string load_file(const std::string& full_path);
   // One block with its voice lines filled: "＊＊＊＊\n" + the block, or "" for a block of line
   // feeds only. erra_you names the source in the report of a speaker without folder.
   std::string syori(const std::string& main_txt_str, const std::string& erra_you);
   // Table mode: every cell of db_settei's table filled, written as "DB出力_" + table + ".csv".
   void out_put_DB();
-  // The table DB_name as written in its file (lines split at ",", cells unescaped, short rows
-  // padded); nothing, and an error line, when no table file has that name. hanten_flag is not
-  // read.
+  // The table DB_name as written in its file (lines split at ",", a CR at a line's end dropped,
+  // cells unescaped, short rows padded); nothing, and an error line, when no table file has that
+  // name. hanten_flag is not read.
   static std::optional<db_maigi_koumoku> BD_CSV_GET(const std::string& DB_name,
                                                     int hanten_flag = 0);
   // Rows and columns swapped; cells beyond the headings are dropped.

@@ -20,6 +20,12 @@ void play_daihon_5sasie_syuturyoku::zikkou() {
   mnowin_flode = platform::format_time("yyyy_MM_dd＿hh_mm_ss", platform::runtime().clock.now()) + "/";
   save::adv = save_adv();  // once: backgrounds and captures carry over between the files
   for (const file_names& entry : file_list) {
+    // The output name goes into a file name ("nnn_" + name): a path there would send the
+    // captures out of the run's folder, or every capture to one file.
+    if (!play_daihon::file_name_ok(entry.out_name)) {
+      play_daihon::refuse("ファイル名にできない名前です", entry.out_name);
+      continue;
+    }
     const std::string path = play_daihon::scenario_path(entry.file_name);
     now_yomikomi_file_name = entry.out_name;
     auto blocks = play_daihon::scenario_blocks(path);
@@ -61,9 +67,12 @@ void play_daihon_5sasie_syuturyoku::sasie_output() {
   file_roop_dic[now_yomikomi_file_name] = n;
   char number[16];
   std::snprintf(number, sizeof number, "%03d", n);
-  pic::copy_screen_photo(syuturyoku_sasie_list,
-                         syuturyoku_flade + mnowin_flode + number + "_" + now_yomikomi_file_name,
-                         100);
+  const std::string path = syuturyoku_flade + mnowin_flode + number + "_" + now_yomikomi_file_name;
+  if (play_daihon::leaves_folder(path)) {
+    play_daihon::refuse("データフォルダの外には書き出しません", path);
+  } else {
+    pic::copy_screen_photo(syuturyoku_sasie_list, path, 100);
+  }
   kekka_dic[key] = "";
 }
 

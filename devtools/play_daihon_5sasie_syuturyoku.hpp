@@ -41,7 +41,9 @@ class play_daihon_5sasie_syuturyoku {
   std::map<std::string, int> file_roop_dic;        // last capture number per output name
 
   void file_ADD(const std::string& name, const std::string& out_str);
-  // Converts every file, capturing as it goes.
+  // Converts every file, capturing as it goes. An output name that is no file name (empty, "."
+  // or "..", or holding "/" or "\\") is refused with an error line and its file is skipped; a
+  // capture path that leaves the data folder (a ".." in syuturyoku_flade) is refused too.
   void zikkou();
   // Interprets one block, drawing; always "". file_name is not read.
   std::string syori(const std::string& main_txt_str, const std::string& file_name);

@@ -64,12 +64,6 @@ std::string without_directions(std::string text) {
   return text;
 }
 
-// A row name that can be a file name in the output folder.
-bool file_name_ok(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name != "." && name != "..";
-}
-
 const std::string& cell_of(const play_daihon_7battle_serihu1::db_maigi_koumoku& table,
                            std::size_t c, std::size_t r) {
   static const std::string empty;
@@ -112,8 +106,8 @@ void play_daihon_7battle_serihu1::zikkou() {
     const std::string text = script_text(table, r);
     if (text.empty()) continue;
     const std::string& name = cell_of(table, 0, r);
-    if (!file_name_ok(name)) {
-      d::b("ファイル名にできない名前です;" + name, 1);
+    if (!play_daihon::file_name_ok(name)) {
+      play_daihon::refuse("ファイル名にできない名前です", name);
       continue;
     }
     play_daihon::write_result(syuturyoku_flade, name + ".txt", text, "",

@@ -178,8 +178,9 @@ void test_adv::yomikomi() {
       const std::string text = file_cont::GET_TEXT_FILE(input_folder + name).value_or("");
       const std::size_t txt = name.find(".txt");
       const std::string key = txt == std::string::npos ? name : name.substr(0, txt);
-      // Quotes inside the text are doubled, so a text holding one keeps its record whole.
-      out += key + ",,," + csv_field(text, true) + "\n";
+      // Quotes inside the text are doubled, so a text holding one keeps its record whole; the
+      // key is quoted when it holds a comma, quote or line break.
+      out += csv_field(key, false) + ",,," + csv_field(text, true) + "\n";
     }
   }
   file_cont::FILE_OUTPUT(output_file, out, false);

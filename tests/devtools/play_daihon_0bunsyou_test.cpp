@@ -1,5 +1,6 @@
 // The main-text converter: the example of three lines into its script (LF and CR LF files), the
-// conversion table of one text, the speakers in the head, the input paths and a missing file.
+// conversion table of one text, the speakers in the head, the input paths, a missing file and
+// entries that would leave the data folder.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,20 @@ TEST_F(MainText, AMissingFileIsLoggedAndTheRunGoesOn) {
   EXPECT_FALSE(exists("Z0メイン文章/missing.txt"));
   EXPECT_EQ(blocks_of(output("Z0メイン文章/b.txt")), spoken("B", "", "yo"));
   EXPECT_EQ(output("Z0メイン文章/empty.txt"), conv.syori(""));
+}
+
+TEST_F(MainText, AnEntryThatLeavesTheDataFolderIsRefusedAndNothingOutsideIsRead) {
+  data_file("../MainText_outside.txt", "O：\nsecret");  // beside the data folder
+  data_file("読み込みテキスト/b.txt", "B：\nyo");
+  conv.file_list = {"../../MainText_outside", "/abs/x", "asset/../../MainText_outside", "b"};
+  conv.zikkou();
+  for (const char* entry : {"../../MainText_outside", "/abs/x", "asset/../../MainText_outside"}) {
+    EXPECT_EQ(logged(std::string("データフォルダの外は読み込みません;") + entry), 1u) << entry;
+  }
+  EXPECT_EQ(play_daihon::failed_writes, 3);
+  EXPECT_EQ(logged("secret"), 0u);
+  EXPECT_FALSE(exists("Z0メイン文章/MainText_outside.txt"));
+  EXPECT_EQ(blocks_of(output("Z0メイン文章/b.txt")), spoken("B", "", "yo"));
 }
 
 TEST_F(MainText, AnEntryHoldingAssetIsReadUnderTheLocalDataFolderAsItStands) {

@@ -175,6 +175,7 @@ TEST_F(VoiceActor, CharacterSectionsGiveAPrologueOfOneSectionPerSpeaker) {
 
 TEST_F(VoiceActor, AWordCountWritesACsvWithoutPrologueAndQuotesAreDoubled) {
   scene("a", "＄名前＿A\n＄文章\nsay \"hi\", then go\n＊＊＊＊\n＄名前＿B\n＄文章\nplain\n");
+  scene("b", "＄名前＿A,B\n＄文章\nx\n＊＊＊＊\n＄名前＿C\"D\n＄文章\ny\n");
   conv.mozi_only = 1;
   conv.word_su_keisan = 1;
   conv.word_FLAG = 1;
@@ -183,6 +184,14 @@ TEST_F(VoiceActor, AWordCountWritesACsvWithoutPrologueAndQuotesAreDoubled) {
   EXPECT_FALSE(exists("Z1声優台本/a.txt"));
   EXPECT_EQ(output("Z1声優台本/a.csv"),
             "「A」（００１）,\"say \"\"hi\"\", then go\"\n「B」（００１）,\"plain\"\n");
+  // A speaker holding a comma or quote is one quoted field.
+  play_daihon_1seiyu rows;
+  rows.mozi_only = 1;
+  rows.word_su_keisan = 1;
+  rows.file_list = {"b"};
+  rows.zikkou();
+  EXPECT_EQ(output("Z1声優台本/b.csv"),
+            "\"「A,B」（００１）\",\"x\"\n\"「C\"\"D」（００１）\",\"y\"\n");
 
   play_daihon_1seiyu two;
   two.mozi_only = 1;

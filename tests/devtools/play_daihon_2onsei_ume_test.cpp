@@ -1,9 +1,12 @@
 // The voice file filler: voice paths from the head's folders, indexes and block folders, the
 // separators and blocks it keeps or drops, the report of a speaker without folder, the filter,
-// and the table mode: the table reader, the transposition and the CSV export with its marker
+// CR LF scripts, scene names and folders that would leave the data folder, and the table mode:
+// the table reader (CR LF read as LF), the transposition and the CSV export with its marker
 // cells and doubled quotes.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/asseting.hpp"
 #include "core/game_settings.hpp"
@@ -16,6 +19,16 @@ namespace grotto {
 namespace {
 
 using table_t = play_daihon_2onsei_ume::db_maigi_koumoku;
+
+// The text with every LF made CR LF.
+std::string with_crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 std::string spoken(const std::string& name, const std::string& extra = "") {
   return "\n" + extra + "＄名前＿" + name + "\n＄音声＿\n＄文章\nhi\n";
@@ -109,6 +122,42 @@ TEST_F(VoiceFill, OutputFolderMissingSceneAndTableCells) {
 // The six-line example: headings 名義 and col, rows r1 (a) and r2 (b).
 const std::string example_table = "#<#t#>#\n名義,col\nr1,a\nr2,b";
 
+TEST_F(VoiceFill, ACrLfScriptIsFilledAsItsLfCopy) {
+  const std::string head = "音声フォルダ：voice\nA：a\n＊＊syoki＊＊";
+  const std::string lf = head + spoken("A") + "＊＊＊＊" + spoken("A");
+  scene("lf", lf);
+  scene("crlf", with_crlf(lf));
+  conv.file_list = {"lf", "crlf"};
+  conv.zikkou();
+  const std::string filled_lf = output("Z2音声埋め/lf.txt");
+  EXPECT_EQ(filled_lf, head + "\n" + filled("A", "voice/a/001") + filled("A", "voice/a/002"));
+  EXPECT_EQ(output("Z2音声埋め/crlf.txt"), filled_lf);
+  EXPECT_EQ(logged("音声埋めエラー"), 0u);
+}
+
+TEST_F(VoiceFill, ASceneNameThatLeavesTheFoldersIsRefusedAndNothingIsWritten) {
+  scene("s", "A：a\n＊＊syoki＊＊" + spoken("A"));
+  conv.tuika_floder = "../../..";
+  conv.file_list = {"s"};
+  conv.zikkou();
+  EXPECT_EQ(logged("データフォルダの外には書き出しません;./Z2音声埋め/../../../s.txt"), 1u);
+
+  play_daihon_2onsei_ume named;
+  named.file_list = {"../../VoiceFill_outside", "asset/../../VoiceFill_outside", "s"};
+  named.zikkou();
+  for (const char* entry : {"../../VoiceFill_outside", "asset/../../VoiceFill_outside"}) {
+    EXPECT_EQ(
+        logged(std::string("play_textエラー！ シーン名を拒否しました（フォルダの外）;") + entry),
+        1u)
+        << entry;
+  }
+  EXPECT_EQ(logged("シーン呼び出し先がない"), 0u);
+  EXPECT_FALSE(exists("Z2音声埋め/VoiceFill_outside.txt"));
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "s.txt"));
+  EXPECT_TRUE(exists("Z2音声埋め/s.txt"));
+  EXPECT_EQ(play_daihon::failed_writes, 3);
+}
+
 TEST_F(VoiceFill, TheTableReaderTakesTheFileAsWritten) {
   // Both files are there before the first read indexes the resources.
   std::ofstream(resources / "asset/db/odd.csv", std::ios::binary)
@@ -125,10 +174,12 @@ TEST_F(VoiceFill, TheTableReaderTakesTheFileAsWritten) {
 
   auto o = play_daihon_2onsei_ume::BD_CSV_GET("odd");
   ASSERT_TRUE(o);
-  EXPECT_EQ(o->data, (std::vector<std::vector<std::string>>{{"名義", "", "c\r"},
-                                                            {"short\r", "", ""},
-                                                            {"long", "1", "2", "3", "4\r"},
-                                                            {"\"q\"", ",", "\r"},
+  // CR LF reads as LF: no cell keeps the CR; the empty line after the last line feed is a last
+  // row of empty cells.
+  EXPECT_EQ(o->data, (std::vector<std::vector<std::string>>{{"名義", "", "c"},
+                                                            {"short", "", ""},
+                                                            {"long", "1", "2", "3", "4"},
+                                                            {"\"q\"", ",", ""},
                                                             {"", "", ""}}));
   EXPECT_EQ(o->yoko_MAX, 3);
   EXPECT_EQ(o->tate_MAX, 5);

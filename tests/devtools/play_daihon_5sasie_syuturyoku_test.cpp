@@ -1,7 +1,8 @@
 // The composition capture through the renderer: one PNG per new set of background pictures with
 // the background's pixels, numbered per output name in the run's folder; moving or recolouring
-// gives no capture, a set met again in a later file gives none, and a failed capture is logged,
-// counted and its key kept.
+// gives no capture, a set met again in a later file gives none, a failed capture is logged,
+// counted and its key kept, and an output name or folder that would leave the data folder is
+// refused.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,31 @@ TEST_F(Captures, OnePicturePerNewSetOfBackgroundsWithTheirPixels) {
   EXPECT_EQ(conv.kekka_dic.size(), 2u);
   EXPECT_EQ(lines_containing("全部削除！"), 1u);
   EXPECT_EQ(conv.syuturyoku_sasie_list, (std::vector<std::string>{"aaaaa_背景_0"}));
+}
+
+TEST_F(Captures, AnOutputNameThatIsNoFileNameIsRefusedAndNothingLeavesTheFolder) {
+  play_daihon::failed_writes = 0;
+  camera();
+  scene("s", "＄背景＿asset/pic/bg_red\n＄文章\na\n");
+  for (const char* out : {"../../../../../Captures_outside", "../../../x", "a/b", "..", ".", ""})
+    conv.file_ADD("s", out);
+  conv.file_ADD("s", "ok");
+  conv.zikkou();
+  for (const char* out : {"../../../../../Captures_outside", "../../../x", "a/b", "..", "."}) {
+    EXPECT_EQ(lines_containing(std::string("ファイル名にできない名前です;") + out + ":<<<"), 1u)
+        << out;
+  }
+  EXPECT_EQ(play_daihon::failed_writes, 6);
+  EXPECT_EQ(pictures(), std::vector<std::string>{"000_ok.png"});
+  EXPECT_FALSE(fs::exists(folder / "Z5提出用挿絵/x.png"));
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "Captures_outside.png"));
+
+  play_daihon_5sasie_syuturyoku up;
+  up.syuturyoku_flade = "./Z5提出用挿絵/../../";
+  up.file_ADD("s", "up");
+  up.zikkou();
+  EXPECT_EQ(lines_containing("データフォルダの外には書き出しません;./Z5提出用挿絵/../../"), 1u);
+  EXPECT_EQ(play_daihon::failed_writes, 7);
 }
 
 TEST_F(Captures, AFailedCaptureIsLoggedAndItsKeyKept) {

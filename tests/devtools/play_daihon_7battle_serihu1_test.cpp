@@ -1,8 +1,12 @@
 // The battle-line converter: the example in both outputs, the empty heading numbered in the CSV
 // only, the URL column, two "声優共通" rows, a label cell without line feed, the bare-line layout,
-// no script for a character without lines, the filter, the missing table, a doubled quote.
+// no script for a character without lines, the filter, the missing table, a doubled quote, a CR
+// LF table and names that are no file names.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
 
 #include "devtools/play_daihon_7battle_serihu1.hpp"
 #include "tests/devtools/converter_fixture.hpp"
@@ -10,18 +14,26 @@
 namespace grotto {
 namespace {
 
+const std::string example =
+    "#<#バトルセリフ作成元#>#\n"
+    "名前,攻撃,防御,,URL\n"
+    "声優共通,first,,,\n"
+    "Kai,＊atk＆改行＆Take this!,＊atk,＊atk＆改行＆＜小声＞x＜y＞z＜w,http://a?\"q\"\n"
+    "声優共通,shout,calm,,\n"
+    "Rin,plain,＊def＆改行＆two＆改行＆lines,,\n"
+    "Mute,,,,u\n"
+    ",orphan,,,\n";
+
 class BattleLines : public testing::ConverterFixture {
  protected:
-  BattleLines() {
-    table("battle",
-          "#<#バトルセリフ作成元#>#\n"
-          "名前,攻撃,防御,,URL\n"
-          "声優共通,first,,,\n"
-          "Kai,＊atk＆改行＆Take this!,＊atk,＊atk＆改行＆＜小声＞x＜y＞z＜w,http://a?\"q\"\n"
-          "声優共通,shout,calm,,\n"
-          "Rin,plain,＊def＆改行＆two＆改行＆lines,,\n"
-          "Mute,,,,u\n"
-          ",orphan,,,\n");
+  BattleLines() { table("battle", example); }
+  // Every file the converter wrote, by name, with its text.
+  std::map<std::string, std::string> written() const {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder / "Z7バトル_声優用")) {
+      out[e.path().filename().string()] = output("Z7バトル_声優用/" + e.path().filename().string());
+    }
+    return out;
   }
   play_daihon_7battle_serihu1 conv;
 };
@@ -76,6 +88,40 @@ TEST_F(BattleLines, ADirectionStrippedToTheNextCloseOnly) {
         "#<#バトルセリフ作成元#>#\n名前,a\nKai,＜小声＞x＜y＞z＜w＆改行＆v＞\n");
   conv.zikkou();
   EXPECT_EQ(output("Z7バトル_声優用/Kai.txt"), "xz＜w\nv＞\n");
+}
+
+TEST_F(BattleLines, ACrLfTableGivesTheFilesOfItsLfCopy) {
+  conv.zikkou();
+  conv.syururyoku_type = 1;
+  conv.zikkou();
+  const std::map<std::string, std::string> lf = written();
+  std::filesystem::remove_all(folder / "Z7バトル_声優用");
+
+  // CR LF line ends, and an empty CR LF line at the end as an editor leaves it.
+  std::string crlf;
+  for (char c : example + "\n") {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  table("battle", crlf);
+  play_daihon_7battle_serihu1 scripts, references;
+  scripts.zikkou();
+  references.syururyoku_type = 1;
+  references.zikkou();
+  EXPECT_EQ(written(), lf);
+  for (const auto& [name, text] : written()) {
+    EXPECT_EQ(text.find('\r'), std::string::npos) << name;
+  }
+}
+
+TEST_F(BattleLines, ANameThatIsNoFileNameGetsNoScriptAndCounts) {
+  table("battle", "#<#バトルセリフ作成元#>#\n名前,攻撃\n../../x,hi\na/b,hi\n..,hi\nok,hi\n");
+  conv.zikkou();
+  for (const char* name : {"../../x", "a/b", ".."}) {
+    EXPECT_EQ(logged(std::string("ファイル名にできない名前です;") + name + ":<<<"), 1u) << name;
+  }
+  EXPECT_EQ(play_daihon::failed_writes, 3);
+  EXPECT_EQ(written(), (std::map<std::string, std::string>{{"ok.txt", "(000)攻撃:\nhi\n\n"}}));
 }
 
 TEST_F(BattleLines, WithoutTheTableNothingIsWritten) {

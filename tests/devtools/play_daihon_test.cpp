@@ -1,7 +1,10 @@
 // The converters' common part: the command pieces of a block, the input path of a scenario, the
-// argument lookup, the script cells of a table and the writing of a result.
+// argument lookup, the names and paths a converter refuses, the script cells of a table and the
+// writing of a result (refused when it would leave the data folder).
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "devtools/play_daihon.hpp"
 #include "tests/devtools/converter_fixture.hpp"
@@ -63,6 +66,39 @@ TEST(HikisuGet, GivesTheItemOrEmpty) {
   EXPECT_EQ(play_daihon::hikisu_get(list, -1), "");
 }
 
+TEST(ConverterNames, OutputNamesAreNamesAndEntriesStayInsideTheFolder) {
+  struct Row {
+    const char* text;
+    bool name;    // file_name_ok
+    bool entry;   // entry_ok
+    bool leaves;  // leaves_folder
+  };
+  const Row rows[] = {
+      {"ep1", true, true, false},
+      {"a.b", true, true, false},
+      {"", false, false, false},
+      {".", false, true, false},
+      {"..", false, false, true},
+      {"a/b", false, true, false},
+      {"a\\b", false, true, false},
+      {"../x", false, false, true},
+      {"../../../../../NAME", false, false, true},
+      {"a/../../b", false, false, true},
+      {"a\\..\\b", false, false, true},
+      {"/etc/x", false, false, false},
+      {"\\x", false, false, false},
+      {"C:x", true, false, false},
+      {"asset/../x", false, false, true},
+      {"./Z0メイン文章/x.txt", false, true, false},
+      {"x..y/z", false, true, false},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(play_daihon::file_name_ok(r.text), r.name) << r.text;
+    EXPECT_EQ(play_daihon::entry_ok(r.text), r.entry) << r.text;
+    EXPECT_EQ(play_daihon::leaves_folder(r.text), r.leaves) << r.text;
+  }
+}
+
 class ConverterFrame : public testing::ConverterFixture {};
 
 TEST_F(ConverterFrame, TableRowsAreTheScriptCellsOfNamedRows) {
@@ -108,6 +144,17 @@ TEST_F(ConverterFrame, AFailedWriteIsLoggedAndCounted) {
   EXPECT_FALSE(play_daihon::write_result("./Z0メイン文章/", "x.txt", "text"));
   EXPECT_EQ(play_daihon::failed_writes, 1);
   EXPECT_GE(logged("ファイルエラー"), 1u);
+}
+
+TEST_F(ConverterFrame, AnOutputPathThatLeavesTheFolderIsRefusedAndCounted) {
+  const std::string name = "ConverterFrame_refused.txt";
+  EXPECT_FALSE(play_daihon::write_result("./Z6逆戻し/../../", name, "text"));
+  EXPECT_FALSE(play_daihon::write_result("./Z6逆戻し/", "../../" + name, "text"));
+  EXPECT_EQ(play_daihon::failed_writes, 2);
+  // Both refusals name the same path; an error line is told once per text and scene.
+  EXPECT_EQ(logged("データフォルダの外には書き出しません;./Z6逆戻し/../../" + name), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / name));
+  EXPECT_FALSE(std::filesystem::exists(folder / name));
 }
 
 }  // namespace

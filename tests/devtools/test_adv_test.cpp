@@ -1,7 +1,7 @@
 // The scenario test screen: the test state it writes (the slot variables against the play
 // record's "相手いいんちょ"), its choosers (their shape, their order, no cancel), and the CSV
-// collection of "./aaafol/" (names and keys, quotes doubled, empty, binary and non-UTF-8 files,
-// a missing folder made, an earlier table replaced).
+// collection of "./aaafol/" (names and keys, quotes doubled, a key with a comma or quote
+// quoted, empty, binary and non-UTF-8 files, a missing folder made, an earlier table replaced).
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,8 @@ TEST_F(ScenarioTestScreen, CollectsEveryFileIntoOneQuotedRecordEach) {
   data_file("aaafol/b.csv", "say \"hi\"\nbye");
   data_file("aaafol/c.txt", "");
   data_file("aaafol/d.txt.bak", std::string("\x00\xff\"\xfe", 4));
+  data_file("aaafol/e,f.txt", "comma");  // a key with a comma stays one field
+  data_file("aaafol/g\"h.txt", "quote");
   data_file("しゅつりょく.csv", "an earlier table\n");
   test_adv().yomikomi();
   const std::string table = output("しゅつりょく.csv");
@@ -92,7 +94,9 @@ TEST_F(ScenarioTestScreen, CollectsEveryFileIntoOneQuotedRecordEach) {
             "a,,,\"abc\"\n"
             "b.csv,,,\"say \"\"hi\"\"\nbye\"\n"
             "c,,,\"\"\n" +
-                std::string("d,,,\"\x00\xff\"\"\xfe\"\n", 12));
+                std::string("d,,,\"\x00\xff\"\"\xfe\"\n", 12) +
+                "\"e,f\",,,\"comma\"\n"
+                "\"g\"\"h\",,,\"quote\"\n");
   EXPECT_EQ(logged("読み込み開始"), 1u);
 }
 
