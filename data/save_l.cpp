@@ -1,11 +1,14 @@
 #include "data/save_l.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/d.hpp"
+#include "core/file_cont.hpp"
 #include "core/str.hpp"
 #include "data/db.hpp"
 #include "data/save.hpp"
+#include "platform/files/file_system.hpp"
 #include "platform/text/number_format.hpp"
 
 namespace grotto {
@@ -50,11 +53,35 @@ bool save_l::load_syori(const std::string& file_full_path) {
   syoki_data();
   if (file_full_path.empty()) return false;
   load_file_FULL_path = file_full_path;
+  // A play record is a few kilobytes; a file past the cap is no record (and is not deciphered).
+  const std::string full = file_cont::local_path(file_full_path);
+  std::error_code ec;
+  if (const std::uintmax_t size = std::filesystem::file_size(full, ec);
+      !ec && size > max_file_bytes) {
+    d::b("プレイ記録が大きすぎます（" + platform::number_text(static_cast<long long>(size)) +
+             " バイト、上限 1 MB）：" + full,
+         1);
+    save::detail::keep_aside(full);
+    return false;
+  }
   const std::string text = save::load_syori(file_full_path);
-  if (text.empty()) return false;
+  // An unreadable file has been kept aside by the load; one still in place deciphered to "".
+  if (text.empty() && (!platform::is_file(full) || save::kakikomi_kinsi.contains(full))) {
+    return false;
+  }
+  str_dic read;
+  save::detail::kv_read(text, [&read](const std::string& title, const std::string& value) {
+    if (!title.empty()) read[title] = value;
+  });
+  // Every record written holds its entries, each after a "＠＠"; a text that deciphers to none
+  // (or to text without a single "＠＠", which no writer makes) is damaged.
+  if (read.empty() || text.find("＠＠") == std::string::npos) {
+    d::b("プレイ記録に項目がありません（壊れています）：" + full, 1);
+    save::detail::keep_aside(full);
+    return false;
+  }
   data_dic = data_syoki;
-  save::detail::kv_read(
-      text, [this](const std::string& title, const std::string& value) { data(title, value); });
+  for (const auto& [title, value] : read) data(title, value);
   data("save_nasi_flag", std::string("0"));
   return true;
 }

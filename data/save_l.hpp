@@ -3,6 +3,7 @@
 // The record of one playthrough, stored as a key/value record text in
 // "play_data/save_data_" + n + ".kvsm". The running instance is save::l.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,12 @@ class save_l {
   void data(const std::string& title, float naiyou);
 
   // False for an empty path or a missing or unreadable file (the record then holds the
-  // defaults with "save_nasi_flag" "1").
+  // defaults with "save_nasi_flag" "1"). A file over max_file_bytes, or one that deciphers to a
+  // text without a single entry, is damaged: an error line, and it is kept aside
+  // (save::detail::keep_aside) like an unreadable one.
   bool load_syori(const std::string& file_full_path);
+  // The size cap of a play-record file, the one QR pictures have (a record is a few kilobytes).
+  static constexpr std::uintmax_t max_file_bytes = 1u << 20;
   // False for an empty path; a failed write throws to the caller and keeps the old file.
   bool save_syori(const std::string& file_full_path);
   std::string save_str_get() const;

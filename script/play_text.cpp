@@ -187,6 +187,16 @@ platform::Task<void> play_text::load_syori(std::string load_data_str_in) {
     auto pieces = data_text::split(*files, "＆＆");
     for (std::size_t i = 1; i < pieces.size(); ++i) {
       if (pieces[i].empty()) continue;
+      // No scene of the game calls deeper than the call limit, so a longer list is damaged: the
+      // scenes past the limit are left out, as their calls would have been refused.
+      if (static_cast<int>(stack.size()) >= play_text_data::call_depth_max) {
+        d::b("ロードエラー！ ファイルリストが呼び出しの深さ" +
+                 number_text(play_text_data::call_depth_max) + "を超えています（" +
+                 number_text(static_cast<int>(pieces.size() - 1)) + "件）；" +
+                 number_text(play_text_data::call_depth_max) + "件まで復元します",
+             1);
+        break;
+      }
       auto parts = data_text::split(pieces[i], "＄＄");
       auto frame = std::make_shared<play_text_data>();
       frame->file_name = std::string(parts[0]);

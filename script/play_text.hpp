@@ -83,7 +83,8 @@ class play_text {
   // sounds faded, every picture, the menu and the window removed, the slot state dropped.
   platform::Task<void> play_end_anmaku(float syori_sec);
   // Tears the scene down and rebuilds the stack, the variables and the backlog from a slot
-  // text; the top scene then replays its saved block through the restore script.
+  // text; the top scene then replays its saved block through the restore script. A file list
+  // longer than play_text_data::call_depth_max gives an error line and only its first scenes.
   platform::Task<void> load_syori(std::string load_data_str);
   // The script that redraws the saved slot: backgrounds and standing pictures, music and loops,
   // then the voice, name and text on screen (see load_syori).

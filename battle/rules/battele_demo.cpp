@@ -4,7 +4,6 @@
 
 #include "battle/rules/battele.hpp"
 #include "battle/rules/battele_transcript.hpp"
-#include "core/d.hpp"
 #include "data/db.hpp"
 
 namespace grotto::battele_demo {
@@ -38,11 +37,17 @@ std::optional<row> read(const std::string& name, std::string* error) {
       return fail("battle " + name + ": no class \"" + *c + "\"");
   }
   r.titile = db::data(table, name, "タイトル");
+  // The steps of a turn as every battle's caller sets them: 1 to 4 (a turn adds one at turns 5
+  // and 10). Anything else would be no battle of the game (a hundred thousand steps run past any
+  // time limit), so the row is refused; an empty cell keeps 4.
   const std::string steps = db::data(table, name, "ステップ数");
-  if (const std::optional<int> n = whole(steps); n && *n >= 1) {
+  if (!steps.empty()) {
+    const std::optional<int> n = whole(steps);
+    if (!n || *n < step_su_min || *n > step_su_max) {
+      return fail("battle " + name + ": ステップ数 \"" + steps + "\" is no whole number from " +
+                  std::to_string(step_su_min) + " to " + std::to_string(step_su_max));
+    }
     r.step_su = *n;
-  } else if (!steps.empty()) {
-    d::b("デモ戦闘：" + name + " のステップ数が数でない：" + steps + "（4のまま）");
   }
   r.bgm = db::data(table, name, "BGM");
   r.umei_mozi = db::data(table, name, "種文字");

@@ -29,9 +29,13 @@ struct row {
   std::string umei_mozi;  // seed text; fixes the battle seed when not empty
 };
 
-// The row; none and `error` set ("no battle NAME", "battle NAME: no class CLASS") for a name
-// the table lacks or a class missing from "クラス". A "ステップ数" that is no number keeps 4
-// (a debug line).
+// The steps of a turn a row may set (an empty "ステップ数" keeps the battle's 4).
+inline constexpr int step_su_min = 1;
+inline constexpr int step_su_max = 4;
+
+// The row; none and `error` set ("no battle NAME", "battle NAME: no class CLASS", "battle NAME:
+// ステップ数 "X" is no whole number from 1 to 4") for a name the table lacks, a class missing
+// from "クラス" or steps outside step_su_min to step_su_max (garbage, 0, negative, huge).
 std::optional<row> read(const std::string& name, std::string* error);
 
 // The battle of the row, its combatants made; `out` (when set) gets the transcript's lines.

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/rules/battele_syori_if.hpp"
 #include "core/sub.hpp"
@@ -49,18 +50,31 @@ class battele_syori {
   //---------------------------------------------------------------------------------------------
 
   // Splits the script into commands and compiles them; never fails, "" gives an empty list.
-  // In a debug run (d::debag_flag above 0) unbalanced blocks are logged with a listing and the
+  // Its mistakes (blocks left open, a closing or "ELSE" without its block, a "GOTO" to no label)
+  // get one error line each (syori_ayamari) in every run; the script compiles as it stands. In a
+  // debug run (d::debag_flag above 0) unbalanced blocks are also logged with a listing and the
   // first command's GOTO_type becomes "エラー".
   static cls::battele_syori_NAIYOU syori_kouka_data_get(const std::string& syori_str);
+  // The same, its error lines naming the script `kaki`.
+  static cls::battele_syori_NAIYOU syori_kouka_data_kaki(const std::string& syori_str,
+                                                         const std::string& kaki);
   // The compiled form of a script, shared and never changed. Outside a debug run (whose
   // compile writes its block check) a text is compiled once and kept, so the runs of the same
   // substituted script share it; the store holds at most syori_cache_max texts a thread and
   // starts over when full.
+  // `kaki` is the script as written, before the run's substitution, which names the script in
+  // its error lines (so the runs of one script with other values tell a mistake once); empty, the
+  // text itself.
   static std::shared_ptr<const cls::battele_syori_NAIYOU> syori_kouka_data_kyouyuu(
-      const std::string& syori_str);
+      const std::string& syori_str, const std::string& kaki = "");
   static constexpr std::size_t syori_cache_max = 1024;
-  // The compile pass over split commands.
-  static cls::battele_syori_NAIYOU if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou);
+  // The compile pass over split commands; the script's mistakes go to `ayamari` when set.
+  static cls::battele_syori_NAIYOU if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou,
+                                             std::vector<std::string>* ayamari = nullptr);
+  // The error line of a mistake of a script, once per script (as written) and mistake for the
+  // process (a script runs again and again in a battle): "効果スクリプトの誤り：" + what + "：" +
+  // the script's first 80 characters. The battle goes on.
+  static void syori_ayamari(const std::string& syori_str, const std::string& what);
   // Every "＃" + name + "＃" of a name the dictionary holds becomes its value; other references
   // stay as written.
   static std::string syori_str_tikan(const sub::str_dic& hensu_dic, const std::string& syori_str);

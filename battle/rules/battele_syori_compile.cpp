@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/rules/battele_syori.hpp"
 #include "core/d.hpp"
 #include "core/str.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace grotto {
 
@@ -136,6 +138,11 @@ std::string battele_syori::syori_str_yobi_yobidasi(const sub::str_dic& hensu_dic
 //---------------------------------------------------------------------------------------------
 
 cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string& syori_str) {
+  return syori_kouka_data_kaki(syori_str, syori_str);
+}
+
+cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_kaki(const std::string& syori_str,
+                                                               const std::string& kaki) {
   cls::battele_syori_NAIYOU split;
   std::vector<std::string> pieces = split_plain(syori_str, "＄");
   split.syori_list.reserve(pieces.size());
@@ -156,30 +163,52 @@ cls::battele_syori_NAIYOU battele_syori::syori_kouka_data_get(const std::string&
     }
     split.syori_list.push_back(std::move(c));
   }
-  return if_ID_set(std::move(split));
+  std::vector<std::string> ayamari;
+  cls::battele_syori_NAIYOU out = if_ID_set(std::move(split), &ayamari);
+  for (const std::string& what : ayamari) syori_ayamari(kaki, what);
+  return out;
+}
+
+void battele_syori::syori_ayamari(const std::string& syori_str, const std::string& what) {
+  // The hashes of what was told; past the bound every mistake is told (the engine log keeps
+  // its own bound on distinct lines).
+  thread_local std::unordered_set<std::size_t> told;
+  constexpr std::size_t told_max = 1 << 16;
+  const std::size_t key = std::hash<std::string>{}(what + '\n' + syori_str);
+  if (told.contains(key)) return;
+  if (told.size() < told_max) told.insert(key);
+  const std::string_view head = platform::utf8::head(syori_str, 80);
+  d::b("効果スクリプトの誤り：" + what + "：" + std::string(head) +
+           (head.size() < syori_str.size() ? "…" : ""),
+       1);
 }
 
 std::shared_ptr<const cls::battele_syori_NAIYOU> battele_syori::syori_kouka_data_kyouyuu(
-    const std::string& syori_str) {
+    const std::string& syori_str, const std::string& kaki) {
+  const std::string& name = kaki.empty() ? syori_str : kaki;
   if (d::debag_flag > 0) {
-    return std::make_shared<const cls::battele_syori_NAIYOU>(syori_kouka_data_get(syori_str));
+    return std::make_shared<const cls::battele_syori_NAIYOU>(
+        syori_kouka_data_kaki(syori_str, name));
   }
   thread_local std::unordered_map<std::string, std::shared_ptr<const cls::battele_syori_NAIYOU>>
       store;
   if (const auto found = store.find(syori_str); found != store.end()) return found->second;
   if (store.size() >= syori_cache_max) store.clear();
-  auto compiled = std::make_shared<const cls::battele_syori_NAIYOU>(syori_kouka_data_get(syori_str));
+  auto compiled =
+      std::make_shared<const cls::battele_syori_NAIYOU>(syori_kouka_data_kaki(syori_str, name));
   store.emplace(syori_str, compiled);
   return compiled;
 }
 
-cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou) {
+cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU moto_syori_naiyou,
+                                                   std::vector<std::string>* ayamari) {
   cls::battele_syori_NAIYOU out;
   std::vector<if_for> blocks;              // open blocks, outermost first
   std::vector<std::string> taisyou_hensu;  // loop variables of the open target loops
   int k = 0;                               // block counter
   int m = 0;                               // loop counter
   bool too_many_closings = false;
+  bool stray_else = false;  // an "ELSE" that closes no then-part of an IF
   auto& list = out.syori_list;
   // Room for the generated commands: at most nine a loop and one a break or continue.
   std::size_t room = moto_syori_naiyou.syori_list.size();
@@ -228,6 +257,12 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU mot
         too_many_closings = true;
       } else {
         if_for& block = blocks.back();
+        // An ELSE belongs to the then-part of an IF: closing a loop or a second else-part, it
+        // is a mistake (the block is closed all the same).
+        if (titile.find("ELSE") != std::string::npos &&
+            (block.if_for_flag == 1 || block.GOTO_str.ends_with("_ELSE_END"))) {
+          stray_else = true;
+        }
         list[n].GOTO_END_type = block.GOTO_str;
         if (block.if_for_flag == 1) {
           const std::string V = block.for_hensuTITILE_str;
@@ -286,6 +321,32 @@ cls::battele_syori_NAIYOU battele_syori::if_ID_set(cls::battele_syori_NAIYOU mot
       touroku(out, list[n].sub_titile, n);
       // A jump to this label releases the target loops running inside the innermost one.
       if (!taisyou_hensu.empty()) list[n].naiyou += "＆FORループ解除＿" + taisyou_hensu.back();
+    }
+  }
+
+  // The mistakes, told in every run; the list stays as compiled.
+  if (ayamari) {
+    if (!blocks.empty()) {
+      ayamari->push_back("｛｝が閉じていません（開いたまま" + std::to_string(blocks.size()) + "）");
+    }
+    if (too_many_closings) ayamari->push_back("閉じ｝が多すぎます");
+    if (stray_else) ayamari->push_back("ELSEがIFの中にありません");
+    // One line names the first few labels no "GOTO" finds. Generated jumps (their text begins
+    // with "＄") follow from their loop's mistakes.
+    constexpr std::size_t named_max = 3;
+    std::set<std::string_view> missing;
+    std::string names;
+    for (const ONE_syori& c : list) {
+      if (c.titile != "GOTO" || c.moto_str.starts_with("＄") ||
+          out.GOTO_END_iti_dic.find(c.GOTO_type) || !missing.insert(c.GOTO_type).second) {
+        continue;
+      }
+      if (missing.size() <= named_max) names += (missing.size() > 1 ? "、" : "") + c.GOTO_type;
+    }
+    if (!missing.empty()) {
+      ayamari->push_back(
+          "GOTOの飛び先がありません：" + names +
+          (missing.size() > named_max ? "…（" + std::to_string(missing.size()) + "個）" : ""));
     }
   }
 

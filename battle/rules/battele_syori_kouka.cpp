@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/rules/b_c_rules.hpp"
 #include "battle/rules/battele.hpp"
@@ -105,6 +108,34 @@ void hensu_syori(sub::str_dic& dic, const ONE_syori& c) {
 
 }  // namespace
 
+void battele_syori_kouka::tikan_nokori(const sub::str_dic& hensu, const std::string& text,
+                                       const std::string& kaki) {
+  static const std::string mark = "＃";
+  static const std::string call = "＄予備＠";
+  const std::string_view all = text;
+  std::set<std::string_view> told;
+  auto tell = [&](std::string_view name) {
+    if (!hensu.find(std::string(name)) || !told.insert(name).second) return;
+    battele_syori::syori_ayamari(
+        kaki, "変数の参照が置き換わりません（自分を参照しています）：" + std::string(name));
+  };
+  // Every second piece between "＃" is a name, as the substitution reads them.
+  if (has(text, "＃")) {
+    std::size_t begin = 0;
+    bool name = false;
+    for (std::size_t at; (at = text.find(mark, begin)) != std::string::npos;
+         begin = at + mark.size(), name = !name) {
+      if (name) tell(all.substr(begin, at - begin));
+    }
+  }
+  // A spare call names the text up to the next "＄".
+  for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+    const std::size_t start = at + call.size();
+    const std::size_t end = text.find("＄", start);
+    tell(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  }
+}
+
 battele& battele_syori_kouka::bt() const {
   return *bt_syori->bt;
 }
@@ -195,17 +226,20 @@ platform::Task<void> battele_syori_kouka::main(cls::battele_syori_data syori_dat
   kousoku(aite_iti(syori_data));
   // 3.-4. Substitute and compile.
   run_state run;
-  run.syori_str = tikan_kurikaesi(hensu_dic, std::move(syori_str), 30);
+  run.syori_str = tikan_kurikaesi(hensu_dic, syori_str, 30);
+  // The script as written names it in its error lines.
+  tikan_nokori(hensu_dic, run.syori_str, syori_str);
   if (hooks.tikan_kekka) hooks.tikan_kekka(*this, run.syori_str);
-  run.naiyou = battele_syori::syori_kouka_data_kyouyuu(run.syori_str);
+  run.naiyou = battele_syori::syori_kouka_data_kyouyuu(run.syori_str, syori_str);
 
   battele_syori_kouka_bunki_kobetu kobetu;
   kobetu.bt_syori_kouka = this;
   const std::size_t count = run.naiyou->syori_list.size();
+  const int cap = zikkou_max_for_tests > 0 ? zikkou_max_for_tests : zikkou_max;
   for (run.i = 0; run.i < count && !run.end; ++run.i) {
-    if (zikkou_su >= zikkou_max) {
+    if (zikkou_su >= cap) {
       zikkou_max_end = 1;
-      platform::log().error(std::string(zikkou_max_msg) + run.command(run.i).moto_str);
+      platform::log().error(zikkou_max_line(cap) + run.command(run.i).moto_str);
       break;
     }
     ++zikkou_su;

@@ -36,9 +36,15 @@ class battele_syori_kouka {
  public:
   // Commands one run executes at most.
   static constexpr int zikkou_max = 100000;
-  // The engine log's line when a run stops at the cap.
+  // Test seam: above 0, the cap of every run instead (a fuzz target keeps each input short).
+  static inline int zikkou_max_for_tests;  // zero: the game's cap
+  // The engine log's line when a run stops at the cap (the next command follows);
+  // zikkou_max_line gives it for another cap.
   static constexpr const char* zikkou_max_msg =
       "効果処理の実行数が上限(100000)に達したので止めます。次の処理：";
+  static std::string zikkou_max_line(int cap) {
+    return "効果処理の実行数が上限(" + std::to_string(cap) + ")に達したので止めます。次の処理：";
+  }
 
   // What a tool watches of every run (battlecalc run); unset, nothing.
   struct Hooks {
@@ -78,6 +84,13 @@ class battele_syori_kouka {
   // Spare calls, then variables, pass after pass until one changes nothing (at most
   // max_passes).
   static std::string tikan_kurikaesi(const sub::str_dic& hensu, std::string text, int max_passes);
+  // After the substitution: a reference ("＃name＃") or spare call ("＄予備＠name") left in the
+  // text to a variable the run holds can only come back through its own value (directly or
+  // through others); each such name gets one error line per script `kaki` as written
+  // (battele_syori::syori_ayamari). The run goes on as before (a command that keeps a reference
+  // is skipped, a spare call left is a command that does nothing).
+  static void tikan_nokori(const sub::str_dic& hensu, const std::string& text,
+                           const std::string& kaki);
 
   battele& bt() const;
 

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/demos/demo_run.hpp"
+
 namespace grotto::app {
 namespace {
 
@@ -63,12 +65,6 @@ class HostileScene : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  static std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-      ++n;
-    return n;
-  }
 
   inline static fs::path root;
 };
@@ -98,7 +94,7 @@ TEST_F(HostileScene, EachEndsWithinItsFramesWithItsErrorLineOnceAndItsStatus) {
     SCOPED_TRACE(c.scene);
     EXPECT_EQ(run(c.scene, c.frames), c.status);
     const std::string err = read(root / "err.txt");
-    EXPECT_EQ(count(err, c.error + "\n"), 1u) << err;
+    EXPECT_EQ(testing::occurrences(err, c.error + "\n"), 1u) << err;
     EXPECT_LT(err.size(), 4000u) << err;  // nothing floods it
   }
 }
@@ -133,7 +129,7 @@ TEST_F(HostileScene, InADebugRunARepeatedErrorReachesStandardErrorOnce) {
   std::string logged;
   for (const auto& e : fs::recursive_directory_iterator(data / "0dbug"))
     if (e.is_regular_file()) logged += read(e.path());
-  EXPECT_GT(count(logged, missing), 200u);
+  EXPECT_GT(testing::occurrences(logged, missing), 200u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The play-data record: versions after a reset and after a load, a save and a load that keep
-// values with separators, the save stamp and ID written, empty paths, opponent candidates and
-// the list summary.
+// values with separators, the save stamp and ID written, empty paths, records without entries or
+// past the size cap kept aside as damaged, opponent candidates and the list summary.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "data/save.hpp"
 #include "tests/data/data_fixture.hpp"
@@ -51,6 +53,41 @@ TEST_F(PlayDataRecord, SaveAndLoadRoundTrip) {
   EXPECT_EQ(loaded.data("save_nasi_flag"), "1");
   EXPECT_FALSE(loaded.load_syori(""));
   EXPECT_FALSE(loaded.save_syori(""));
+}
+
+TEST_F(PlayDataRecord, ARecordWithoutEntriesOrPastTheSizeCapIsKeptAsideAsDamaged) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"empty", "", "プレイ記録に項目がありません（壊れています）"},
+      {"noise", "あいうえお＃かきくけこ", "プレイ記録に項目がありません（壊れています）"},
+      {"trailer", save::hengen_type_g, "プレイ記録に項目がありません（壊れています）"},
+      {"untitled", "＠＠＃1＠＠＃2" + save::hengen_type_g,
+       "プレイ記録に項目がありません（壊れています）"},
+      {"huge", "＠＠洞窟モード＃" + std::string(4'500'000, 'x') + save::hengen_type_g,
+       "プレイ記録が大きすぎます"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("play_data/") + c.name + ".kvsm";
+    save::save_syori(path, c.text);
+    log.clear();
+    save_l record;
+    EXPECT_FALSE(record.load_syori(path));
+    EXPECT_EQ(record.data("save_nasi_flag"), "1");
+    EXPECT_EQ(log.count_containing(c.line), 1u);
+    EXPECT_EQ(log.count_containing("読めないセーブファイルを退避しました"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(root.path()) / path));
+    EXPECT_EQ(save::kept_aside_files().size(), static_cast<std::size_t>(&c - cases + 1));
+  }
+  // One entry is a record.
+  save::save_syori("play_data/one.kvsm", "＠＠洞窟モード＃1");
+  save_l one;
+  EXPECT_TRUE(one.load_syori("play_data/one.kvsm"));
+  EXPECT_EQ(one.data("洞窟モード"), "1");
 }
 
 TEST_F(PlayDataRecord, OpponentCandidates) {

@@ -2,7 +2,7 @@
 // one position, music at full and reduced volume, loops, idle voices, the text with its name and
 // voice, and a slot with no text); a save taken during a callee's text restores the callee's text
 // first, then the caller after its call block; the closing fade with and without a global
-// curtain; the top layer; a missing first scene.
+// curtain; the top layer; a missing first scene; a file list deeper than the call limit.
 
 #include <gtest/gtest.h>
 
@@ -218,6 +218,29 @@ TEST_F(ScenePlayer, ASlotWithoutAPlayableSceneEndsCleanly) {
   EXPECT_EQ(logged("ファイルリストがありません"), 1u);
   EXPECT_EQ(logged("再開できるシーンがありません"), 1u);  // told once
   EXPECT_EQ(in_debug_log("再開できるシーンがありません"), 2u);
+}
+
+TEST_F(ScenePlayer, AFileListDeeperThanTheCallLimitRestoresOnlyToTheLimit) {
+  std::string files;
+  for (int i = 0; i < 5000; ++i) files += "＆＆asset/text/restore_sub.txt＄＄％0";
+  for (int entries : {play_text_data::call_depth_max, 5000}) {
+    SCOPED_TRACE(entries);
+    const std::string list = files.substr(0, files.size() / 5000 * entries);
+    play_text player;
+    auto t = player.load_syori(save::data_one_string("ファイルリスト", list) +
+                               save::data_one_string("文章", "ここ"));
+    frames(40);
+    ASSERT_TRUE(t.done());
+    EXPECT_FALSE(t.failed());
+    const auto& stack = save::adv.s_d.file_iti_list;
+    EXPECT_EQ(static_cast<int>(stack.size()), play_text_data::call_depth_max);
+    EXPECT_EQ(play_text_data::of(stack.back())->load_FLAG, 1);
+    EXPECT_EQ(play_text_data::of(stack.front())->load_FLAG, 0);
+  }
+  EXPECT_EQ(
+      logged("ロードエラー！ ファイルリストが呼び出しの深さ64を超えています（5000件）；64件まで復元"
+             "します"),
+      1u);
 }
 
 }  // namespace

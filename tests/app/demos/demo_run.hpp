@@ -38,6 +38,13 @@ inline int run_game(const std::string& args, const std::filesystem::path& dir,
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How often part stands in text (the game's output), overlapping places counted.
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 struct Shot {
   platform::Image image;
 

@@ -34,12 +34,6 @@ std::string text_of(const std::filesystem::path& file) {
   return s.str();
 }
 
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 std::string source(const std::string& relative) {
   return std::string(std::getenv("GROTTO_SOURCE_DIR")) + "/" + relative;
 }
@@ -60,12 +54,12 @@ TEST(QrDemos, TheRecordIsWrittenTwiceShownAndReadBackAndGamedataReadsIt) {
   ASSERT_TRUE(std::filesystem::exists(first));
   ASSERT_TRUE(std::filesystem::exists(second));
   const std::string log = text_of(dir / "log.txt");
-  EXPECT_EQ(count(log, "QRデモ：書き出し qr_code/"), 2u);
-  EXPECT_EQ(count(log, "QRデモ：一覧 2 件"), 1u);
+  EXPECT_EQ(testing::occurrences(log, "QRデモ：書き出し qr_code/"), 2u);
+  EXPECT_EQ(testing::occurrences(log, "QRデモ：一覧 2 件"), 1u);
   // Each file's values, every escaped character whole; the picture path only as text.
-  EXPECT_EQ(count(log, "性格＝明るい＄＃％＠＆”’まっすぐ"), 2u);
-  EXPECT_EQ(count(log, "キャラ画像＝chara/../../grotto.ini"), 2u);
-  EXPECT_EQ(count(log, "作成日時＝20240102030405000"), 1u);
+  EXPECT_EQ(testing::occurrences(log, "性格＝明るい＄＃％＠＆”’まっすぐ"), 2u);
+  EXPECT_EQ(testing::occurrences(log, "キャラ画像＝chara/../../grotto.ini"), 2u);
+  EXPECT_EQ(testing::occurrences(log, "作成日時＝20240102030405000"), 1u);
 
   // The code shows at twice its size around (300, 400): a dark finder pattern at its top-left
   // corner inside the white margin.
@@ -78,9 +72,9 @@ TEST(QrDemos, TheRecordIsWrittenTwiceShownAndReadBackAndGamedataReadsIt) {
       std::filesystem::path(GROTTO_EXE).parent_path().string() + "/../tools/gamedata/gamedata";
   testing::ToolRun read = testing::run_tool(gamedata, "qr " + first.string());
   EXPECT_EQ(read.status, 0);
-  EXPECT_EQ(count(read.out, "\n"), 27u);
-  EXPECT_EQ(count(read.out, "名前\tリオ\n"), 1u);
-  EXPECT_EQ(count(read.out, "運命の単語\t星の＄ささやき\n"), 1u);
+  EXPECT_EQ(testing::occurrences(read.out, "\n"), 27u);
+  EXPECT_EQ(testing::occurrences(read.out, "名前\tリオ\n"), 1u);
+  EXPECT_EQ(testing::occurrences(read.out, "運命の単語\t星の＄ささやき\n"), 1u);
 
   // The same code with one hex digit changed in the middle of its cipher text: refused, one line.
   std::string qr_text =
@@ -95,10 +89,12 @@ TEST(QrDemos, TheRecordIsWrittenTwiceShownAndReadBackAndGamedataReadsIt) {
   testing::ToolRun damaged = testing::run_tool(gamedata, "qr " + (dir / "damaged.png").string());
   EXPECT_EQ(damaged.status, 1);
   EXPECT_EQ(damaged.out, "");
-  EXPECT_EQ(count(damaged.err, "[error] "), 1u) << damaged.err;
-  EXPECT_EQ(count(damaged.err, "the QR text is damaged") + count(damaged.err, " refused: "), 1u)
+  EXPECT_EQ(testing::occurrences(damaged.err, "[error] "), 1u) << damaged.err;
+  EXPECT_EQ(testing::occurrences(damaged.err, "the QR text is damaged") +
+                testing::occurrences(damaged.err, " refused: "),
+            1u)
       << damaged.err;
-  EXPECT_EQ(count(damaged.err, "no character data"), 1u);
+  EXPECT_EQ(testing::occurrences(damaged.err, "no character data"), 1u);
 }
 
 TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
@@ -114,8 +110,8 @@ TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
                               dir),
             0);
   const std::string log = text_of(dir / "log.txt");
-  EXPECT_EQ(count(log, "QRカメラ：キャラ「リオ」 作成日時 20240102030405000"), 1u);
-  EXPECT_EQ(count(log, "QRカメラ：おわり キャンセル"), 1u);
+  EXPECT_EQ(testing::occurrences(log, "QRカメラ：キャラ「リオ」 作成日時 20240102030405000"), 1u);
+  EXPECT_EQ(testing::occurrences(log, "QRカメラ：おわり キャンセル"), 1u);
   testing::Shot shot = testing::read_shot(dir / "shot.png");
   EXPECT_TRUE(shot.near(640, 600, {0, 0, 0}, 10));  // the camera picture is gone
 
@@ -125,8 +121,8 @@ TEST(QrDemos, TheCameraDemoReadsTheFilesInViewAndClosesOnTheButton) {
                               none),
             0);
   const std::string alone = text_of(none / "log.txt");
-  EXPECT_EQ(count(alone, "かめらえらああああ！"), 1u);
-  EXPECT_EQ(count(alone, "QRカメラ：おわり キャンセル"), 1u);
+  EXPECT_EQ(testing::occurrences(alone, "かめらえらああああ！"), 1u);
+  EXPECT_EQ(testing::occurrences(alone, "QRカメラ：おわり キャンセル"), 1u);
 }
 
 // In process, with the content's code table and a cipher of its own.

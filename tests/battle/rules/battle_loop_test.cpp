@@ -222,18 +222,40 @@ TEST_F(BattleLoop, ABattleWithoutASidesCombatantFailsAtOnce) {
 
 class DemoRows : public testing::BuildTest {};
 
-TEST_F(DemoRows, AMissingClassIsRefusedAndABadStepCountKeepsFour) {
+TEST_F(DemoRows, AMissingClassOrAStepCountOutsideOneToFourIsRefused) {
   tables["クラス"].push_back({"魔族", "50", "体", "", "基本内容", "基本内容", "剣士", "剣", ""});
   tables[battele_demo::table] = {{"名義", "味方", "敵", "タイトル", "ステップ数", "BGM", "種文字"},
                                  {"ok", "剣士", "魔族", "通常", "3", "", ""},
-                                 {"words", "剣士", "魔族", "", "三", "", ""},
                                  {"nobody", "剣士", "竜", "", "4", "", ""}};
+  struct Steps {
+    const char* cell;
+    int steps;  // 0: refused
+  };
+  const Steps cases[] = {{"", 4},       {"1", 1},    {"4", 4},   {"三", 0},         {"abc", 0},
+                         {"-5", 0},     {"1e30", 0}, {"nan", 0}, {"0", 0},          {"5", 0},
+                         {"100000", 0}, {" 3", 0},   {"3.0", 0}, {"99999999999", 0}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    tables[battele_demo::table].push_back(
+        {"steps" + std::to_string(i), "剣士", "魔族", "", cases[i].cell, "", ""});
+  }
   load();
   std::string error;
   EXPECT_EQ(battele_demo::read("ok", &error)->step_su, 3);
   EXPECT_EQ(battele_demo::read("ok", &error)->titile, "通常");
-  EXPECT_EQ(battele_demo::read("words", &error)->step_su, 4);
-  EXPECT_EQ(lines_with("ステップ数が数でない：三"), 1u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string name = "steps" + std::to_string(i);
+    SCOPED_TRACE(cases[i].cell);
+    error.clear();
+    const std::optional<battele_demo::row> r = battele_demo::read(name, &error);
+    if (cases[i].steps > 0) {
+      ASSERT_TRUE(r) << error;
+      EXPECT_EQ(r->step_su, cases[i].steps);
+    } else {
+      EXPECT_FALSE(r);
+      EXPECT_EQ(error, "battle " + name + ": ステップ数 \"" + cases[i].cell +
+                           "\" is no whole number from 1 to 4");
+    }
+  }
   EXPECT_FALSE(battele_demo::read("nobody", &error));
   EXPECT_EQ(error, "battle nobody: no class \"竜\"");
   EXPECT_FALSE(battele_demo::read("nothing", &error));

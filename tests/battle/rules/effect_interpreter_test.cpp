@@ -1,5 +1,6 @@
 // The effect interpreter on a fixture battle: loops, targets, variables of the three scopes,
-// IF through a run, late references, the end of a run and the cap on executed commands.
+// IF through a run, late references, references that come back through their own variable, the
+// end of a run and the cap on executed commands.
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,31 @@ TEST_F(EffectRunTest, ARunawayJumpStopsAtTheCapKeepingEarlierChanges) {
   EXPECT_EQ(var(kouka, "n"), "49999");  // two commands a pass after the first two
   EXPECT_EQ(sub::GET_hensu_dic(bt->now_trun_hensu_dic, "前", ""), "1");
   EXPECT_EQ(lines_with(battele_syori_kouka::zikkou_max_msg), 1u);
+}
+
+TEST_F(EffectRunTest, AVariableThatReferencesItselfGetsOneErrorLinePerScript) {
+  d::debag_flag = 0;
+  const auto h = hensu({{"自分", "＃自分＃"},
+                        {"甲", "＃乙＃"},
+                        {"乙", "＃甲＃"},
+                        {"呼ぶ", "＄ウェイト＄予備＠呼ぶ"},
+                        {"値", "3"}});
+  const std::string script = "＄変数＿a＆＃自分＃＄変数＿b＆＃甲＃＄予備＠呼ぶ＄変数＿c＆＃値＃";
+  for (int i = 0; i < 3; ++i) {
+    const auto kouka = run(script, h);
+    EXPECT_EQ(var(kouka, "c"), "3");       // the run goes on
+    EXPECT_EQ(var(kouka, "a"), "(none)");  // the command that keeps a reference is skipped
+  }
+  for (const char* name : {"自分", "甲", "呼ぶ"}) {
+    EXPECT_EQ(
+        lines_with(std::string("変数の参照が置き換わりません（自分を参照しています）：") + name),
+        1u)
+        << name;
+  }
+  EXPECT_EQ(lines_with("効果スクリプトの誤り："), 3u);
+  run("＄変数＿x＆＃値＃＄変数＿y＆＃無い＃", h);  // no variable of the run left: no line
+  EXPECT_EQ(lines_with("効果スクリプトの誤り："), 3u);
+  d::debag_flag = 1;
 }
 
 TEST_F(EffectRunTest, UnknownTitlesAndBadNumbersRunOn) {

@@ -1,8 +1,8 @@
 // The effect-script compiler and substitution: the listing of a script with every block form
 // against its golden file, the text forms of a command, substitution of variables and spare
 // calls (nested, a fragment that calls itself, pattern characters, a text that would double
-// for ever), the block check's mark in a debug run and none in a release run, and the
-// conditions of IF.
+// for ever), the block check's mark in a debug run and none in a release run, the error line of
+// each mistake of a script in every run, and the conditions of IF.
 
 #include <gtest/gtest.h>
 
@@ -166,6 +166,46 @@ TEST_F(EffectScript, UnbalancedBlocksAreMarkedOnlyInADebugRun) {
   std::string balanced = fixture("nested_blocks.txt");
   EXPECT_EQ(DB_tuika::syori_naiyou_hosei_str(balanced), 0);
   DB_tuika::hooks = {};
+}
+
+TEST_F(EffectScript, EachMistakeOfAScriptGetsOneErrorLineInEveryRun) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> mistakes;
+  };
+  const std::vector<Case> cases = {
+      {"IF＆x＆｛＄ウェイト", {"｛｝が閉じていません（開いたまま1）"}},
+      {"FOR＿2＆｛＄IF＆x＆｛＄ウェイト", {"｛｝が閉じていません（開いたまま2）"}},
+      {"ウェイト＿1＄｝＄ウェイト＿2", {"閉じ｝が多すぎます"}},
+      {"｝ELSE｛＄ウェイト", {"閉じ｝が多すぎます"}},
+      {"FOR＿2＆｛＄ウェイト＄｝ELSE｛＄ウェイト", {"ELSEがIFの中にありません"}},
+      {"IF＆x＆｛＄｝ELSE｛＄｝ELSE｛＄｝", {"ELSEがIFの中にありません"}},
+      {"GOTO＿どこ＄ウェイト＄GOTO＿どこ", {"GOTOの飛び先がありません：どこ"}},
+      {"IF＆x＆｛＄GOTO＿無い",
+       {"｛｝が閉じていません（開いたまま1）", "GOTOの飛び先がありません：無い"}},
+      // Balanced blocks, loops with break and continue, a label before and after its jump.
+      {"IF＆x＆｛＄｝ELSE｛＄｝＄GOTOEND＿a＄GOTO＿a＄FOR＿対象＆｛＄FOR終了＄FOR戻る＄｝＄GOTO＿b"
+       "＄"
+       "GOTOEND＿b",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    log.clear();
+    d::debag_flag = 0;
+    const cls::battele_syori_NAIYOU release = battele_syori::syori_kouka_data_get(c.script);
+    battele_syori::syori_kouka_data_get(c.script);
+    d::debag_flag = 1;
+    const cls::battele_syori_NAIYOU debug = battele_syori::syori_kouka_data_get(c.script);
+    d::debag_flag = 0;
+    EXPECT_EQ(log.count_containing("効果スクリプトの誤り："), c.mistakes.size());
+    for (const std::string& what : c.mistakes) {
+      EXPECT_EQ(log.count_containing("効果スクリプトの誤り：" + what + "："), 1u) << what;
+    }
+    // The list stays as compiled before: a release run leaves it unmarked.
+    EXPECT_EQ(release.syori_list.size(), debug.syori_list.size());
+    EXPECT_NE(release.syori_list[0].GOTO_type, "エラー");
+  }
 }
 
 TEST_F(EffectScript, VariablesAreReplacedLiterally) {

@@ -176,8 +176,13 @@ TEST(GamedataCommands, BuildNamesAnUnbalancedScript) {
   std::ofstream(table, std::ios::binary | std::ios::trunc) << text;
   ToolRun run = gamedata("build --resources " + resources.path());
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(value_of(run.out, "errors"), "1") << run.out;
+  // The table check names the row; the compiler's own line names the mistake and the script.
+  EXPECT_EQ(value_of(run.out, "errors"), "2") << run.out;
   EXPECT_NE(run.out.find("\nerror\t｛｝エラー：戦闘行動vs 壊れた行動\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nerror\t効果スクリプトの誤り：｛｝が閉じていません（開いたまま1）："
+                         "＄IF＆a＆｛＄ウェイト＿1\n"),
+            std::string::npos)
       << run.out;
 }
 
