@@ -1,8 +1,10 @@
 // Any script text run by the effect interpreter in a battle of two combatants (each with a
 // folder, a card on step 0, statuses and darkness rules on), without tables: the run ends with
 // no failure but the interpreter's own, within the cap on executed commands, and with the cap's
-// line exactly when it reached it. Inputs are cut at 512 bytes so that a looping script that
-// appends long texts stays inside libFuzzer's second.
+// line exactly when it reached it. Inputs are cut at 512 bytes and the cap is lowered to
+// `cap` commands (a looping script under the sanitizers costs some 20 µs a command, so the
+// game's cap of 100,000 took two seconds an input), so that every input stays well inside
+// libFuzzer's second; the cap's own logic is the same at any value.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,8 @@
 namespace {
 
 using namespace grotto;
+
+constexpr int cap = 2000;
 
 std::unique_ptr<battele> fixture_battle() {
   auto bt = std::make_unique<battele>();
@@ -45,11 +49,13 @@ std::unique_ptr<battele> fixture_battle() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::setup();
+  battele_syori_kouka::zikkou_max_for_tests = cap;
   const std::string script = fuzz::text_of(data, size < 512 ? size : 512);
   static int cap_lines = 0;
+  static const std::string cap_line = battele_syori_kouka::zikkou_max_line(cap);
+  // Lines that begin with the cap's line (other lines may quote the script, which may hold it).
   platform::log().set_sink([](platform::LogLevel level, std::string_view line) {
-    if (level == platform::LogLevel::error &&
-        line.find(battele_syori_kouka::zikkou_max_msg) != std::string_view::npos) {
+    if (level == platform::LogLevel::error && line.starts_with(cap_line)) {
       ++cap_lines;
     }
   });
@@ -71,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception&) {
     // A command that fails ends the run with its error (a position no combatant holds).
   }
-  fuzz::require(kouka.zikkou_su <= battele_syori_kouka::zikkou_max, "the cap bounds a run");
+  fuzz::require(kouka.zikkou_su <= cap, "the cap bounds a run");
   fuzz::require((cap_lines == 1) == (kouka.zikkou_max_end == 1), "the cap's line when it stops");
   for (int iti : {0, 1}) {
     const auto& c = *bt->get_chara(iti);

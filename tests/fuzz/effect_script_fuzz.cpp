@@ -5,6 +5,12 @@
 // commands come out in order, each with a name free of the title cuts; every jump target points
 // at the command that defines or closes it; the debug run differs from the release run only by
 // the "エラー" mark on the first command.
+//
+// The compiled text is cut to its first `compile_max` bytes (at a "＄"): a substitution may grow a
+// script to `syori_str_max` (64 KiB), and compiling that twice with the debug run's listing and
+// lines took a fifth of a second under the sanitizers on a loaded machine; a quarter of it is
+// still eight times the longest stored script, and it keeps one input well inside libFuzzer's
+// second.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +24,8 @@
 namespace {
 
 using namespace grotto;
+
+constexpr std::size_t compile_max = 16 * 1024;
 
 std::vector<std::string> split(const std::string& text, const std::string& sep) {
   std::vector<std::string> out;
@@ -56,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script = next;
   }
   fuzz::require(battele_syori::syori_str_tikan({}, script) == script, "no variables, no change");
+  if (script.size() > compile_max) {
+    const std::size_t cut = script.rfind("＄", compile_max);
+    script.resize(cut == std::string::npos ? 0 : cut);
+  }
 
   d::debag_flag = 0;
   const cls::battele_syori_NAIYOU release = battele_syori::syori_kouka_data_get(script);

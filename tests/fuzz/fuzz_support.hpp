@@ -19,6 +19,8 @@
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
+#include "core/g.hpp"
+#include "platform/runtime/clock.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -81,6 +83,18 @@ inline Scratch& use_memory_data_folder() {
     return &memory;
   }();
   return *folder;
+}
+
+// Frames as a headless run has them, for the targets that step the runtime: the game's routines
+// on the runtime's host, the headless clock, and frames of exactly 1/30 s for the waits.
+inline void use_headless_frames() {
+  static const bool made = [] {
+    g::main_mono = &platform::runtime().host();
+    platform::runtime().clock.use_headless(platform::DateTime{2026, 1, 1, 12, 0, 0, 0});
+    g::flame_time = 1.0f / 30;
+    return true;
+  }();
+  (void)made;
 }
 
 // Writes the bytes to path as they are: a plain write, since the fuzz input is no save. The old

@@ -6,6 +6,12 @@
 // frames with a small command budget. Whatever the scenes: every frame ends (a loop yields at the
 // budget), the scene-call stack never grows past its depth limit, and a flow that is still running
 // after the frames ends at the next frame once the global source is cancelled.
+//
+// Bounds, so that one input stays well inside libFuzzer's second on a loaded machine: at most
+// `commands_max` commands and a budget of 20 commands a frame: a call loads and reads its scene
+// file each time (a quarter of a millisecond under the sanitizers), and 30 frames of calls into a
+// scene of a thousand commands under a budget of 100 took two seconds. The depth limit of 64 is
+// still reached within the frames.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +34,7 @@ namespace {
 using namespace grotto;
 
 constexpr int frames = 30;
+constexpr std::size_t commands_max = 64;
 
 std::string n(int v) {
   return std::to_string(v);
@@ -86,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_input(folder + "/fuzz_b.txt", "", 0);
     game_settings::resources_folder = scratch / "resources";
     file_cont::rijndael_g.emplace(platform::Block16{1, 2, 3}, platform::Block16{4, 5, 6});
-    g::main_mono = &platform::runtime().host();
-    play_text_data::commands_per_frame = 100;
+    fuzz::use_headless_frames();
+    play_text_data::commands_per_frame = 20;
     return true;
   }();
   (void)ready;
@@ -96,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string a = "＊＊syoki＊＊\n", b = "＊＊syoki＊＊\n";
   std::string* scene = &a;
   auto at = [&](std::size_t i) -> std::uint8_t { return i < size ? data[i] : 0; };
-  for (std::size_t i = 0; i < size;) {
+  std::size_t commands = 0;
+  for (std::size_t i = 0; i < size && commands < commands_max;) {
     if (data[i] == 0xFF) {  // the separator is one byte
       scene = &b;
       ++i;
@@ -104,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     *scene += command(data[i], at(i + 1), at(i + 2));
     i += 3;
+    ++commands;
   }
   fuzz::write_input(folder + "/fuzz_a.txt", a.data(), a.size());
   fuzz::write_input(folder + "/fuzz_b.txt", b.data(), b.size());
