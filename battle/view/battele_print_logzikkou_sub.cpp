@@ -38,9 +38,15 @@ void set_colour(const std::string& name, const std::string& colour) {
   pic::color(name, c.r, c.g, c.b, 0, 0, 0);
 }
 
+// Floating texts are read, not watched: their moves and fades keep real time while the battle
+// plays accelerated ("超加速" is a hundredfold, which would end a two-second text within the
+// frame it appears in, and with it the only look a player gets at a hit's damage or a miss).
+// Their deletions are unaccelerated as well, so a text is neither cut short nor left invisible.
+
 // The fade and deletion of a status or stat text living `t` seconds.
 void fade_and_delete(const std::string& name, float t) {
   pic::set fade;
+  fade.kasoku_OK_flag = 0;
   fade.A = 0;
   fade.delay_sec = 0.7 * t;
   fade.syori_sec = 0.3 * t;
@@ -105,8 +111,10 @@ void battele_print_logzikkou_sub::chara_msg_damegi(int sentou_iti, const std::st
   arc.TYUKAN_FLAG = 1;
   arc.TYUKAN_y = 300;
   arc.syori_sec = 2;
+  arc.kasoku_OK_flag = 0;
   pic::idou(name, arc);
   pic::set fade;
+  fade.kasoku_OK_flag = 0;
   fade.A = 0;
   fade.delay_sec = 1.5;
   fade.syori_sec = 0.5;
@@ -381,7 +389,9 @@ platform::Routine battele_print_logzikkou_sub::chara_msg_col(int sentou_iti) {
     const auto entry = queue.front();
     queue.erase(queue.begin());
     chara_msg_damegi(sentou_iti, entry.print_str, entry.print_color);
-    co_await wait::ie_sec(0.15, 1);
+    // Real time too: texts of one position that the playback queues within a frame of each
+    // other still arc apart.
+    co_await wait::ie_sec(0.15, 0);
     co_await platform::next_step;
   }
 }

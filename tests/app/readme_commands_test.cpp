@@ -140,7 +140,7 @@ const std::vector<Row>& rows() {
       {"BattleDemo", "./play --headless --battle demo --seed 7"},
       {"BattleDemoWindow", "./play --battle demo --seed 7", frames_bound},
       {"BattleDemoStaged",
-       "./play --headless --battle demo --seed 7 --staged --frames 22 --screenshot out/b.png",
+       "./play --headless --battle demo --seed 7 --staged --frames 26 --screenshot out/b.png",
        "",
        0,
        {},

@@ -20,7 +20,13 @@
 // asset/pic/battele/hito_effect.png             1280 x 720 white hit flash, strongest at the edges
 // asset/pic/chara/battle/sword_body.png, sword_arm.png (128 x 256), sword_left_arm.png (14 x 140)
 //                                               the swordsman's steel parts (arm with a blade)
+//                                               A fighter unmirrored faces left (the screen
+//                                               mirrors the left side's), so the arm that holds
+//                                               the weapon hangs on the body's left, its front.
 // asset/pic/chara/battle/mage_body.png, mage_arm.png, mage_left_arm.png  the mage's robe parts
+// asset/pic/chara/battle/doll_arm.png           128 x 256 the arm of the battle doll "戦闘人形"
+//                                               (the demon, the goblins, the boy): the doll's
+//                                               arm (chara/doll/arm) moved to the front shoulder
 // asset/pic/chara/battle/down_face.png          128 x 256 expression overlay: shut eyes, a frown
 // asset/sound/voice/battele/sword/breath_*.wav, magic/breath_*.wav  short breaths of the classes
 #include "tools/gen_content/battle_content.hpp"
@@ -196,10 +202,11 @@ Rgba sword_body(int x, int y) {
   return {0, 0, 0, 0};
 }
 
+// Hangs from the shoulder at (31, 122) of the body's frame.
 Rgba sword_arm(int x, int y) {
-  if (in_rect(x, y, 90, 120, 14, 70)) return kSteel;
-  if (in_rect(x, y, 94, 190, 6, 60)) return {225, 230, 240, 255};  // the blade
-  if (in_rect(x, y, 86, 188, 22, 4)) return {200, 170, 60, 255};   // the guard
+  if (in_rect(x, y, 24, 120, 14, 70)) return kSteel;
+  if (in_rect(x, y, 28, 190, 6, 60)) return {225, 230, 240, 255};  // the blade
+  if (in_rect(x, y, 20, 188, 22, 4)) return {200, 170, 60, 255};   // the guard
   return {0, 0, 0, 0};
 }
 
@@ -211,7 +218,12 @@ Rgba mage_body(int x, int y) {
   return {0, 0, 0, 0};
 }
 
-Rgba mage_arm(int x, int y) { return in_rect(x, y, 88, 120, 18, 70) ? kRobe : Rgba{0, 0, 0, 0}; }
+Rgba mage_arm(int x, int y) { return in_rect(x, y, 22, 120, 18, 70) ? kRobe : Rgba{0, 0, 0, 0}; }
+
+// The scenes' doll hangs this arm at its back shoulder (97, 122); the battle doll at the front.
+Rgba doll_arm(int x, int y) {
+  return in_rect(x, y, 24, 120, 14, 70) ? Rgba{90, 120, 180, 255} : Rgba{0, 0, 0, 0};
+}
 
 Rgba left_arm(int y, Rgba colour) { return y >= 70 ? colour : Rgba{0, 0, 0, 0}; }
 
@@ -279,6 +291,7 @@ bool write_battle_content(const std::string& out) {
            {"asset/pic/chara/battle/mage_arm.png", 128, 256, mage_arm},
            {"asset/pic/chara/battle/mage_left_arm.png", 14, 140,
             [](int, int y) { return left_arm(y, kRobe); }},
+           {"asset/pic/chara/battle/doll_arm.png", 128, 256, doll_arm},
            {"asset/pic/chara/battle/down_face.png", 128, 256, down_face}}))
     return false;
   return write_sounds(out, {{"asset/sound/se/battle_phase.wav", phase_sound(), 1},

@@ -13,30 +13,15 @@
 #include <vector>
 
 #include "battle/rules/battele_demo.hpp"
-#include "battle/rules/battele_step_syori.hpp"
-#include "data/save.hpp"
-#include "picture/g_anmaku.hpp"
 #include "picture/pic.hpp"
 #include "tests/battle/view/view_fixture.hpp"
 
 namespace grotto {
 namespace {
 
-class FighterDistance : public testing::ViewFixture {
+class FighterDistance : public testing::BattleRunFixture {
  protected:
-  FighterDistance() {
-    platform::Block16 key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<std::uint8_t>('a' + i);
-    file_cont::rijndael_g.emplace(key, key);
-    save::g = save_g();
-  }
-  ~FighterDistance() override {
-    sub::kasoku = 1;
-    g::anmaku_nameing.clear();
-    battele_step_syori::hooks = {};
-    battele_print_base::hooks = {};
-    file_cont::rijndael_g.reset();
-  }
+  ~FighterDistance() override { battele_print_base::hooks = {}; }
 
   // The field gap between the two leads, less both standing widths (0: toe to toe).
   static float gap(const battele& b) {
