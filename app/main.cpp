@@ -94,9 +94,12 @@ int run(int argc, char** argv) {
       return 2;
     }
   }
+  // Every variable is set before the preload thread starts: the driver's libraries read the
+  // environment as they load, and a setenv beside a getenv may free the array being read.
   if (cl->headless) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }
   // The GL driver loads on a thread of its own while the sound device opens on another and the
   // start-up chain's first steps run (none needs the others); the window takes the driver over.
@@ -183,7 +186,11 @@ int run(int argc, char** argv) {
     if (window->take_redraw_request()) renderer->invalidate();
     platform::FrameTarget target{window->drawable_width(), window->drawable_height(),
                                  window->holds_last_frame()};
-    if (renderer->draw_frame(scene, target).drawn) window->mark_drawn();
+    platform::FrameReport report = renderer->draw_frame(scene, target);
+    if (!report.drawn) return;
+    std::vector<platform::ScreenRect> changed;
+    for (const platform::IntRect& r : report.regions) changed.push_back({r.x, r.y, r.w, r.h});
+    window->mark_drawn(changed);  // none: drawn whole
   };
   rt.scheduler.add_draw_hook(draw);
 
@@ -229,12 +236,29 @@ int run(int argc, char** argv) {
   }
   bool dev_done = false;
   if (dev) start_sc::hooks.title = [&] { return dev_entries::run(*dev, dev_done); };
+  // Headless, the offscreen window's size, safe area and display are the size asked for, so the
+  // last step needs no window: the window opens once the chain's synchronous start is over (the
+  // title's or the scene's first pictures, decoded while the preload thread still loads the
+  // driver), or earlier at the first work that needs the GL context (a capture, a read-back).
+  // A window on a display opens at the last step, which asks the display for its size.
   main_start::last_step = [&, last = main_start::last_step] {
-    open_window();
-    if (window && last) last();
+    if (cl->headless) {
+      rt.input.set_screen_size(wo.width, wo.height);
+      platform::Renderer::set_opener(open_window);
+      // What follows may make sounds: the device is open first.
+      try {
+        if (sound.valid()) sound.get();
+      } catch (const std::exception& e) {
+        window_error = e.what();
+      }
+    } else {
+      open_window();
+    }
+    if ((window || cl->headless) && last) last();
   };
   start_sc::create();
-  open_window();  // for a chain that ended before its last step
+  platform::Renderer::set_opener(nullptr);
+  open_window();  // for a headless run, and a chain that ended before its last step
 
   platform::FrameLoopOptions lo;
   lo.frames = cl->frames;
@@ -290,6 +314,11 @@ int main(int argc, char** argv) {
   // whole, so a freed one gives its pages back; glibc's own threshold rises with every such
   // free, after which they are carved from the heap and leave holes the process keeps.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Fixing that threshold also fixes the heap's trim threshold at glibc's 128 KiB, so the few
+  // MiB each drawn frame allocates and frees at the top of the heap went back to the kernel and
+  // were faulted in again the next frame (a sixth of the waiting turn's CPU in brk and page
+  // faults). Up to 8 MiB of free heap top stays mapped.
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
   // The loop top: nothing may leave main as an exception.
   try {
     return run(argc, argv);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A presented frame beside the GL driver's floor (bench/present.cpp), headless and in a window on
 # a virtual display (Xvfb, when it is installed): process CPU and real time per frame of the floor
-# (one full-screen opaque picture and a swap) and of the still scene of a shown line drawn whole,
-# drawn whole through the frame texture, and with its line changed, each with its CPU as a
-# multiple of the floor's.
+# (one full-screen opaque picture and a swap), of the floor with the scene's message window and
+# name plate blended over it by GL straight (the least the scene's own blended pixels cost, its
+# text aside), and of the still scene of a shown line drawn whole, drawn whole through the frame
+# texture, and with its line changed, each with its CPU as a multiple of the floor's.
 #
 #   bench/present.sh [MIN_TIME]   (seconds a figure is measured, default 2; builds bench_present
 #                                  in build/bench, Release, unless GROTTO_BUILD names a build)
@@ -48,5 +49,5 @@ if command -v Xvfb >/dev/null; then
 else
   echo "present: no virtual display (Xvfb), the windowed figures are left out"
 fi
-awk -F'\t' '{printf "present: %-8s %-58s %6.2f ms CPU %6.2f ms real  %.2f x the floor\n", $1, $2, $3, $4, $5}' <<<"$out"
+awk -F'\t' '{printf "present: %-8s %-62s %6.2f ms CPU %6.2f ms real  %.2f x the floor\n", $1, $2, $3, $4, $5}' <<<"$out"
 awk -F'\t' '$2 ~ /\(whole\)$/ && $5 > 1.3 { bad = 1 } END { exit bad }' <<<"$out"

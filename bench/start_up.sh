@@ -28,13 +28,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
-build=${GROTTO_BUILD:-build/release}
-if [ -z "${GROTTO_BUILD:-}" ]; then
-  tools/install-deps
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGROTTO_TESTS=OFF -DGROTTO_BENCH=OFF >/dev/null
-  cmake --build "$build" -j4 >/dev/null
-fi
-exe="$build/app/grotto"
+. bench/release_game.sh
 
 work=$(mktemp -d)
 game=

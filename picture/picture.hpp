@@ -16,11 +16,13 @@
 // Index of this file: Statics; ID lookups; Loading; Creators; Pattern cells and outlines; Names,
 //   positions, colours.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/asseting.hpp"
 #include "picture/chara_cach.hpp"
@@ -39,7 +41,11 @@ namespace grotto::picture {
 //---------------------------------------------------------------------------------------------
 
 // Sprites made from loaded textures, by path as normalised by file_cont::path_str_check.
+// Entries whose texture nothing else holds (no picture shows it) are kept only up to
+// sprite_cache_unused_bytes, the least recently loaded released first (release_unused_sprites).
 inline std::unordered_map<std::string, platform::Sprite> sprite_dic;
+// Texture bytes (4 a pixel) the cache keeps of pictures nothing shows, for a quick reload.
+inline std::size_t sprite_cache_unused_bytes = std::size_t{8} << 20;
 // Folder of ordinary pictures: a path without "/" given to print or chnge_pic is taken in it.
 inline std::string picture_path = "asset/pic/picture/";
 // Template names (registered in the scene under c_temp::pre_path + name).
@@ -84,6 +90,12 @@ std::string iD_name_get_sokkou(const std::string& pic_name);
 // A sprite of the picture at image_path (never invalid): cached by the normalised path; a
 // missing or unreadable file logs two debug lines and gives the blank picture, not cached.
 platform::Sprite load_sprite(const std::string& image_path);
+// Releases cached sprites that nothing but the cache holds, least recently loaded first, until
+// those left take at most sprite_cache_unused_bytes; runs before every picture is decoded for
+// the cache (the picture just cached is in use, so a second sweep after it would free nothing).
+// Returns the texture bytes released; with `released`, the released textures are moved there
+// (their last holder) rather than destroyed.
+std::size_t release_unused_sprites(std::vector<platform::TextureRef>* released = nullptr);
 // True when the assets (the bundles or the built-in resources, or the test seam in its place)
 // hold the picture at image_path now, whatever the sprite cache keeps. It reads the file: for
 // checks of a few pictures, not for every frame.

@@ -3,6 +3,7 @@
 // Pieces shared by the creators of the picture library (not part of its interface).
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "picture/pic_cach.hpp"
@@ -12,7 +13,9 @@ namespace grotto::picture::detail {
 
 // A sprite over the whole texture of the asset at `path` (normalised), pivot at the centre, or
 // nothing with the reason in `failure`.
-std::optional<platform::Sprite> load_new(const std::string& path, std::string& failure);
+// `spares`: textures about to be destroyed whose GL storage the new texture may take over.
+std::optional<platform::Sprite> load_new(const std::string& path, std::string& failure,
+                                         std::span<const platform::TextureRef> spares = {});
 // The sprite of `path` (normalised), or after the two debug lines of a missing file the blank
 // picture; cached when `cache` is true (the blank never is).
 platform::Sprite load_or_blank(const std::string& path, bool cache);

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grotto::platform {
@@ -72,6 +76,77 @@ Header jpeg_header(std::span<const std::uint8_t> b) {
   throw ImageError("JPEG picture without a frame header");
 }
 
+// libpng reading from memory, its errors kept as text and ended by a jump back to the reader.
+struct PngRead {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0, at = 0;
+  char why[160] = "";
+  bool started = false;  // the size was handed on: a failure now is the picture's
+  std::vector<std::uint8_t> row;
+};
+
+void png_read_bytes(png_structp png, png_bytep out, png_size_t n) {
+  auto* r = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (n > r->size - r->at) png_error(png, "picture cut short");
+  std::memcpy(out, r->data + r->at, n);
+  r->at += n;
+}
+
+void png_failed(png_structp png, png_const_charp message) {
+  auto* r = static_cast<PngRead*>(png_get_error_ptr(png));
+  std::snprintf(r->why, sizeof r->why, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void png_warned(png_structp, png_const_charp) {}
+
+// An 8-bit RGB or RGBA PNG without interlacing or a transparent colour (every picture the game
+// ships) is read a row at a time straight from libpng, so no whole decoded copy is made beside
+// the caller's: false, before `begin`, for any other layout, which SDL2_image decodes. The rows
+// are the bytes SDL2_image gives (RGB widened with alpha 255).
+bool png_rows(std::span<const std::uint8_t> bytes,
+              const std::function<void(int width, int height)>& begin,
+              const std::function<void(int y, const std::uint8_t* rgba)>& row) {
+  PngRead r;
+  r.data = bytes.data();
+  r.size = bytes.size();
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, png_failed, png_warned);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  // Only `r` (in memory, reached through libpng's pointers) changes between here and a jump.
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!r.started) return false;
+    throw ImageError(std::string("cannot decode picture: ") + r.why);
+  }
+  png_set_read_fn(png, &r, png_read_bytes);
+  png_read_info(png, info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+  if (depth != 8 || (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA) ||
+      interlace != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  r.row.resize(static_cast<std::size_t>(w) * 4);
+  r.started = true;
+  begin(static_cast<int>(w), static_cast<int>(h));
+  for (png_uint_32 y = 0; y < h; ++y) {
+    png_read_row(png, r.row.data(), nullptr);
+    row(static_cast<int>(y), r.row.data());
+  }
+  // As SDL2_image, nothing after the picture's data is read.
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 }  // namespace
 
 void decode_image_rows(std::span<const std::uint8_t> bytes,
@@ -92,6 +167,7 @@ void decode_image_rows(std::span<const std::uint8_t> bytes,
                      "x" + std::to_string(header.height) + " is outside 1.." +
                      std::to_string(max_side) + " pixels a side");
   }
+  if (header.type == std::string_view("PNG") && png_rows(bytes, begin, row)) return;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, header.type) : nullptr;
   if (!loaded) throw ImageError(std::string("cannot decode picture: ") + IMG_GetError());

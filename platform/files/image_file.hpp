@@ -3,8 +3,9 @@
 // Checked decoding of pictures that come from outside the bundles (the user's data folder):
 // PNG and JPEG only, recognised by their signature, with the size in the header capped before
 // anything is decoded (4096 a side) and PNG chunks checked to lie whole inside the file up to
-// IEND, then decoded by SDL2_image into RGBA, top row first. It sits here, below the renderer, so
-// that files and the renderer share one checked decoder.
+// IEND, then decoded into RGBA, top row first (8-bit RGB and RGBA PNGs a row at a time by
+// libpng, other layouts by SDL2_image). It sits here, below the renderer, so that files and the
+// renderer share one checked decoder.
 
 #include <cstdint>
 #include <functional>

@@ -285,6 +285,9 @@ void DrawList::cull() {
       p.state.nearest = aligned;
     }
     if (p.opaque && large) p.state.blend = false;
+    // The white texel times the colour is the colour: no texture fetch for it.
+    if (alone && p.texture == white_texture() && !p.state.alpha_test && !p.state.repeat)
+      p.state.untextured = true;
   }
   if (view_.width <= 0 || view_.height <= 0) return;
 
@@ -414,7 +417,7 @@ void DrawList::batch() {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     hash = mix(hash, (std::uint64_t{s.alpha_test} << 40) | (std::uint64_t{s.color_write} << 41) |
                          (std::uint64_t{s.blend} << 42) | (std::uint64_t{s.nearest} << 43) |
-                         (std::uint64_t{s.repeat} << 44) |
+                         (std::uint64_t{s.repeat} << 44) | (std::uint64_t{s.untextured} << 45) |
                          (static_cast<std::uint64_t>(s.stencil) << 32) |
                          (std::uint64_t{s.ref} << 48) | bits(s.cutoff));
     hash = mix(hash, reinterpret_cast<std::uintptr_t>(p.texture));

@@ -16,6 +16,21 @@ Bitmap Bitmap::from_decoded(const Image& image) {
   return from_straight_top_down(image.width, image.height, image.rgba);
 }
 
+bool premultiply_row(const std::uint8_t* src, std::uint8_t* dst, int width) {
+  bool opaque = true;
+  for (int x = 0; x < width; ++x, src += 4, dst += 4) {
+    unsigned a = src[3];
+    if (a == 255) {
+      std::memcpy(dst, src, 4);
+      continue;
+    }
+    opaque = false;
+    for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
+    dst[3] = static_cast<std::uint8_t>(a);
+  }
+  return opaque;
+}
+
 std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes, std::string* error) {
   try {
     // Each decoded row goes straight into its place in the premultiplied, bottom-up bitmap.
@@ -28,16 +43,7 @@ std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes, std::st
           out.pixels.resize(static_cast<std::size_t>(w) * h * 4);
         },
         [&](int y, const std::uint8_t* src) {
-          std::uint8_t* dst = out.at(0, out.height - 1 - y);
-          for (int x = 0; x < out.width; ++x, src += 4, dst += 4) {
-            unsigned a = src[3];
-            if (a == 255) {
-              std::memcpy(dst, src, 4);
-              continue;
-            }
-            for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + 127) / 255);
-            dst[3] = static_cast<std::uint8_t>(a);
-          }
+          premultiply_row(src, out.at(0, out.height - 1 - y), out.width);
         });
     return out;
   } catch (const ImageError& e) {

@@ -20,6 +20,7 @@ namespace grotto::platform {
 namespace {
 
 Renderer* current_renderer = nullptr;
+std::function<void()> renderer_opener;
 
 const char* vertex_source = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
@@ -82,6 +83,19 @@ vec4 sample_slot() { )" +
 void main() {
   vec4 t = sample_slot();
 )" + fragment_end(alpha_test, repeat);
+}
+
+// Untextured polygons (DrawState::untextured): the colour alone, which is what the white texel
+// times the colour gives, without the texture fetch the software driver pays for every pixel.
+std::string colour_fragment_source() {
+  return R"(#version 300 es
+precision highp float;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  o_color = v_color;
+}
+)";
 }
 
 std::string array_fragment_source(bool alpha_test, bool repeat) {
@@ -342,7 +356,16 @@ IntRect sampled_texels(const DrawPrim& p) {
 }  // namespace
 
 Renderer* Renderer::current() {
+  if (!current_renderer && renderer_opener) {
+    auto open = std::move(renderer_opener);
+    renderer_opener = nullptr;
+    open();
+  }
   return current_renderer;
+}
+
+void Renderer::set_opener(std::function<void()> open) {
+  renderer_opener = std::move(open);
 }
 
 Renderer::Renderer() {
@@ -465,11 +488,13 @@ const Renderer::Program& Renderer::program(std::size_t k) {
   // Compiled when first used: a scene needs few of the variants, and each one costs the driver's
   // compiler time and memory. A driver that can hand out program binaries keeps them in the
   // cache folder, so later runs skip the compiler.
+  bool colour = k == 15;
   bool array = k == 8 || k == 9 || k == 14;
-  bool repeat = k >= 10;
-  int samplers = array ? 1 : 1 << (repeat ? k - 10 : k % 4);
-  std::string fragment = array ? array_fragment_source(k == 9, repeat)
-                               : fragment_source(samplers, k < 8 && k >= 4, repeat);
+  bool repeat = k >= 10 && !colour;
+  int samplers = colour ? 0 : array ? 1 : 1 << (repeat ? k - 10 : k % 4);
+  std::string fragment = colour  ? colour_fragment_source()
+                         : array ? array_fragment_source(k == 9, repeat)
+                                 : fragment_source(samplers, k < 8 && k >= 4, repeat);
   p.id = glCreateProgram();
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
@@ -559,9 +584,11 @@ void Renderer::execute(const DrawList& list, const View& view,
       unsigned array = c.texture_count > 1 ? array_for(c) : 0;
       // A shader without discard stays on the driver's fast paths; only mask shapes need it.
       // Repeated polygons (outline copies) are never mask shapes, so they need no alpha test.
-      std::size_t k = s.repeat ? (array ? 14 : 10 + variant)
-                      : array  ? (s.alpha_test ? 9 : 8)
-                               : variant + (s.alpha_test ? 4 : 0);
+      bool untextured = s.untextured && c.texture_count == 1 && !s.alpha_test && !s.repeat;
+      std::size_t k = untextured ? 15
+                      : s.repeat ? (array ? 14 : 10 + variant)
+                      : array    ? (s.alpha_test ? 9 : 8)
+                                 : variant + (s.alpha_test ? 4 : 0);
       const Program& p = program(k);
       if (bound != &p) {
         glUseProgram(p.id);

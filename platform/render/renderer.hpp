@@ -37,7 +37,7 @@
 // premultiplied (ONE, ONE_MINUS_SRC_ALPHA); only mask shapes use the shader with the alpha test
 // (discard). A repeated polygon (DrawState::repeat, the coinciding copies of compounded
 // outlines, see DrawList) draws in the shader variants that blend it n times at once. The
-// fifteen shader variants are compiled when first used; where the driver hands out program
+// sixteen shader variants are compiled when first used; where the driver hands out program
 // binaries they are kept in "$XDG_CACHE_HOME/grotto/gl-programs/" (else
 // "~/.cache/grotto/gl-programs/"), one file per variant headed by a key of the driver (renderer,
 // version, shading language) and the shader sources; a file with another key, cut or refused by
@@ -46,9 +46,9 @@
 // Culling and opaque pictures (DrawList::cull): polygons wholly off the view, colour-only
 // polygons at alpha 0, colour-only polygons wholly inside an opaque axis-aligned rectangle drawn
 // after them without stencil, and stencil clears and colourless mask shapes whose stencil
-// nothing reads before the next clear are left out; an opaque polygon (opaque texture, full alpha) of 256x256 pixels or more draws without
-// blending; a polygon drawn alone (over 64x64 pixels) one texel to a pixel on the pixel grid
-// samples the nearest texel.
+// nothing reads before the next clear are left out; an opaque polygon (opaque texture, full alpha)
+// of 256x256 pixels or more draws without blending; a polygon drawn alone (over 64x64 pixels) one
+// texel to a pixel on the pixel grid samples the nearest texel.
 //
 // Frame. Renderer::draw_frame builds every camera's list first, then renders the cameras with a
 // target texture, by depth, then the screen cameras (the "Main Camera" made by make_main_camera:
@@ -79,10 +79,12 @@
 // node's world position; its rotation turns the view in the x-y plane (a half turn about y
 // mirrors it). screen_to_world maps a drawable pixel through a camera. app/main.cpp installs
 // draw_frame of platform::scene() as the draw hook of the frame loop (marking the window drawn
-// when it drew).
+// when it drew, with FrameReport::regions when it drew only those: a window may then present
+// only them).
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/render/scene.hpp"
@@ -123,6 +125,10 @@ struct DrawState {
   // coinciding copies of outlines): it draws alpha 1 - (1 - a)^n with the colour of one copy,
   // which is what n blends of it give.
   bool repeat = false;
+  // Drawn from the 1x1 white texture (an untextured image, a line): the colour alone, with no
+  // texture fetch (the texel is 1, so the pixels are the same). Only for polygons that draw
+  // alone, so batching does not change.
+  bool untextured = false;
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
@@ -327,8 +333,12 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The renderer of the running program (the last one made), or nullptr.
+  // The renderer of the running program (the last one made), or nullptr. With none yet and an
+  // opener set, the opener runs first (once): a program that opens its window and context late
+  // makes them at the first work that needs them.
   static Renderer* current();
+  // Sets the opener (nullptr clears it).
+  static void set_opener(std::function<void()> open);
 
   // Renders one camera now into its target texture (the frame target when it has none).
   void render_now(Scene& scene, Node camera);
@@ -382,9 +392,9 @@ class Renderer {
   const Program& program(std::size_t k);
 
   // For 1, 2, 4 and 8 textures, then the same with the alpha test, then one texture array
-  // without and with it, then repeated polygons for 1, 2, 4 and 8 textures and the array; each
-  // compiled when first used.
-  std::array<Program, 15> programs_;
+  // without and with it, then repeated polygons for 1, 2, 4 and 8 textures and the array, then
+  // the colour alone (untextured polygons); each compiled when first used.
+  std::array<Program, 16> programs_;
 
   // Batches whose textures all have one size sample a texture array holding copies of them: one
   // fetch per pixel instead of one per branch on drivers that run every branch.

@@ -156,19 +156,74 @@ void Texture::release() {
   touch();
 }
 
+void Texture::make_storage() {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  // A single texel reads the same either way; nearest is the cheaper filter.
+  GLint filter = width_ == 1 && height_ == 1 ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+std::shared_ptr<Texture> Texture::decode_uploaded(
+    std::span<const std::uint8_t> bytes, std::string* error,
+    std::span<const std::shared_ptr<Texture>> spares) {
+  auto t = std::make_shared<Texture>();
+  // Rows arrive top row first; the texture's row 0 is the lowest. A band holds the next
+  // `band_rows` file rows in the texture's order (the last file row of the band first) and goes
+  // up whole.
+  constexpr int band_rows = 32;
+  std::vector<std::uint8_t> band;
+  int band_top = 0;  // the file row the band starts at
+  bool opaque = true;
+  auto rows_in_band = [&] { return std::min(band_rows, t->height_ - band_top); };
+  auto send_band = [&] {
+    const int n = rows_in_band();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t->height_ - band_top - n, t->width_, n, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
+    band_top += n;
+  };
+  try {
+    decode_image_rows(
+        bytes,
+        [&](int w, int h) {
+          t->width_ = w;
+          t->height_ = h;
+          for (const std::shared_ptr<Texture>& spare : spares) {
+            if (!spare || spare->render_target_ || !spare->texture_ || spare->width_ != w ||
+                spare->height_ != h)
+              continue;
+            std::swap(t->texture_, spare->texture_);  // same size, format and filter
+            glBindTexture(GL_TEXTURE_2D, t->texture_);
+            break;
+          }
+          if (!t->texture_) t->make_storage();
+          glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+          band.resize(static_cast<std::size_t>(w) * 4 * std::min(band_rows, h));
+        },
+        [&](int y, const std::uint8_t* src) {
+          const int n = rows_in_band();
+          std::uint8_t* dst =
+              band.data() + static_cast<std::size_t>(band_top + n - 1 - y) * t->width_ * 4;
+          if (!premultiply_row(src, dst, t->width_)) opaque = false;
+          if (y == band_top + n - 1) send_band();
+        });
+  } catch (const ImageError& e) {
+    if (error) *error = e.what();
+    return nullptr;  // its GL texture, if made, goes with it
+  }
+  t->opaque_ = opaque;
+  t->touch();
+  return t;
+}
+
 unsigned Texture::gl_texture() {
   if (width_ <= 0 || height_ <= 0) return 0;
   if (!texture_) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    // A single texel reads the same either way; nearest is the cheaper filter.
-    GLint filter = width_ == 1 && height_ == 1 ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    make_storage();
     dirty_ = !render_target_;
     dirty_region_ = {};
   }

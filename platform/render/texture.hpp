@@ -42,6 +42,10 @@ struct Bitmap {
   static Bitmap from_decoded(const Image& image);
 };
 
+// Premultiplies one row of `width` straight-alpha RGBA pixels into `out` (alpha 255 copied as
+// is, else each colour rounded to c * a / 255); true when every alpha is 255.
+bool premultiply_row(const std::uint8_t* straight, std::uint8_t* out, int width);
+
 // Decodes PNG or JPEG bytes through the checked decoder of platform/files (signature checked,
 // size capped before decoding); nullopt with the reason in `error` for anything else.
 std::optional<Bitmap> decode_bitmap(std::span<const std::uint8_t> bytes,
@@ -69,6 +73,17 @@ class Texture {
  public:
   static std::shared_ptr<Texture> from_bitmap(Bitmap image, bool keep_cpu_copy = false);
   static std::shared_ptr<Texture> render_target(int width, int height);
+  // A plain texture decoded from PNG or JPEG bytes (the checked decoder, as decode_bitmap)
+  // straight into its GL storage, a band of rows at a time, so no decoded copy of the whole
+  // picture is ever made (a large picture's copy used to lie beside its upload): the same texels
+  // and opaque() as from_bitmap(decode_bitmap(bytes)) once drawn. Needs a current GL context.
+  // nullptr with the reason in `error` for anything decode_bitmap refuses. `spares` are plain
+  // textures about to be destroyed: the GL storage of one of the picture's size is taken over
+  // (and its own texture left empty) instead of made anew, since the driver frees a deleted
+  // texture only once no draw state refers to it, which would hold both for a frame.
+  static std::shared_ptr<Texture> decode_uploaded(
+      std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+      std::span<const std::shared_ptr<Texture>> spares = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -128,6 +143,9 @@ class Texture {
   // Partial touches since the revision `history_base_`: the revision each made, and its region.
   std::uint64_t history_base_ = 0;
   std::vector<std::pair<std::uint64_t, IntRect>> history_;
+
+  // Makes the GL texture of the size, filtered and clamped, its contents undefined.
+  void make_storage();
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <dlfcn.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -159,6 +161,120 @@ int back_buffer_age() {
   return age ? age : glx_back_buffer_age();
 }
 
+}  // namespace
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Presents the changed rectangles of a frame on an X11 window without a swap: each is read from
+// the kept back buffer and put into the window. Mesa's software EGL swap sends the whole frame
+// through the X connection (3.7 MB at 1280x720, about 1.6 ms of CPU), so a frame that changed
+// in two small rectangles paid for the whole screen; the back buffer is not touched, and a
+// whole frame still swaps. Xlib is looked up rather than linked: SDL's X11 driver loaded it.
+class PartialPresenter {
+ public:
+  // Null unless the window is an X11 one whose visual takes 0xRRGGBB pixels of 32 bits.
+  static std::unique_ptr<PartialPresenter> open(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return nullptr;
+    auto p = std::unique_ptr<PartialPresenter>(new PartialPresenter);
+    p->display_ = info.info.x11.display;
+    p->window_ = info.info.x11.window;
+    auto attributes =
+        reinterpret_cast<decltype(&XGetWindowAttributes)>(dlsym(x11, "XGetWindowAttributes"));
+    auto create_gc = reinterpret_cast<decltype(&XCreateGC)>(dlsym(x11, "XCreateGC"));
+    p->free_gc_ = reinterpret_cast<decltype(&XFreeGC)>(dlsym(x11, "XFreeGC"));
+    p->create_image_ = reinterpret_cast<decltype(&XCreateImage)>(dlsym(x11, "XCreateImage"));
+    p->put_image_ = reinterpret_cast<decltype(&XPutImage)>(dlsym(x11, "XPutImage"));
+    p->flush_ = reinterpret_cast<decltype(&XFlush)>(dlsym(x11, "XFlush"));
+    if (!attributes || !create_gc || !p->free_gc_ || !p->create_image_ || !p->put_image_ ||
+        !p->flush_)
+      return nullptr;
+    XWindowAttributes a;
+    if (!attributes(p->display_, p->window_, &a) || !a.visual) return nullptr;
+    if ((a.depth != 24 && a.depth != 32) || a.visual->red_mask != 0xff0000 ||
+        a.visual->green_mask != 0xff00 || a.visual->blue_mask != 0xff)
+      return nullptr;
+    p->visual_ = a.visual;
+    p->depth_ = a.depth;
+    p->gc_ = create_gc(p->display_, p->window_, 0, nullptr);
+    return p->gc_ ? std::move(p) : nullptr;
+  }
+  ~PartialPresenter() {
+    if (gc_) free_gc_(display_, gc_);
+  }
+
+  // Puts the rectangles (drawable pixels, origin bottom-left) of the bound default framebuffer
+  // of `width` x `height` into the window; false where it cannot, and the caller swaps the
+  // whole frame instead (which also covers the rectangles put before it failed).
+  bool present(const std::vector<ScreenRect>& rects, int width, int height) {
+    std::vector<std::uint8_t> rgba;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const ScreenRect& r : rects) {
+      int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+      int x1 = std::min(r.x + r.w, width), y1 = std::min(r.y + r.h, height);
+      if (x0 >= x1 || y0 >= y1) continue;
+      int w = x1 - x0, h = y1 - y0;
+      rgba.resize(static_cast<std::size_t>(w) * h * 4);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+      // XDestroyImage frees the pixels with free().
+      auto* pixels = static_cast<char*>(std::malloc(rgba.size()));
+      if (!pixels) return false;
+      XImage* image =
+          create_image_(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, pixels,
+                        static_cast<unsigned>(w), static_cast<unsigned>(h), 32, w * 4);
+      if (!image || image->bits_per_pixel != 32) {
+        if (image)
+          image->f.destroy_image(image);
+        else
+          std::free(pixels);
+        return false;
+      }
+      // GL rows run bottom-up, X rows top-down; X takes the bytes of 0xffRRGGBB in its order.
+      const bool lsb = image->byte_order == LSBFirst;
+      for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = rgba.data() + static_cast<std::size_t>(h - 1 - y) * w * 4;
+        auto* dst = reinterpret_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x, src += 4, dst += 4) {
+          if (lsb) {
+            dst[0] = src[2], dst[1] = src[1], dst[2] = src[0], dst[3] = 255;
+          } else {
+            dst[0] = 255, dst[1] = src[0], dst[2] = src[1], dst[3] = src[2];
+          }
+        }
+      }
+      put_image_(display_, window_, gc_, image, 0, 0, x0, height - y1, static_cast<unsigned>(w),
+                 static_cast<unsigned>(h));
+      image->f.destroy_image(image);
+    }
+    flush_(display_);
+    return true;
+  }
+
+ private:
+  PartialPresenter() = default;
+  Display* display_ = nullptr;
+  ::Window window_ = 0;
+  Visual* visual_ = nullptr;
+  int depth_ = 0;
+  GC gc_ = nullptr;
+  decltype(&XFreeGC) free_gc_ = nullptr;
+  decltype(&XCreateImage) create_image_ = nullptr;
+  decltype(&XPutImage) put_image_ = nullptr;
+  decltype(&XFlush) flush_ = nullptr;
+};
+#else
+class PartialPresenter {
+ public:
+  static std::unique_ptr<PartialPresenter> open(SDL_Window*) { return nullptr; }
+  bool present(const std::vector<ScreenRect>&, int, int) { return false; }
+};
+#endif
+
+namespace {
+
 // Key events carry the scancode (the key's place); synthetic events may carry only the key code.
 std::string key_event_name(const SDL_Keysym& key) {
   if (key.scancode != SDL_SCANCODE_UNKNOWN) return key_name_for_scancode(key.scancode);
@@ -284,7 +400,12 @@ std::string key_name_for_sdl(std::int32_t k) {
 
 Window::Window(const WindowOptions& options) : headless_(options.headless) {
   if (g_current) throw std::runtime_error("a window is already open");
-  if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Written only when it differs: the preload thread's libraries read the environment while they
+  // load, and a setenv beside a getenv can free the array under it (a headless program sets it
+  // before preload_gl_driver()).
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER");
+      headless_ && (!driver || std::strcmp(driver, "offscreen") != 0))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   configure_gl_driver();
   // Fingers reach the input state as fingers, which makes the first one the mouse itself; SDL's
   // own mouse events made from touches would press "Mouse0" twice.
@@ -336,11 +457,13 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   preserved_ = !headless_ && egl_preserve_back_buffer();
   // The offscreen surface is one buffer, kept over every swap; a window's is kept where EGL does.
   kept_ = headless_ || preserved_;
+  if (preserved_) presenter_ = PartialPresenter::open(sdl(window_));
   g_current = this;
 }
 
 Window::~Window() {
   if (g_current == this) g_current = nullptr;
+  presenter_.reset();  // its graphics context belongs to the window
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(sdl(window_));
   // SDL video and the GL driver stay loaded until the process ends: unloading the driver would
@@ -473,7 +596,13 @@ void Window::clear() {
   glViewport(0, 0, drawable_width(), drawable_height());
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  drawn_ = whole_ = true;
+}
+
+void Window::mark_drawn(const std::vector<ScreenRect>& changed) {
   drawn_ = true;
+  if (changed.empty()) whole_ = true;
+  if (!whole_) changed_.insert(changed_.end(), changed.begin(), changed.end());
 }
 
 FrameImage Window::read_back() const {
@@ -581,6 +710,18 @@ std::vector<std::string> take_capture_requests() {
 }
 
 void Window::swap() {
+  // Only what changed goes to the window: the back buffer keeps the rest, and so does the window.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdl(window_), &w, &h);
+  bool partial = !whole_ && !changed_.empty() && presenter_ && kept_ && w == drawable_width() &&
+                 h == drawable_height() && presenter_->present(changed_, w, h);
+  whole_ = false;
+  changed_.clear();
+  if (partial) {
+    ++partial_presents_;
+    drawn_ = false;
+    return;
+  }
   SDL_GL_SwapWindow(sdl(window_));
   // The offscreen surface's swap shows nothing and so waits for nothing: without this wait the
   // driver queues frame after frame of commands (and keeps the pictures they draw, freed or not),

@@ -26,7 +26,8 @@
 // The layers above draw into the frame with platform::runtime().scheduler.add_draw_hook(fn)
 // (called every frame before the read-back and swap; the framebuffer holds what was drawn last,
 // or nothing after a swap when Window::holds_last_frame() is false; a hook that drew calls
-// Window::mark_drawn(), and only a drawn frame is presented; Window::take_redraw_request() is
+// Window::mark_drawn(), or mark_drawn(changed) when it drew only inside those rectangles, and only
+// a drawn frame is presented; Window::take_redraw_request() is
 // true once after an expose, resize or mode change; Window::current() gives the drawable size)
 // and step audio with add_audio_hook(fn) (after the draw hooks). A read-back of a frame in which
 // nothing was drawn gives the frame drawn last (FrameLoopOptions::redraw draws it again where the
@@ -45,6 +46,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,13 @@ struct WindowOptions {
   // Offscreen video driver: a real GL ES context with no display (Mesa software GL).
   bool headless = false;
 };
+
+// A rectangle of drawable pixels, origin bottom-left (GL's).
+struct ScreenRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+class PartialPresenter;
 
 // RGBA8 pixels, rows top-first.
 struct FrameImage {
@@ -97,7 +106,10 @@ class Window {
   // Makes the context current and clears the default framebuffer to black (a drawn frame).
   void clear();
   // A draw hook that drew into the frame says so; the frame loop presents only drawn frames.
-  void mark_drawn() { drawn_ = true; }
+  // Drawn whole, or only inside `changed` (over the frame the framebuffer held): an X11 window
+  // whose back buffer is kept then presents just those rectangles (see swap()).
+  void mark_drawn() { drawn_ = whole_ = true; }
+  void mark_drawn(const std::vector<ScreenRect>& changed);
   bool drawn() const { return drawn_; }
   // The default framebuffer holds the frame drawn last: drawn in this frame, or kept over the
   // swap (headless: the offscreen surface is the one buffer; windowed: EGL preserves the back
@@ -125,7 +137,11 @@ class Window {
   // Presents the frame and starts the next one undrawn. Headless, it returns once the driver has
   // drawn the frame (a fence waited for), so that the driver holds no frames of commands, nor the
   // pictures they draw, beyond the one being made; a window's swap is held back by its driver.
+  // A frame drawn only in some rectangles on an X11 window whose back buffer EGL keeps puts just
+  // those into the window, without a swap (the software swap sends the whole frame).
   void swap();
+  // Frames presented so, rectangles only.
+  std::uint64_t partial_presents() const { return partial_presents_; }
 
  private:
   void* window_ = nullptr;   // SDL_Window
@@ -136,13 +152,19 @@ class Window {
   bool kept_ = false;
   bool preserved_ = false;  // EGL keeps the back buffer over a swap
   bool redraw_ = true;
+  bool whole_ = false;               // this frame was drawn whole (or cleared)
+  std::vector<ScreenRect> changed_;  // else it changed only here
+  std::unique_ptr<PartialPresenter> presenter_;
+  std::uint64_t partial_presents_ = 0;
 };
 
 // Loads the GL driver (Mesa's, with its LLVM: tens of milliseconds of dynamic linking) on a
 // thread of its own by initialising the EGL display of the first EGL device, so the caller can do
 // other start-up work meanwhile. The Window constructor connects to the video driver, then waits
 // for it before SDL loads the same libraries, which are then already there; SDL's offscreen
-// driver (headless) takes that very display, already initialised. Optional.
+// driver (headless) takes that very display, already initialised. Optional. The environment is
+// to be set before the call (for a headless program SDL_VIDEODRIVER=offscreen): the driver's
+// libraries read it while they load, and a setenv on another thread can free what they read.
 void preload_gl_driver();
 
 // Screen captures: a path asked for during a frame is written by the frame loop as a PNG of that

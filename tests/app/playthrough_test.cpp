@@ -13,12 +13,14 @@
 // battle many times slower.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -109,10 +111,18 @@ TEST_P(WholeGame, PlaysFromTheTitleThroughItsRoadToTheEndingAndBack) {
   const char* optimised = std::getenv("GROTTO_OPTIMISED_EXE");
   if (road.seed != 7 && optimised && fs::exists(optimised)) exe = optimised;
   // The command README.md shows, from the checkout, with the debug log on and a seed.
-  const std::string cmd = "cd " + source + " && timeout 3600 " + exe + " --debug " + road.args + " --seed " +
-                          std::to_string(road.seed) + " --data-dir " + (dir / "data").string() +
-                          " >" + (dir / "log.txt").string() + " 2>&1";
+  const std::string cmd = "cd " + source + " && timeout 3600 " + exe + " --debug " + road.args +
+                          " --seed " + std::to_string(road.seed) + " --data-dir " +
+                          (dir / "data").string() + " >" + (dir / "log.txt").string() + " 2>&1";
+  // CPU of the run: what the waited-for children (the shell, timeout and the game) used.
+  rusage before{};
+  getrusage(RUSAGE_CHILDREN, &before);
   const int status = std::system(cmd.c_str());
+  rusage after{};
+  getrusage(RUSAGE_CHILDREN, &after);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                     seconds(before.ru_stime);
   std::ifstream in(dir / "log.txt");
   std::stringstream s;
   s << in.rdbuf();
@@ -133,7 +143,8 @@ TEST_P(WholeGame, PlaysFromTheTitleThroughItsRoadToTheEndingAndBack) {
   }
   EXPECT_GT(frames, 0) << "no ending";
   std::cout << "whole game, " << road.name << " road, seed " << road.seed << ": " << frames
-            << " frames to the ending\n";
+            << " frames to the ending, " << std::fixed << std::setprecision(1) << cpu << " s CPU ("
+            << (exe == GROTTO_EXE ? "this build" : "optimised build") << ")\n";
 
   // The global record: the tutorial's end and the road's scenes.
   c_temp::loacl_address = (dir / "data").string() + "/";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/c_temp.hpp"
+#include "picture/pic.hpp"
 #include "picture/pic_get.hpp"
 #include "picture/picture_templates.hpp"
 #include "picture/str_input_InputFieldCustom.hpp"
@@ -84,6 +85,44 @@ TEST_F(Creation, SpritePrintOfAMissingFileShowsTheBlankToo) {
   EXPECT_EQ(e.pic_texture, nullptr);
   EXPECT_TRUE(e.pic_obj_rote.empty());
   EXPECT_EQ(sc.local_position(e.group_obj).z, -4);
+}
+
+TEST_F(Creation, TheCacheReleasesTheOldestPicturesNoneShowsBeyondItsBudget) {
+  const std::size_t budget = picture::sprite_cache_unused_bytes;
+  picture::sprite_cache_unused_bytes = 2 * 20 * 20 * 4;  // two unshown 20 x 20 pictures
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    add_picture(std::string("asset/pic/picture/") + name, 20, 20, {0, 0, 255, 255});
+  auto cached = [&](const char* name) {
+    return picture::sprite_dic.contains(std::string("asset/pic/picture/") + name);
+  };
+  for (const char* name : {"a", "b", "c", "d"}) picture::print(name, name, 1);
+  pic::del("a");
+  pic::del("b");
+  pic::del("c");
+  picture::print("b2", "b", 1);  // asked for again: now the newest of the unshown
+  pic::del("b2");
+  EXPECT_EQ(picture::release_unused_sprites(), 20u * 20 * 4);  // "a", the oldest unshown
+  EXPECT_FALSE(cached("a"));
+  EXPECT_TRUE(cached("b"));
+  EXPECT_TRUE(cached("c"));
+  EXPECT_TRUE(cached("d"));  // shown
+  // A new picture makes the cache sweep itself: of "b", "c" and "d" unshown, "c" was asked for
+  // longest ago; the shown one stays whatever the budget.
+  pic::del("d");
+  picture::sprite_cache_unused_bytes = 2 * 20 * 20 * 4;
+  picture::print("e", "e", 1);
+  EXPECT_FALSE(cached("c"));
+  EXPECT_TRUE(cached("b"));
+  EXPECT_TRUE(cached("d"));
+  picture::sprite_cache_unused_bytes = 0;
+  EXPECT_EQ(picture::release_unused_sprites(), 2u * 20 * 20 * 4);
+  EXPECT_TRUE(cached("e"));
+  // A released picture loads again, the same as before.
+  loads.clear();
+  picture::print("a", "a", 1);
+  EXPECT_EQ(loads["asset/pic/picture/a"], 1);
+  EXPECT_EQ(renderer("a")->sprite.size(), Vec2({20, 20}));
+  picture::sprite_cache_unused_bytes = budget;
 }
 
 TEST_F(Creation, PatternCutsCellsOfTheSheet) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdlib>
 
@@ -39,6 +40,88 @@ TEST(DecodeImage, JpegIsAccepted) {
   EXPECT_EQ(image.width, 8);
   EXPECT_EQ(image.height, 4);
   EXPECT_NEAR(image.rgba[0], 200, 8);
+}
+
+// A 5 x 3 picture of varied colours and alphas in one of libpng's simplified formats.
+Bytes png_of(png_uint_32 format) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 5;
+  image.height = 3;
+  image.format = format;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  png_alloc_size_t size = 0;
+  EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr));
+  Bytes png(size);
+  EXPECT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr));
+  png.resize(size);
+  return png;
+}
+
+// The rows SDL2_image makes of a picture, as RGBA.
+std::vector<std::uint8_t> sdl_rows(const Bytes& png) {
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
+  if (!loaded) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::vector<std::uint8_t> out;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + rgba->pitch * y;
+    out.insert(out.end(), row, row + rgba->w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  return out;
+}
+
+// 8-bit RGB and RGBA are read a row at a time from libpng, the other layouts by SDL2_image: every
+// layout gives the pixels SDL2_image gives.
+TEST(DecodeImage, EveryPngLayoutGivesThePixelsOfSdlImage) {
+  struct Case {
+    const char* what;
+    png_uint_32 format;
+  };
+  for (const Case& c :
+       {Case{"RGBA", PNG_FORMAT_RGBA}, Case{"RGB", PNG_FORMAT_RGB}, Case{"grey", PNG_FORMAT_GRAY},
+        Case{"grey and alpha", PNG_FORMAT_GA}, Case{"16 bits", PNG_FORMAT_LINEAR_RGB_ALPHA}}) {
+    Bytes png = png_of(c.format);
+    Image image = decode_image(png);
+    EXPECT_EQ(image.width, 5) << c.what;
+    EXPECT_EQ(image.height, 3) << c.what;
+    EXPECT_EQ(image.rgba, sdl_rows(png)) << c.what;
+  }
+  // A paletted picture with a transparent entry (the colour map of libpng's own reader).
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Bytes rgba = png_of(PNG_FORMAT_RGBA);
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, rgba.data(), rgba.size()));
+  image.format = PNG_FORMAT_RGBA_COLORMAP;
+  std::vector<std::uint8_t> indices(PNG_IMAGE_SIZE(image)), map(PNG_IMAGE_COLORMAP_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, indices.data(), 0, map.data()));
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, indices.data(), 0, map.data()));
+  Bytes paletted(size);
+  ASSERT_TRUE(
+      png_image_write_to_memory(&image, paletted.data(), &size, 0, indices.data(), 0, map.data()));
+  paletted.resize(size);
+  EXPECT_EQ(decode_image(paletted).rgba, sdl_rows(paletted));
+}
+
+// Damage inside the picture's data, found only once rows are being read, is an error too.
+TEST(DecodeImage, DamagedRowDataIsAnError) {
+  Bytes png = png_of(PNG_FORMAT_RGBA);
+  std::size_t idat = 8;
+  while (std::string(png.begin() + idat + 4, png.begin() + idat + 8) != "IDAT")
+    idat += 12 + ((png[idat] << 24) | (png[idat + 1] << 16) | (png[idat + 2] << 8) | png[idat + 3]);
+  png[idat + 10] ^= 0x5A;  // inside the compressed rows; the chunk's checksum no longer holds
+  try {
+    decode_image(png);
+    ADD_FAILURE() << "decoded";
+  } catch (const ImageError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot decode picture"), std::string::npos) << e.what();
+  }
 }
 
 Bytes with_png_size(Bytes png, std::uint32_t width, std::uint32_t height) {

@@ -127,5 +127,67 @@ TEST_F(ImagesFills, FillMethodsOriginsAndDirections) {
   }
 }
 
+// Untextured images drawn alone use the shader of the colour alone; the pixels are those of the
+// same images drawn from a white texel of their own (the textured shader), over a varied
+// background, with colours and alphas of every kind, overlapping, and beside small ones that
+// share draw calls (and keep the textured shader).
+TEST_F(ImagesFills, UntexturedImagesDrawnAloneGiveThePixelsOfAWhiteTexelTimesTheirColour) {
+  Scene scene;
+  Bitmap bg(200, 120);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      std::uint8_t* p = bg.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(2 * y);
+      p[2] = static_cast<std::uint8_t>((x * 7 + y * 3) % 256), p[3] = 255;
+    }
+  Node background = scene.create("background");
+  scene.set_local_position(background, {100, 60, 0});
+  scene.add<SpriteRenderer>(background)->sprite = Sprite::whole(Texture::from_bitmap(bg));
+  Node canvas = scene.create("canvas");
+  scene.set_local_position(canvas, {0, 0, -10});
+  scene.add<Canvas>(canvas);
+  struct Case {
+    Vec2 at, size;
+    Color colour;
+  };
+  const Case cases[] = {
+      {{100, 40}, {180, 60}, {0.05f, 0.05f, 0.15f, 0.8f}},  // a message window
+      {{50, 80}, {70, 30}, {0.2f, 0.2f, 0.4f, 0.9f}},       // a plate over it: small
+      {{150, 70}, {90, 90}, {1, 0.5f, 0.25f, 0.33f}},
+      {{120, 100}, {100, 20}, {0.7f, 1, 0.1f, 1}},         // opaque
+      {{20, 20}, {30, 30}, {0.3f, 0.6f, 0.9f, 0.5f}},      // small: shares its draw call
+      {{90, 60}, {160, 100}, {0.4f, 0.4f, 0.4f, 0.004f}},  // nearly clear
+  };
+  std::vector<UiImage*> images;
+  for (const Case& c : cases) {
+    Node n = scene.create("image", canvas);
+    scene.set_local_position(n, {c.at.x, c.at.y, 0});
+    scene.set_rect_size(n, c.size);
+    UiImage* image = scene.add<UiImage>(n);
+    image->color = c.colour;
+    images.push_back(image);
+  }
+  // Which draw calls use the colour alone.
+  auto untextured_calls = [&] {
+    Node cam = scene.create("camera");
+    scene.set_local_position(cam, {100, 60, -10});
+    scene.add<Camera>(cam)->orthographic_size = 60;
+    DrawList list;
+    list.build(scene, View::of_camera(scene, cam, 200, 120));
+    scene.destroy(cam);
+    int n = 0;
+    for (const DrawCommand& c : list.commands()) n += c.state.untextured;
+    return n;
+  };
+  EXPECT_GE(untextured_calls(), 3);  // the three large translucent ones at least
+  Bitmap colour_alone = render(scene, 100, 60, 200, 120);
+
+  TextureRef white = solid_texture(1, 1, {1, 1, 1, 1});
+  for (UiImage* image : images) image->sprite = Sprite::whole(white);
+  EXPECT_EQ(untextured_calls(), 0);
+  Bitmap textured = render(scene, 100, 60, 200, 120);
+  EXPECT_EQ(colour_alone.pixels, textured.pixels);
+}
+
 }  // namespace
 }  // namespace grotto::platform::testing

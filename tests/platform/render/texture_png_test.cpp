@@ -36,8 +36,8 @@ TEST(TexturePng, DecodingRefusesWhatIsNotAPicture) {
 
 TEST(TexturePng, FittedDecodingAveragesIntoTheLargestSizeOfTheSameShape) {
   // 4 x 2, top row first: the left half black and white, the right half red, alpha 0 once.
-  const std::uint8_t rows[] = {0,   0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255,
-                               0,   0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 9,   9, 9, 0};
+  const std::uint8_t rows[] = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255,
+                               0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 9,   9, 9, 0};
   const std::vector<std::uint8_t> png = encode_png(Bitmap::from_straight_top_down(4, 2, rows));
   ASSERT_FALSE(png.empty());
   struct Case {
@@ -100,6 +100,70 @@ TEST_F(TextureGl, RenderTexturesAreCappedAndReadBackCopiedAndBlitted) {
   EXPECT_EQ(target->width(), 4);
   Bitmap fresh = read_pixels(*target, {0, 0, 4, 4});  // made again, cleared
   EXPECT_TRUE(pixel_is(fresh, 0, 0, 0, 0, 0, 0));
+}
+
+// Decoded straight into the GL texture a band of rows at a time: the texels and opacity of the
+// bitmap decoded whole, for a picture of several bands and a last part band, opaque or not.
+TEST_F(TextureGl, DecodingIntoTheTextureGivesTheTexelsOfTheDecodedBitmap) {
+  struct Case {
+    const char* what;
+    int w, h;
+    bool clear_pixel;
+  };
+  for (const Case& c : {Case{"several bands and a part", 7, 75, true}, Case{"one row", 3, 1, false},
+                        Case{"opaque", 5, 64, false}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(c.w) * c.h * 4);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      rows[i] = i % 4 == 3 ? static_cast<std::uint8_t>(255 - (c.clear_pixel ? i % 7 * 40 : 0))
+                           : static_cast<std::uint8_t>(i * 29 + 3);
+    const std::vector<std::uint8_t> png =
+        encode_png(Bitmap::from_straight_top_down(c.w, c.h, rows));
+    std::optional<Bitmap> whole = decode_bitmap(png);
+    ASSERT_TRUE(whole);
+    TextureRef banded = Texture::decode_uploaded(png);
+    ASSERT_NE(banded, nullptr);
+    EXPECT_EQ(banded->width(), c.w);
+    EXPECT_EQ(banded->height(), c.h);
+    TextureRef reference = Texture::from_bitmap(*whole);
+    EXPECT_EQ(banded->opaque(), reference->opaque());
+    EXPECT_EQ(banded->opaque(), !c.clear_pixel);
+    TextureRef a = Texture::render_target(c.w, c.h), b = Texture::render_target(c.w, c.h);
+    copy_region(*banded, {0, 0, c.w, c.h}, *a, 0, 0);
+    copy_region(*reference, {0, 0, c.w, c.h}, *b, 0, 0);
+    EXPECT_EQ(read_pixels(*a, {0, 0, c.w, c.h}).pixels, read_pixels(*b, {0, 0, c.w, c.h}).pixels);
+  }
+  std::string error;
+  const std::uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
+  EXPECT_EQ(Texture::decode_uploaded(text, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+// A texture about to go lends its storage to a new picture of its size, which shows its own
+// texels; one of another size lends nothing.
+TEST_F(TextureGl, DecodingTakesOverTheStorageOfASpareOfItsSize) {
+  auto png_of = [](int w, int h, std::uint8_t shade) {
+    Bitmap b(w, h);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i)
+      b.pixels[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : shade + i);
+    return encode_png(b);
+  };
+  const std::vector<std::uint8_t> old_png = png_of(6, 40, 10), new_png = png_of(6, 40, 90);
+  std::vector<TextureRef> spares = {Texture::decode_uploaded(png_of(5, 40, 0)),
+                                    Texture::decode_uploaded(old_png)};
+  const unsigned lent = spares[1]->gl_texture();
+  TextureRef picture = Texture::decode_uploaded(new_png, nullptr, spares);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->gl_texture(), lent);
+  EXPECT_NE(spares[0]->gl_texture(), lent);
+  spares.clear();  // the lender goes; the storage stays with the new picture
+  TextureRef target = Texture::render_target(6, 40);
+  copy_region(*picture, {0, 0, 6, 40}, *target, 0, 0);
+  TextureRef reference = Texture::from_bitmap(*decode_bitmap(new_png));
+  TextureRef expected = Texture::render_target(6, 40);
+  copy_region(*reference, {0, 0, 6, 40}, *expected, 0, 0);
+  EXPECT_EQ(read_pixels(*target, {0, 0, 6, 40}).pixels,
+            read_pixels(*expected, {0, 0, 6, 40}).pixels);
 }
 
 }  // namespace
