@@ -22,6 +22,7 @@
 #include "data/save.hpp"
 #include "platform/files/file_system.hpp"
 #include "tests/app/demos/demo_run.hpp"
+#include "tests/app/packed_assets.hpp"
 
 namespace grotto::app {
 namespace {
@@ -40,7 +41,6 @@ class HostileInput : public ::testing::Test {
     root = fs::path(::testing::TempDir()) / ("grotto_hostile_input_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path exe_dir = fs::path(GROTTO_EXE).parent_path();
-    const fs::path shipped = exe_dir / "StreamingAssets";
     const fs::path fixtures =
         fs::path(std::getenv("GROTTO_SOURCE_DIR")) / "tests/app/fixtures/hostile_tables";
     // The shipped tables, "デモ戦闘" replaced and the row "接近_お互い接近" of "戦闘行動" with it.
@@ -55,14 +55,7 @@ class HostileInput : public ::testing::Test {
     ASSERT_NE(at, std::string::npos);
     actions.replace(at + 1, actions.find('\n', at + 1) - at, row);
     std::ofstream(tables / "戦闘行動.csv", std::ios::binary) << actions;
-    std::string pack = std::string(BUNDLE_PACK) + " --tree " + (root / "tree").string() +
-                       " --out " + (root / "packed").string() + " --settings " +
-                       (shipped / "grotto.ini").string();
-    ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
-    fs::create_directories(root / "assets");
-    for (const char* name : {"pic", "text", "sound", "grotto.ini"})
-      fs::create_symlink(shipped / name, root / "assets" / name);
-    fs::copy_file(root / "packed" / "db", root / "assets" / "db");
+    ASSERT_NO_FATAL_FAILURE(testing::make_assets_with(root, "db"));
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
 

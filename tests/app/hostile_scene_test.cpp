@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tests/app/demos/demo_run.hpp"
+#include "tests/app/packed_assets.hpp"
 
 namespace grotto::app {
 namespace {
@@ -29,7 +30,6 @@ class HostileScene : public ::testing::Test {
     root = fs::path(::testing::TempDir()) / ("grotto_hostile_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path exe_dir = fs::path(GROTTO_EXE).parent_path();
-    const fs::path shipped = exe_dir / "StreamingAssets";
     // The shipped scripts and the hostile ones, packed into a text bundle.
     const fs::path tree = root / "tree" / "asset" / "text";
     fs::create_directories(tree);
@@ -37,14 +37,7 @@ class HostileScene : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(fs::path(std::getenv("GROTTO_SOURCE_DIR")) /
                                                 "tests/app/fixtures/hostile_scenes"))
       fs::copy_file(e.path(), tree / e.path().filename());
-    std::string pack = std::string(BUNDLE_PACK) + " --tree " + (root / "tree").string() +
-                       " --out " + (root / "packed").string() + " --settings " +
-                       (shipped / "grotto.ini").string();
-    ASSERT_EQ(std::system(pack.c_str()), 0) << pack;
-    fs::create_directories(root / "assets");
-    for (const char* name : {"pic", "db", "sound", "grotto.ini"})
-      fs::create_symlink(shipped / name, root / "assets" / name);
-    fs::copy_file(root / "packed" / "text", root / "assets" / "text");
+    ASSERT_NO_FATAL_FAILURE(testing::make_assets_with(root, "text"));
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
 

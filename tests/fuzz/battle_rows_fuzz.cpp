@@ -63,18 +63,13 @@ void clear_tables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Scratch& scratch = fuzz::setup();
-  const std::string folder = scratch / "resources/asset/db";
-  static const bool ready = [&] {
-    std::filesystem::create_directories(folder);
-    // Listed before the resources are indexed; rewritten for every input.
-    fuzz::write_input(folder + "/クラス.csv", "", 0);
-    fuzz::write_input(folder + "/デモ戦闘.csv", "", 0);
-    game_settings::resources_folder = scratch / "resources";
+  // Both tables are rewritten for every input.
+  static const std::string folder = [] {
+    const std::string made =
+        fuzz::resource_files("asset/db", {{"クラス.csv", ""}, {"デモ戦闘.csv", ""}});
     fuzz::use_headless_frames();
-    return true;
+    return made;
   }();
-  (void)ready;
 
   const std::vector<std::string> parts =
       fuzz::pieces(fuzz::text_of(data, size < 4096 ? size : 4096));

@@ -12,14 +12,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/c_temp_base.hpp"
 #include "core/d.hpp"
 #include "core/file_cont.hpp"
 #include "core/g.hpp"
+#include "core/game_settings.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -107,6 +110,18 @@ inline void write_input(const std::string& path, const void* data, std::size_t s
     std::perror(("grotto fuzz: cannot write " + path).c_str());
     std::abort();
   }
+}
+
+// Makes the scratch folder's "resources/" the built-in resources, with the files (name, text) in
+// its sub-folder `sub`; they are there before the resources are indexed, so a target can rewrite
+// them for every input. Returns the sub-folder's path.
+inline std::string resource_files(
+    const std::string& sub, std::initializer_list<std::pair<std::string, std::string_view>> files) {
+  const std::string folder = setup() / ("resources/" + sub);
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, text] : files) write_input(folder + "/" + name, text.data(), text.size());
+  game_settings::resources_folder = setup() / "resources";
+  return folder;
 }
 
 inline std::string text_of(const std::uint8_t* data, std::size_t size) {

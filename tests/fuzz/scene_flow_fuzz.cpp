@@ -85,19 +85,15 @@ std::string command(std::uint8_t what, std::uint8_t which, std::uint8_t value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Scratch& scratch = fuzz::setup();
-  const std::string folder = scratch / "resources/asset/text";
-  static const bool ready = [&] {
-    std::filesystem::create_directories(folder);
-    fuzz::write_input(folder + "/fuzz_a.txt", "", 0);  // listed before the resources are indexed
-    fuzz::write_input(folder + "/fuzz_b.txt", "", 0);
-    game_settings::resources_folder = scratch / "resources";
+  // Both scenes are rewritten for every input.
+  static const std::string folder = [] {
+    const std::string made =
+        fuzz::resource_files("asset/text", {{"fuzz_a.txt", ""}, {"fuzz_b.txt", ""}});
     file_cont::rijndael_g.emplace(platform::Block16{1, 2, 3}, platform::Block16{4, 5, 6});
     fuzz::use_headless_frames();
     play_text_data::commands_per_frame = 20;
-    return true;
+    return made;
   }();
-  (void)ready;
 
   // The commands up to a 0xFF byte go to fuzz_a, the rest to fuzz_b.
   std::string a = "＊＊syoki＊＊\n", b = "＊＊syoki＊＊\n";

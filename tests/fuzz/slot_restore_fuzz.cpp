@@ -62,13 +62,8 @@ std::string slot_text(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Scratch& scratch = fuzz::setup();
-  const std::string folder = scratch / "resources/asset/text";
-  static const bool ready = [&] {
-    std::filesystem::create_directories(folder);
-    fuzz::write_input(folder + "/fuzz_a.txt", scene_text.data(), scene_text.size());
-    fuzz::write_input(folder + "/fuzz_b.txt", scene_text.data(), scene_text.size());
-    game_settings::resources_folder = scratch / "resources";
+  static const bool ready = [] {
+    fuzz::resource_files("asset/text", {{"fuzz_a.txt", scene_text}, {"fuzz_b.txt", scene_text}});
     fuzz::use_headless_frames();
     return true;
   }();
