@@ -102,6 +102,7 @@ void TurnFixture::frame(const std::function<void(platform::InputState&)>& set) {
   rt.input.begin_frame();
   if (set) set(rt.input);
   rt.step();
+  if (after_frame) after_frame();
 }
 
 void TurnFixture::frames(int n) {

@@ -9,6 +9,7 @@
 // reads what the battle's log recorded; `phone` forces
 // d::andoro_flag; `shot` (of the screen fixture) takes a picture snapshot.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,8 @@ class TurnFixture : public ViewFixture {
   bool wait_for_result(const std::string& result, int limit = 300);
 
   void frame(const std::function<void(platform::InputState&)>& set = {});
+  // Called after every frame the helpers run (a test that checks each frame's drawing).
+  std::function<void()> after_frame;
   void frames(int n);
   // Pointer at a game point (y up), then a click of the button: down now, up next frame.
   void click_at(platform::Vec2 at, const char* button = "Mouse0");
