@@ -1,7 +1,7 @@
 // The folder choice over the game's own tables (the classes 選択_剣士 and 選択_魔族 of the
 // battle "folders"): the turn table, the candidate lists under a fixed seed, the hidden HP bonus,
 // the enemy's silent pick, the registration's faults, and the player's screen and card view by
-// scripted clicks on the drawing battle screen.
+// scripted clicks on the drawing battle screen, also with the fast-forward key held.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "input_ui/key_pad.hpp"
 #include "platform/audio/audio.hpp"
 #include "sound/sound.hpp"
+#include "tests/battle/ui/card_parts.hpp"
 #include "tests/battle/view/view_fixture.hpp"
 
 namespace grotto {
@@ -349,6 +350,43 @@ TEST_F(FolderChoice, PlayerScreenDescriptionsCardViewAndConfirm) {
   EXPECT_EQ(chara(0).one_trun_status.folder_ensyutu_pic_sori, "＄SE＿決定_小");
   frames_idle(15);
   EXPECT_EQ(pictures_with(P()), 0);
+}
+
+TEST_F(FolderChoice, UnderFastForwardTheCardViewKeepsEveryPartOnItsCard) {
+  set_cell("選択_剣士", "フォルダ選択0", "旅の束\n守りの束");
+  set_cell("選択_剣士", "フォルダ選択0_闇", "");
+  Screen s;
+  s.bt = bt.get();
+  platform::Task<void> flow = s.main(0);
+  ASSERT_TRUE(until([&] { return exists("警告表示＿0＿文字"); }));
+  frames_idle(10);
+  click({640, 360, 0});  // the notice
+  ASSERT_EQ(s.kouho_list_DB_meigi.size(), 2u);
+  sub::kasoku = 100;     // the fast-forward key held
+  const int tabi = s.kouho_list_DB_meigi[0] == "旅の束" ? 0 : 1;
+  click_box("フォルダ選択＿フォルダ位置" + std::to_string(tabi));
+  ASSERT_TRUE(until([&] { return !offered("フォルダ確定").empty(); }));
+  frames_idle(2);
+  const auto& cards = s.floder_pic_list[tabi].card_pic_list;
+  ASSERT_EQ(cards.size(), 4u);
+  for (std::size_t i = 0; i < cards.size(); ++i)
+    testing::expect_parts_on(cards[i], "open, card " + std::to_string(i));
+  // The backdrop fades in and out at the motion's speed too.
+  EXPECT_NEAR(pic::get.col255(P() + "にゅっと背景", 0).a, 200, 1);
+  click({640, 600, 0}, "Mouse1");  // back
+  ASSERT_TRUE(until([&] { return s.card_sentaku_hyouzi_TYU_flag == 0; }, 60));
+  frames_idle(2);
+  EXPECT_FALSE(exists(P() + "にゅっと背景"));
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const std::string when = "closed, card " + std::to_string(i);
+    testing::expect_parts_on(cards[i], when);
+    EXPECT_FLOAT_EQ(pic::get.bairitu100(cards[i].main_card_pic_name, 0).x, 100) << when;
+    EXPECT_FLOAT_EQ(data(cards[i].main_card_pic_name).x_itchizi[4], 0) << when;
+  }
+  sub::kasoku = 1;
+  click_box("フォルダ選択＿フォルダ位置" + std::to_string(1 - tabi));
+  click_box("フォルダ確定");
+  ASSERT_TRUE(until([&] { return flow.done(); }, 120));
 }
 
 }  // namespace

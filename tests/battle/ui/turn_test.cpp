@@ -17,6 +17,7 @@
 #include "input_ui/key_get_offered.hpp"
 #include "picture/pic.hpp"
 #include "platform/render/scene.hpp"
+#include "tests/battle/ui/card_parts.hpp"
 #include "tests/battle/ui/fixture.hpp"
 
 namespace grotto {
@@ -278,28 +279,6 @@ TEST_F(Turn, AFolderReopenedWhileClosingStandsInItsColumn) {
   }
 }
 
-// Every part of a drawn card on its card: the icons at its corners, the power on the attribute
-// icon, the chosen mark over it and 5 larger.
-void expect_parts_on(const cls::card_PIC_data& c, const std::string& when) {
-  auto at = [](const std::string& name, int pivot) {
-    const platform::Vec3 p = pic::get.zahyou(name, pivot, 0, 0, 0, 1);
-    return platform::Vec2{p.x, p.y};
-  };
-  auto near = [&](platform::Vec2 a, platform::Vec2 b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 0.5) << when << " " << what;
-    EXPECT_NEAR(a.y, b.y, 0.5) << when << " " << what;
-  };
-  const std::string& m = c.main_card_pic_name;
-  near(at(c.zokusei_pic_name, 1), at(m, 1), "attribute icon");
-  near(at(c.kyori_pic_name, 2), at(m, 2), "distance icon");
-  near(at(c.iryoku_pic_name, 0), at(c.zokusei_pic_name, 0), "power");
-  near(at(c.sentaku_ZUMi_pic_name, 0), at(m, 0), "chosen mark");
-  const platform::Vec2 card = pic::get.size(m, 0, 1),
-                       mark = pic::get.size(c.sentaku_ZUMi_pic_name, 0, 1);
-  EXPECT_NEAR(mark.x, card.x + 5, 0.5) << when << " chosen mark width";
-  EXPECT_NEAR(mark.y, card.y + 5, 0.5) << when << " chosen mark height";
-}
-
 TEST_F(Turn, UnderFastForwardEveryPartStaysOnItsCard) {
   folders(0, {{{1, 0}, {1, 0}, {1, 0}}, {{1, 0}}});
   start();
@@ -317,7 +296,7 @@ TEST_F(Turn, UnderFastForwardEveryPartStaysOnItsCard) {
     const std::string when = "open, card " + std::to_string(i);
     EXPECT_NEAR(pic::get.size(c.main_card_pic_name, 0, 1).x, W, 0.5) << when;
     EXPECT_NEAR(centre(c.main_card_pic_name).y, column_places()[i].y, 0.5) << when;
-    expect_parts_on(c, when);
+    testing::expect_parts_on(c, when);
     // The card choice's box and count stand on the card as it stands now.
     const std::string box = turn->pic_name_kiso + "カード選択クリック_" + std::to_string(i);
     EXPECT_NEAR(centre(box).x, centre(c.main_card_pic_name).x, 0.5) << when;
@@ -332,7 +311,7 @@ TEST_F(Turn, UnderFastForwardEveryPartStaysOnItsCard) {
     EXPECT_NEAR(pic::get.size(c.main_card_pic_name, 0, 1).x, W / 2, 0.5) << when;
     EXPECT_NEAR(centre(c.main_card_pic_name).x, row[i].x, 0.5) << when;
     EXPECT_NEAR(centre(c.main_card_pic_name).y, row[i].y, 0.5) << when;
-    expect_parts_on(c, when);
+    testing::expect_parts_on(c, when);
   }
   sub::kasoku = 1;
 }
