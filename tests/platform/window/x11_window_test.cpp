@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,19 @@
 namespace grotto::platform {
 namespace {
 
-// Xvfb on a display number it picks itself, for the life of the object.
+// Xvfb on a display number it picks itself, for the life of the object. Two servers starting at
+// once (the suite's tests run as processes side by side) can pick the same number, and the later
+// one exits: it is started again.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
+    for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) start();
+  }
+  ~VirtualDisplay() { stop(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  void start() {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -39,16 +49,18 @@ class VirtualDisplay {
     char number[16] = {};
     ssize_t n = pid_ > 0 ? read(fds[0], number, sizeof number - 1) : 0;
     close(fds[0]);
-    if (n > 0) name_ = ":" + std::string(number, static_cast<std::size_t>(n - 1));  // "N\n"
+    if (n > 1 && number[n - 1] == '\n')
+      name_ = ":" + std::string(number, static_cast<std::size_t>(n - 1));  // "N\n"
+    else
+      stop();
   }
-  ~VirtualDisplay() {
+  void stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
-  const std::string& name() const { return name_; }
 
- private:
   pid_t pid_ = -1;
   std::string name_;
 };
@@ -115,20 +127,29 @@ class X11Window : public testing::Test {
     WindowOptions o;
     o.width = 64;
     o.height = 32;
-    window_ = new Window(o);
+    try {
+      window_ = new Window(o);
+    } catch (const std::exception& e) {
+      // Reported by SetUp as each test's failure (an exception here would skip the tests).
+      open_error_ = e.what();
+    }
   }
   static void TearDownTestSuite() {
     delete window_;
     delete display_;
   }
   void SetUp() override {
-    ASSERT_NE(window_, nullptr) << "Xvfb did not start (tools/install-deps installs it)";
+    ASSERT_NE(window_, nullptr) << (open_error_.empty()
+                                        ? "Xvfb did not start (tools/install-deps installs it)"
+                                        : "no window on Xvfb: " + open_error_);
   }
   static VirtualDisplay* display_;
   static Window* window_;
+  static std::string open_error_;
 };
 VirtualDisplay* X11Window::display_ = nullptr;
 Window* X11Window::window_ = nullptr;
+std::string X11Window::open_error_;
 
 TEST_F(X11Window, TheBackBufferKeepsTheFrameOverASwap) {
   Window& window = *window_;
