@@ -112,6 +112,14 @@ class FolderChoice : public testing::ViewFixture {
   void set_cell(const std::string& cls, const std::string& column, const std::string& value) {
     db::all_db["クラス"][db::db_name_iti("クラス", cls)][column] = value;
   }
+  // The player's folder choice of the swordsman over these candidates (one a line, no dark
+  // list), its flow started on the screen s.
+  platform::Task<void> start_player_choice(Screen& s, const std::string& candidates) {
+    set_cell("選択_剣士", "フォルダ選択0", candidates);
+    set_cell("選択_剣士", "フォルダ選択0_闇", "");
+    s.bt = bt.get();
+    return s.main(0);
+  }
   std::string P() const { return pt->pic_name_kiso + "_フォルダ選択"; }
 };
 
@@ -254,22 +262,16 @@ TEST_F(FolderChoice, EnemyPicksSilentlyFromOneSeed) {
 }
 
 TEST_F(FolderChoice, AllUnknownCandidatesShowNoScreen) {
-  set_cell("選択_剣士", "フォルダ選択0_闇", "");
-  set_cell("選択_剣士", "フォルダ選択0", "無い束\n迷子の束");
   Screen s;
-  s.bt = bt.get();
-  platform::Task<void> flow = s.main(0);
+  platform::Task<void> flow = start_player_choice(s, "無い束\n迷子の束");
   EXPECT_TRUE(flow.done());
   EXPECT_EQ(pictures_with(P()), 0);
 }
 
 TEST_F(FolderChoice, PlayerScreenDescriptionsCardViewAndConfirm) {
   // Two known candidates and an unknown one: two piles, centred on 640.
-  set_cell("選択_剣士", "フォルダ選択0", "旅の束\n迷子の束\n守りの束");
-  set_cell("選択_剣士", "フォルダ選択0_闇", "");
   Screen s;
-  s.bt = bt.get();
-  platform::Task<void> flow = s.main(0);
+  platform::Task<void> flow = start_player_choice(s, "旅の束\n迷子の束\n守りの束");
   const std::size_t owned = chara(0).folder.size();  // with the definite addition
   ASSERT_TRUE(until([&] { return exists("警告表示＿0＿文字"); }));
   EXPECT_TRUE(exists(P() + "カード裏幕"));
@@ -353,11 +355,8 @@ TEST_F(FolderChoice, PlayerScreenDescriptionsCardViewAndConfirm) {
 }
 
 TEST_F(FolderChoice, UnderFastForwardTheCardViewKeepsEveryPartOnItsCard) {
-  set_cell("選択_剣士", "フォルダ選択0", "旅の束\n守りの束");
-  set_cell("選択_剣士", "フォルダ選択0_闇", "");
   Screen s;
-  s.bt = bt.get();
-  platform::Task<void> flow = s.main(0);
+  platform::Task<void> flow = start_player_choice(s, "旅の束\n守りの束");
   ASSERT_TRUE(until([&] { return exists("警告表示＿0＿文字"); }));
   frames_idle(10);
   click({640, 360, 0});  // the notice
